@@ -1,0 +1,9 @@
+#include "app/Application.h"
+#include "mainwindow/MainForm.h"
+
+int main(int argc, char** argv) {
+    zelt::Application app(argc, argv);
+    auto form = zelt::CreateMainForm(app.arguments().mid(1));
+    form->show();
+    return app.exec();
+}

@@ -1,0 +1,143 @@
+#include "common/TextFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "common/Errors.h"
+
+namespace zelt {
+
+namespace {
+std::string ErrorText(const std::string& what, const std::string& path) {
+    return what + " \"" + path + "\": " + std::strerror(errno);
+}
+
+// Owns a POSIX file descriptor.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    int release() {
+        int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+}  // namespace
+
+std::string ReadWholeFile(const std::string& path) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) throw EInOutError(ErrorText("Cannot open file", path));
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) throw EInOutError(ErrorText("Cannot read file", path));
+    if (S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        throw EInOutError(ErrorText("Cannot read file", path));
+    }
+    std::string bytes;
+    if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw EInOutError(ErrorText("Cannot read file", path));
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    return bytes;
+}
+
+std::vector<size_t> LineStarts(std::string_view text) {
+    std::vector<size_t> starts;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        starts.push_back(pos);
+        size_t nl = text.find('\n', pos);
+        if (nl == std::string_view::npos) break;
+        pos = nl + 1;
+    }
+    return starts;
+}
+
+std::string_view LineAt(std::string_view text, const std::vector<size_t>& starts, size_t k) {
+    size_t begin = starts[k];
+    size_t end = k + 1 < starts.size() ? starts[k + 1] : text.size();
+    std::string_view line = text.substr(begin, end - begin);
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<size_t> starts = LineStarts(text);
+    std::vector<std::string_view> lines;
+    lines.reserve(starts.size());
+    for (size_t k = 0; k < starts.size(); ++k) lines.push_back(LineAt(text, starts, k));
+    return lines;
+}
+
+void WriteFileAtomic(const std::string& path, std::string_view bytes) {
+    namespace fs = std::filesystem;
+    fs::path target(path);
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    Fd fd(::mkstemp(name.data()));
+    if (fd.get() < 0) throw EInOutError(ErrorText("Cannot create file", path));
+    std::string temp(name.data());
+    auto fail = [&](const char* what) {
+        std::string message = ErrorText(what, path);
+        ::unlink(temp.c_str());
+        throw EInOutError(message);
+    };
+    // Keep the permissions of a file we replace; a new file gets the usual 0666 & ~umask.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        ::fchmod(fd.get(), st.st_mode & 07777);
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd.get(), 0666 & ~mask);
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("Cannot write file");
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd.get()) != 0) fail("Cannot write file");
+    if (::close(fd.release()) != 0) fail("Cannot write file");
+    if (::rename(temp.c_str(), path.c_str()) != 0) fail("Cannot replace file");
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        out += line;
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace zelt

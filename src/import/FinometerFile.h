@@ -1,0 +1,31 @@
+// The Finometer / BeatScope beat export ("*.OUT"): preview and validation for the import
+// dialog, and the parser.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Variable.h"
+
+namespace zelt {
+
+constexpr int FinometerPreviewLines = 31;
+
+struct FinometerPreview {
+    std::vector<std::string> lines;  // lines 1..31 of the file, missing lines empty
+    int headerCount = 1;             // 1..29: header lines before beat 0
+};
+
+// Reads the first 31 lines and counts the header lines.
+FinometerPreview PreviewFinometer(std::string_view bytes);
+
+// True when line 31 of the file holds exactly 14 fields (13 separators).
+bool FinometerLine31Valid(std::string_view bytes);
+
+// Parses a whole file into a new recording (BeatTime, BeatSeries, LastBeatIndex, SlotColumns,
+// RawText, LineStarts, HeaderLineCount, InputFormat 1). `columns` are the configured columns
+// by slot; `offset` the header lines to skip. Throws ImportError.
+Recording ReadOUTData(std::string bytes, const SlotIntVector& columns, int offset);
+
+}  // namespace zelt

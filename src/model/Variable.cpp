@@ -1,0 +1,34 @@
+#include "model/Variable.h"
+
+namespace zelt {
+
+Variable Var;
+
+namespace {
+void SizeSegmentTable(SegmentTable& table) {
+    for (auto& row : table) row.assign(MaxSegments, 0.0);
+    table[0].clear();
+}
+}  // namespace
+
+void Variable::CommitRecording(Recording&& loaded) {
+    static_cast<Recording&>(*this) = std::move(loaded);
+}
+
+void ResetVariable() {
+    Var = Variable{};
+    for (SegmentTable* table :
+         {&Var.SegMean, &Var.SegSD, &Var.SegSE, &Var.SegCI95, &Var.SegCI99, &Var.SegCount})
+        SizeSegmentTable(*table);
+    Var.MedianScratch.assign(MaxBeats, 0.0f);
+}
+
+void ApplyFormatDefaults(SettingsState& settings) {
+    // Finometer columns of the standard export; PP is computed (111), NE and PI are absent.
+    settings.FinometerColumns = {0, 6, 5, 2, 4, 3, 111, 7, 8, 9, 10, 11, 12, 0, 0};
+    settings.FinometerExt = "OUT";
+    settings.NiccomoExt = "TXT";
+    settings.ChosenInputFormat = 1;
+}
+
+}  // namespace zelt

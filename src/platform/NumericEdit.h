@@ -1,0 +1,35 @@
+// A numeric edit field with a number of decimals and a permitted range. An entry that is not
+// a number or lies outside the range is reported through invalidEntry.
+#pragma once
+
+#include <QLineEdit>
+
+namespace zelt::platform {
+
+class NumericEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumericEdit(QWidget* parent = nullptr);
+
+    int Decimals() const { return decimals_; }
+    void setDecimals(int decimals);
+    double MinValue() const { return min_; }
+    double MaxValue() const { return max_; }
+    void setRange(double minValue, double maxValue);
+
+    double value() const;
+    void setValue(double value);
+    // True when the text is a number within the range; otherwise emits invalidEntry.
+    bool validate();
+
+signals:
+    void invalidEntry();
+
+private:
+    int decimals_ = 0;
+    double min_ = 0;
+    double max_ = 0;
+    double value_ = 0;
+};
+
+}  // namespace zelt::platform
