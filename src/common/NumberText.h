@@ -1,6 +1,6 @@
 // Every number text of the program. Fixed-point texts round an exact binary half away from
 // zero (6.25 with one decimal is "6.3"), and a negative value that rounds to zero prints
-// without a minus sign.
+// without a minus sign. NaN and infinity never reach these routines; they would print as zero.
 #pragma once
 
 #include <string>
@@ -22,13 +22,22 @@ std::string FixedText(double x, int decimals);
 std::string FixedText(double x, int width, int decimals);
 
 // Format-style patterns with one fixed-point or integer conversion and literal text around it:
-// "%10.3f", "%0.2f", "%5.0f", "%0d", "%d %%". Uses the locale's decimal separator.
+// "%10.3f", "%0.2f", "%5.0f", "%0d", "%d %%". Uses the locale's decimal separator. A conversion
+// is %[-][width][.precision]f or d: '-' aligns left, "%f" alone has two decimals, "%d" shows x
+// rounded to a whole number. Only the first conversion takes x; a later or unknown one is copied
+// as it stands.
 std::string FormatPattern(std::string_view pattern, double x);
 
-// Shortest general form with up to 15 significant digits, locale decimal separator.
+// Shortest general form with up to 15 significant digits, locale decimal separator. Values from
+// 1E15 on and below 1E-4 take the exponent form ("1E20", "1.5E-7", "1E-5"); 0.0001 stays
+// "0.0001".
 std::string FloatToStr(double x);
 
-// Picture formats: "###0", "###0.###", "#.#", "#.##", "#.###", "#,###".
+// Picture formats: "###0", "###0.###", "#.#", "#.##", "#.###", "#,###". '#' is an optional
+// digit, '0' a digit always shown, ',' asks for thousands separators; without a '0' before the
+// point a value below 1 has no leading zero ("#.##" of 0.5 is ".5", "#.#" of 0 is empty).
+// Literal text may stand before and after the placeholders, quoted or not. An empty pattern
+// gives FloatToStr. Both separators come from the locale.
 std::string FormatFloat(std::string_view pattern, double x);
 
 }  // namespace zelt
