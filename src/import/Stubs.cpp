@@ -28,6 +28,3 @@ std::string FormatPattern(std::string_view, double x) { return FixedText(x, 0); 
 std::string FloatToStr(double x) { return FixedText(x, 0); }
 std::string FormatFloat(std::string_view, double x) { return FixedText(x, 0); }
 }  // namespace zelt
-namespace zelt {
-void ResampleBeatSeries(Recording&, int, double) { throw ImportError(ImportError::Kind::Unreadable, "not available yet"); }
-}  // namespace zelt
