@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ namespace {
 constexpr int kSlot = 3;
 constexpr double kStep = 0.5;
 
-// Beat times from `from` in steps of `step` up to `to` (both included when on the way).
+// Beat times from `from` up to `to` (inclusive) in steps of `step`.
 void AppendBeats(std::vector<float>& times, double from, double to, double step) {
     for (int i = 0; from + i * step <= to + 1e-9; ++i)
         times.push_back(static_cast<float>(from + i * step));
@@ -61,7 +62,8 @@ size_t GridCount(double t0, double lastBeat) {
     return IndexOf(std::ceil(lastBeat / kStep) * kStep, t0);
 }
 
-// The spline of the beats first..last (inclusive), fitted and searched as specified.
+// The spline of the beats first..last (inclusive), from ComputeSplineCoefficients and
+// evaluated by EvaluateSpline, which searches its pieces from the first.
 class ReferenceSpline {
   public:
     ReferenceSpline(const std::vector<float>& times, const std::vector<float>& values, int first,
@@ -221,8 +223,8 @@ TEST(ResampleBeatSeries, KeepsZeroValuesAndTheSameCountForEverySlot) {
 struct StopBeatCase {
     const char* name;
     double recordEnd;
-    float stopBeatValue;              // the value of the first beat after 30 s, or of the last beat
-    double expectedFirstWindowValue;  // 0: the line itself
+    float stopBeatValue;  // the value of the first beat after 30 s, or of the last beat
+    std::optional<double> replacedBy;  // the value of every window-0 sample; none: the line
 };
 
 void PrintTo(const StopBeatCase& c, std::ostream* os) {
@@ -241,9 +243,7 @@ TEST_P(FirstWindowStopBeat, ReplacesTheFirstWindowSamples) {
     values[stop == times.end() ? times.size() - 1 : stop - times.begin()] = c.stopBeatValue;
     const auto samples = Resample(times, values);
     for (double t = 1; t <= std::min(25.0, c.recordEnd - 8); t += kStep) {
-        const double expected =
-            c.expectedFirstWindowValue != 0 ? c.expectedFirstWindowValue : Line(t);
-        EXPECT_NEAR(samples[IndexOf(t, 1)], expected, 0.2) << t;
+        EXPECT_NEAR(samples[IndexOf(t, 1)], c.replacedBy.value_or(Line(t)), 0.2) << t;
     }
     if (c.recordEnd > 50) EXPECT_EQ(samples[IndexOf(50, 1)], static_cast<float>(Line(50)));
 }
@@ -252,11 +252,11 @@ INSTANTIATE_TEST_SUITE_P(
     Records, FirstWindowStopBeat,
     testing::Values(StopBeatCase{"StopBeatZeroGivesY0", 60, 0, Line(0.625)},
                     StopBeatCase{"StopBeatEqualToTheStepGivesY1", 60, 0.5, Line(1.25)},
-                    StopBeatCase{"OtherStopBeatKeepsTheSpline", 60, 7, 0},
-                    StopBeatCase{"RecordEndingInsideTheFirstWindow", 20, 0, 0}),
+                    StopBeatCase{"OtherStopBeatKeepsTheSpline", 60, 7, std::nullopt},
+                    StopBeatCase{"RecordEndingInsideTheFirstWindow", 20, 0, std::nullopt}),
     [](const testing::TestParamInfo<StopBeatCase>& info) { return std::string(info.param.name); });
 
-TEST(ResampleBeatSeries, FollowsTheSpecifiedSearchWhenBeatTimesGoBack) {
+TEST(ResampleBeatSeries, FindsThePiecesEvaluateSplineFindsWhenBeatTimesGoBack) {
     // Times run 1..20 s, then restart at 10 s: window 0 holds knots out of time order.
     auto times = Concat({EvenBeats(0, 20, 1), EvenBeats(10, 40, 1)});
     const auto values = ValuesAt(times, [](double t) { return 80 + std::cos(t); });
