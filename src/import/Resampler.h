@@ -18,15 +18,20 @@ struct CubicCoefficients {
     float a = 0, b = 0, c = 0, d = 0;
 };
 
-// Solves rows 1..m (rows[0] unused) into c[1..m].
+// Solves rows 1..m (rows[0] unused) into c[1..m]. A divisor of magnitude 1e-20 or less
+// counts as zero and gives the quotient 1e-20; elimination skips a row whose factor is that
+// small.
 void SolveTridiagonal(std::span<TridiagonalRow> rows, int m, std::span<float> c);
 
-// Natural cubic spline through knots 0..n; fills slots 0..n-1.
+// Natural cubic spline through knots 0..n; fills slots 0..n-1 (a single knot, n = 0, fills
+// slot 0 with the constant). Two knots at one time are taken as 0.0001 s apart.
 void ComputeSplineCoefficients(std::span<const float> x, std::span<const float> y, int n,
                                std::span<CubicCoefficients> slots);
 
 float EvaluateCubic(const CubicCoefficients& k, float u);
 
+// The value at t of the piece k found by searching k = 0, 1, ... for the first k < n with
+// x[k] <= t < x[k+1]; k = n when there is none.
 float EvaluateSpline(std::span<const float> x, std::span<const CubicCoefficients> slots, int n,
                      float t);
 

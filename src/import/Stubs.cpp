@@ -21,6 +21,3 @@ void SaveRecordingRange(const Recording&, int, int, const std::string&) { Missin
 bool FileCanOpen(const std::string&) { return false; }
 std::string PatientFileNameFor(const std::string& name) { return name + ".rec"; }
 }  // namespace zelt
-namespace zelt {
-void ResampleBeatSeries(Recording&, int, double) { throw ImportError(ImportError::Kind::Unreadable, "not available yet"); }
-}  // namespace zelt
