@@ -14,7 +14,7 @@
 
 namespace zelt {
 
-TTXTFileDlgForm* TXTFileDlgForm = nullptr;
+QPointer<TTXTFileDlgForm> TXTFileDlgForm;
 
 TTXTFileDlgForm::TTXTFileDlgForm(QWidget* parent) : QDialog(parent) {
     setObjectName("TXTFileDlgForm");

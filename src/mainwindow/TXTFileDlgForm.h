@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QPlainTextEdit;
 class QLabel;
@@ -30,6 +31,6 @@ private:
     void OKBtnClick();
 };
 
-extern TTXTFileDlgForm* TXTFileDlgForm;
+extern QPointer<TTXTFileDlgForm> TXTFileDlgForm;
 
 }  // namespace zelt
