@@ -9,6 +9,7 @@
 #include "import/FinometerTokenizer.h"
 #include "import/ImportError.h"
 #include "import/RecordingChecks.h"
+#include "import/RecordingFill.h"
 
 namespace zelt {
 

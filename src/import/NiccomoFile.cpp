@@ -6,6 +6,7 @@
 #include "common/TextFile.h"
 #include "import/FieldNumber.h"
 #include "import/RecordingChecks.h"
+#include "import/RecordingFill.h"
 #include "model/ParameterCatalogue.h"
 
 namespace zelt {
