@@ -25,7 +25,9 @@ bool FinometerLine31Valid(std::string_view bytes);
 
 // Parses a whole file into a new recording (BeatTime, BeatSeries, LastBeatIndex, SlotColumns,
 // RawText, LineStarts, HeaderLineCount, InputFormat 1). `columns` are the configured columns
-// by slot; `offset` the header lines to skip. Throws ImportError.
+// by slot; `offset` the header lines to skip. The field separator is the one line 4 shows; a
+// field that is not a number reads 0. Throws ImportError for more than MaxBeats beats, a line
+// 4 without separator and beat times that run out of range.
 Recording ReadOUTData(std::string bytes, const SlotIntVector& columns, int offset);
 
 }  // namespace zelt

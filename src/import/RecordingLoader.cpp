@@ -1,0 +1,31 @@
+#include "import/RecordingLoader.h"
+
+#include "common/TextFile.h"
+#include "import/FinometerFile.h"
+#include "import/NiccomoFile.h"
+#include "import/RecordingChecks.h"
+#include "import/Resampler.h"
+#include "model/FileHelpers.h"
+
+namespace zelt {
+
+Recording LoadRecording(const std::string& path, const LoadOptions& options) {
+    const bool niccomo = options.format == 2;
+    Recording rec = niccomo ? ReadNICData(ReadWholeFile(path))
+                            : ReadOUTData(ReadWholeFile(path), options.finometerColumns,
+                                          options.finometerOffset);
+    CheckBeatTimes(rec);
+    CheckSomeSlotPresent(rec);
+    rec.DataFileName = path;
+    rec.InputFormat = niccomo ? 2 : 1;
+    rec.NiccomoInput = niccomo ? 1 : 0;
+    for (int slot = 1; slot <= ParamCount; ++slot)
+        if (rec.SlotPresent(slot)) ResampleBeatSeries(rec, slot, options.sampleStep);
+    FileStamp stamp = GetFileStamp(path, rec.RawText);
+    rec.FileSizeText = stamp.lineCount;
+    rec.FileDateText = stamp.date;
+    rec.FileTimeText = stamp.time;
+    return rec;
+}
+
+}  // namespace zelt
