@@ -1,5 +1,7 @@
 #include "mainwindow/MainForm.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -61,10 +63,11 @@ void TMainForm::FormCreate(const QStringList& arguments) {
     Var.VersionText = std::string("Ver. ") + ZELT_VERSION;
     ApplyFormatDefaults(Var);
     Var.InputFormat = Var.ChosenInputFormat;
+    QApplication::setApplicationName(platform::ToQ(Var.ShortName));
     setWindowTitle(platform::ToQ(Var.ProductTitle));
     Var.CursorX = Var.Marker1X = Var.Marker2X = -1;
     if (!arguments.isEmpty() && !arguments.first().isEmpty()) {
-        std::string path = platform::ToStd(arguments.join(' '));
+        std::string path = platform::ToStd(QFileInfo(arguments.join(' ')).absoluteFilePath());
         try {
             FileNalozi(path, Var.ChosenInputFormat);
         } catch (const std::exception& error) {
