@@ -1,0 +1,24 @@
+// Times of day as hours:minutes:seconds. A time axis shows seconds from the start of a
+// recording as the time of day they reach, so hours wrap at 24 and no part has a leading zero
+// (300 s reads "0:5:0", 90000 s reads "1:0:0").
+#pragma once
+
+#include <string>
+
+namespace zelt {
+
+struct TimeOfDay {
+    int hours = 0;    // 0..23
+    int minutes = 0;  // 0..59
+    int seconds = 0;  // 0..59
+};
+
+// The time of day `seconds` after midnight. The time is first rounded to whole milliseconds
+// (half to even) and then cut to whole seconds, so 299.9996 s is 0:5:0 and 1.9 s is 0:0:1.
+// A negative time counts its magnitude; a value that is not finite reads as midnight.
+TimeOfDay TimeOfDayOf(double seconds);
+
+// "h:n:ss" without leading zeros: "0:5:0".
+std::string TimeOfDayText(double seconds);
+
+}  // namespace zelt

@@ -1,0 +1,510 @@
+#include <gtest/gtest.h>
+
+#include <qcustomplot.h>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QImageReader>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+#include "common/NumberText.h"
+#include "platform/Chart.h"
+#include "platform/ChartBrushes.h"
+#include "platform/QtText.h"
+
+namespace zelt::platform {
+namespace {
+
+constexpr QSize kChartSize(600, 300);
+
+int CountPixels(const QImage& image, const QRect& area, const std::function<bool(QColor)>& match) {
+    int count = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (match(image.pixelColor(x, y))) ++count;
+        }
+    }
+    return count;
+}
+
+std::function<bool(QColor)> Near(QColor wanted) {
+    return [wanted](QColor c) {
+        return std::abs(c.red() - wanted.red()) < 40 && std::abs(c.green() - wanted.green()) < 40 &&
+               std::abs(c.blue() - wanted.blue()) < 40;
+    };
+}
+
+// A chart of the size a window gives it, with a line from (0, 10) to (100, 30).
+class ChartFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        chart.setObjectName("Chart1");
+        chart.resize(kChartSize);
+        line = &chart.addSeries(SeriesKind::FastLine, "Series1");
+        line->setData(std::vector<double>{0, 50, 100}, std::vector<double>{10, 20, 30});
+        line->setColor(QColor(0, 0, 160));
+        line->setLineWidth(2);
+    }
+
+    Chart chart;
+    ChartSeries* line = nullptr;
+};
+
+struct KindCase {
+    SeriesKind kind;
+    const char* name;
+};
+
+class SeriesKinds : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(SeriesKinds, KeepPointsInAscendingXWithTheirLabelsAndErrors) {
+    Chart chart;
+    ChartSeries& series = chart.addSeries(GetParam().kind, GetParam().name);
+    series.addErrorPoint(5, 50, 2);
+    series.addPoint(1, 10, "first");
+    series.addErrorPoint(3, 30, -1);
+    series.addPoint(3, 31, "equal x comes after");
+    series.addPoint(7, 70);
+
+    EXPECT_EQ(series.name(), GetParam().name);
+    EXPECT_EQ(series.kind(), GetParam().kind);
+    ASSERT_EQ(series.count(), 5);
+    const std::vector<double> xs = {1, 3, 3, 5, 7};
+    const std::vector<double> ys = {10, 30, 31, 50, 70};
+    for (int i = 0; i < series.count(); ++i) {
+        EXPECT_EQ(series.x(i), xs[i]) << i;
+        EXPECT_EQ(series.y(i), ys[i]) << i;
+    }
+    EXPECT_EQ(series.label(0), "first");
+    EXPECT_EQ(series.label(2), "equal x comes after");
+    EXPECT_EQ(series.label(3), "");
+    const bool hasErrors =
+        GetParam().kind == SeriesKind::ErrorBar || GetParam().kind == SeriesKind::Error;
+    EXPECT_EQ(series.error(1), hasErrors ? 1.0 : 0.0);
+    EXPECT_EQ(series.error(3), hasErrors ? 2.0 : 0.0);
+    EXPECT_EQ(series.minX(), 1);
+    EXPECT_EQ(series.maxX(), 7);
+    EXPECT_EQ(series.minY(), 10);
+    EXPECT_EQ(series.maxY(), 70);
+    // Outside the points reads as 0 rather than failing.
+    EXPECT_EQ(series.y(5), 0.0);
+    EXPECT_EQ(series.x(-1), 0.0);
+
+    series.clear();
+    EXPECT_EQ(series.count(), 0);
+    EXPECT_EQ(series.label(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, SeriesKinds,
+                         ::testing::Values(KindCase{SeriesKind::FastLine, "FastLineSeries2"},
+                                           KindCase{SeriesKind::Line, "LineSeries1"},
+                                           KindCase{SeriesKind::Point, "PointSeries1"},
+                                           KindCase{SeriesKind::Area, "AreaSeries1"},
+                                           KindCase{SeriesKind::Bar, "BarSeries1"},
+                                           KindCase{SeriesKind::Volume, "VolumeSeries2"},
+                                           KindCase{SeriesKind::ErrorBar, "ErrorBarSeries1"},
+                                           KindCase{SeriesKind::Error, "ErrorSeries1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChartSeriesData, SetDataSortsStablyAndDropsPointsThatAreNotNumbers) {
+    Chart chart;
+    ChartSeries& series = chart.addSeries(SeriesKind::Line, "Series1");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    series.setData(std::vector<double>{4, 2, nan, 2, 1}, std::vector<double>{40, 20, 0, 21, 10});
+    ASSERT_EQ(series.count(), 4);
+    EXPECT_EQ(series.y(0), 10);
+    EXPECT_EQ(series.y(1), 20);
+    EXPECT_EQ(series.y(2), 21);
+    EXPECT_EQ(series.y(3), 40);
+
+    ChartSeries& errors = chart.addSeries(SeriesKind::Error, "Series2");
+    errors.setData(std::vector<double>{2, 1}, std::vector<double>{5, 6},
+                   std::vector<double>{0.5, 0.25});
+    EXPECT_EQ(errors.x(0), 1);
+    EXPECT_EQ(errors.error(0), 0.25);
+    EXPECT_EQ(errors.error(1), 0.5);
+}
+
+TEST(ChartSeriesData, TakesACapacityRecordingInOneCall) {
+    Chart chart;
+    ChartSeries& series = chart.addSeries(SeriesKind::FastLine, "Series1");
+    const int n = 187201;
+    std::vector<double> x(n);
+    std::vector<double> y(n);
+    for (int i = 0; i < n; ++i) {
+        x[i] = (i + 1) * 0.5;
+        y[i] = 60 + i % 50;
+    }
+    series.setData(x, y);
+    EXPECT_EQ(series.count(), n);
+    EXPECT_EQ(series.maxX(), n * 0.5);
+    EXPECT_EQ(series.maxY(), 109);
+}
+
+TEST(ChartSeriesData, SortsInALongSeriesAddedInNoOrder) {
+    // Pairs of successive beats, as a Poincare plot adds them: x jumps back and forth.
+    Chart chart;
+    ChartSeries& series = chart.addSeries(SeriesKind::Point, "Series1");
+    const int n = 187201;
+    std::uint32_t state = 12345;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < n; ++i) {
+        state = state * 1664525u + 1013904223u;
+        series.addPoint(600 + static_cast<double>(state >> 20), i);
+    }
+    ASSERT_EQ(series.count(), n);
+    for (int i = 1; i < n; ++i) ASSERT_LE(series.x(i - 1), series.x(i)) << i;
+    // Sorting each point in on arrival would take minutes.
+    EXPECT_LT(timer.elapsed(), 5000);
+}
+
+TEST_F(ChartFixture, AutomaticAxesSpanTheActiveSeriesOnly) {
+    ChartSeries& other = chart.addSeries(SeriesKind::Line, "Series2");
+    other.setData(std::vector<double>{-50, 200}, std::vector<double>{-5, 100});
+    EXPECT_EQ(chart.leftAxis().minimum(), -5);
+    EXPECT_EQ(chart.leftAxis().maximum(), 100);
+    EXPECT_EQ(chart.bottomAxis().minimum(), -50);
+    EXPECT_EQ(chart.bottomAxis().maximum(), 200);
+
+    other.setActive(false);
+    EXPECT_EQ(chart.leftAxis().minimum(), 10);
+    EXPECT_EQ(chart.leftAxis().maximum(), 30);
+    EXPECT_EQ(chart.bottomAxis().minimum(), 0);
+    EXPECT_EQ(chart.bottomAxis().maximum(), 100);
+}
+
+TEST_F(ChartFixture, AutomaticAxesTakeBarsFromZeroAndWhiskers) {
+    ChartSeries& bars = chart.addSeries(SeriesKind::ErrorBar, "Series3");
+    bars.addErrorPoint(50, 25, 15);
+    EXPECT_EQ(chart.leftAxis().minimum(), 0);
+    EXPECT_EQ(chart.leftAxis().maximum(), 40);
+
+    ChartSeries& whiskers = chart.addSeries(SeriesKind::Error, "Series4");
+    whiskers.addErrorPoint(50, 5, 8);
+    EXPECT_EQ(chart.leftAxis().minimum(), -3);
+
+    ChartSeries& wide = chart.addSeries(SeriesKind::Bar, "Series5");
+    wide.setBarWidth(20);
+    wide.addPoint(100, 1);
+    EXPECT_EQ(chart.bottomAxis().maximum(), 110);
+}
+
+TEST_F(ChartFixture, BarsSharingThePlotWidthStayWhollyInside) {
+    line->setActive(false);
+    ChartSeries& bars = chart.addSeries(SeriesKind::Bar, "Series1");
+    bars.setBarWidthPercent(70);
+    for (const double x : {0.0, 50.0, 100.0}) bars.addPoint(x, 1);
+    const QRect plot = chart.plotRect();
+    const double halfBar = plot.width() * 0.7 / 3 / 2;
+    EXPECT_GE(chart.valueToPixel({0, 0}).x() - halfBar, plot.left() - 1.0);
+    EXPECT_LE(chart.valueToPixel({100, 0}).x() + halfBar, plot.right() + 1.0);
+}
+
+TEST_F(ChartFixture, FixedRangeHoldsAndAnEmptyOneFallsBackToTheData) {
+    chart.leftAxis().setRange(0, 200);
+    EXPECT_FALSE(chart.leftAxis().automatic());
+    EXPECT_EQ(chart.leftAxis().minimum(), 0);
+    EXPECT_EQ(chart.leftAxis().maximum(), 200);
+
+    chart.leftAxis().setRange(50, 50);
+    EXPECT_EQ(chart.leftAxis().minimum(), 10);
+    EXPECT_EQ(chart.leftAxis().maximum(), 30);
+    chart.leftAxis().setRange(80, 40);
+    EXPECT_EQ(chart.leftAxis().minimum(), 10);
+    EXPECT_EQ(chart.leftAxis().maximum(), 30);
+
+    // A single value gets room around it instead of an empty axis.
+    line->setData(std::vector<double>{1, 2}, std::vector<double>{70, 70});
+    chart.leftAxis().setAutomatic(true);
+    EXPECT_LT(chart.leftAxis().minimum(), 70);
+    EXPECT_GT(chart.leftAxis().maximum(), 70);
+}
+
+TEST_F(ChartFixture, ZoomFixesTheLeftAxisAndUndoRestoresBoth) {
+    chart.zoomX(60, 20);
+    EXPECT_TRUE(chart.zoomed());
+    EXPECT_EQ(chart.bottomAxis().minimum(), 20);
+    EXPECT_EQ(chart.bottomAxis().maximum(), 60);
+    EXPECT_FALSE(chart.leftAxis().automatic());
+    EXPECT_EQ(chart.leftAxis().minimum(), 10);
+    EXPECT_EQ(chart.leftAxis().maximum(), 30);
+
+    // A second zoom still returns to the state before the first.
+    chart.zoomX(30, 40);
+    chart.undoZoom();
+    EXPECT_FALSE(chart.zoomed());
+    EXPECT_TRUE(chart.leftAxis().automatic());
+    EXPECT_TRUE(chart.bottomAxis().automatic());
+    EXPECT_EQ(chart.bottomAxis().maximum(), 100);
+}
+
+TEST_F(ChartFixture, PixelsAndValuesMapBothWays) {
+    chart.bottomAxis().setRange(0, 100);
+    chart.leftAxis().setRange(0, 50);
+    const QRect plot = chart.plotRect();
+    ASSERT_FALSE(plot.isEmpty());
+    EXPECT_TRUE(chart.rect().contains(plot));
+
+    const QPointF bottomLeft = chart.valueToPixel({0, 0});
+    EXPECT_NEAR(bottomLeft.x(), plot.left(), 1.0);
+    EXPECT_NEAR(bottomLeft.y(), plot.bottom(), 1.0);
+    const QPointF topRight = chart.valueToPixel({100, 50});
+    EXPECT_NEAR(topRight.x(), plot.right(), 1.0);
+    EXPECT_NEAR(topRight.y(), plot.top(), 1.0);
+
+    for (const QPointF value : {QPointF(12.5, 3.25), QPointF(99, 49), QPointF(50, 25)}) {
+        const QPointF back = chart.pixelToValue(chart.valueToPixel(value));
+        EXPECT_NEAR(back.x(), value.x(), 1e-9);
+        EXPECT_NEAR(back.y(), value.y(), 1e-9);
+    }
+}
+
+TEST_F(ChartFixture, NearestPointIsTheFirstOfTheClosestOnScreen) {
+    EXPECT_EQ(chart.nearestPointIndex(*line, chart.valueToPixel({48, 20})), 1);
+    EXPECT_EQ(chart.nearestPointIndex(*line, chart.valueToPixel({100, 29})), 2);
+    ChartSeries& empty = chart.addSeries(SeriesKind::Point, "Series2");
+    EXPECT_EQ(chart.nearestPointIndex(empty, {10, 10}), -1);
+}
+
+TEST_F(ChartFixture, AlignedChartsShareTheirPlotColumns) {
+    Chart lower;
+    lower.resize(kChartSize);
+    lower.addSeries(SeriesKind::FastLine, "FastLineSeries2")
+        .setData(std::vector<double>{0, 100}, std::vector<double>{0.001, 12345.678});
+    lower.leftAxis().setTitle("Systolic Pressure (mmHg)");
+    chart.leftAxis().setValueFormat("#.##");
+    std::vector<Chart*> charts = {&chart, &lower};
+    AlignPlotAreas(charts);
+    EXPECT_EQ(chart.plotRect().left(), lower.plotRect().left());
+    EXPECT_EQ(chart.plotRect().right(), lower.plotRect().right());
+}
+
+TEST(ChartAxisLabels, NumbersFollowThePictureAndTimesReadAsTimeOfDay) {
+    Chart chart;
+    ChartAxis& axis = chart.bottomAxis();
+    for (const char* picture : {"###0", "###0.###", "#.#", "#.##", "#.###"}) {
+        axis.setValueFormat(picture);
+        EXPECT_EQ(axis.labelText(1834.5625), ToQ(FormatFloat(picture, 1834.5625))) << picture;
+    }
+    axis.setTimeOfDayLabels(86400.0);
+    EXPECT_TRUE(axis.timeOfDayLabels());
+    EXPECT_EQ(axis.labelText(300.0 / 86400.0), "0:5:0");
+    EXPECT_EQ(axis.labelText(90000.0 / 86400.0), "1:0:0");
+    axis.setTimeOfDayLabels(1.0);
+    EXPECT_EQ(axis.labelText(3661), "1:1:1");
+    axis.setNumberLabels();
+    EXPECT_EQ(axis.labelText(7), ToQ(FormatFloat("#.###", 7)));
+}
+
+TEST_F(ChartFixture, SavesAReadableBmpOfItsSize) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("graph.bmp");
+    ASSERT_TRUE(chart.saveBmp(path));
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), "bmp");
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), kChartSize);
+    EXPECT_GT(CountPixels(image, image.rect(), Near(QColor(0, 0, 160))), 100);
+}
+
+TEST_F(ChartFixture, ClipboardHoldsSvgAndPng) {
+    const std::unique_ptr<QMimeData> data = chart.clipboardData();
+    EXPECT_TRUE(data->hasFormat("image/svg+xml"));
+    EXPECT_TRUE(data->hasFormat("image/png"));
+    EXPECT_TRUE(data->hasImage());
+    EXPECT_TRUE(data->data("image/svg+xml").contains("<svg"));
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(data->data("image/png"), "PNG"));
+    EXPECT_EQ(png.size(), kChartSize);
+
+    chart.copyToClipboard();
+    const QMimeData* pasted = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_TRUE(pasted->hasFormat("image/svg+xml"));
+    EXPECT_TRUE(pasted->hasFormat("image/png"));
+}
+
+TEST_F(ChartFixture, RendersIntoAPainterRectangleAndNowhereElse) {
+    chart.setPanelColor(QColor(255, 255, 0));
+    // A page of screen resolution and one of printer resolution: the chart fills the frame
+    // alike on both.
+    for (const int dotsPerInch : {96, 300}) {
+        QImage page(800, 600, QImage::Format_ARGB32);
+        page.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+        page.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+        page.fill(Qt::white);
+        const QRect frame(100, 150, 400, 200);
+        {
+            QPainter painter(&page);
+            chart.render(painter, frame, kChartSize);
+        }
+        const auto notWhite = [](QColor c) { return c != QColor(Qt::white); };
+        QImage outside = page;
+        {
+            QPainter blank(&outside);
+            blank.fillRect(frame, Qt::white);
+        }
+        EXPECT_EQ(CountPixels(outside, outside.rect(), notWhite), 0) << dotsPerInch;
+        EXPECT_GT(CountPixels(page, frame, Near(QColor(255, 255, 0))), 1000) << dotsPerInch;
+        // The line runs from the bottom left to the top right of the plot.
+        EXPECT_GT(CountPixels(page,
+                              QRect(frame.left(), frame.center().y(), frame.width() / 2,
+                                    frame.height() / 2),
+                              Near(QColor(0, 0, 160))),
+                  20)
+            << dotsPerInch;
+        EXPECT_GT(
+            CountPixels(
+                page, QRect(frame.center().x(), frame.top(), frame.width() / 2, frame.height() / 2),
+                Near(QColor(0, 0, 160))),
+            20)
+            << dotsPerInch;
+    }
+}
+
+TEST_F(ChartFixture, PrintsToPdfAsVectorTextAndLines) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    chart.leftAxis().setTitle("Heart Rate (bpm)");
+    chart.setTitle("Analysis from 0 to 100 s");
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.pdf");
+    {
+        QPdfWriter pdf(path);
+        pdf.setResolution(1200);
+        QPainter painter(&pdf);
+        chart.render(painter, QRectF(1200, 1200, 7200, 3600), kChartSize);
+    }
+    QProcess process;
+    process.start(pdftotext, {path, "-"});
+    ASSERT_TRUE(process.waitForFinished());
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(text.contains("Heart Rate (bpm)")) << ToStd(text);
+    EXPECT_TRUE(text.contains("Analysis from 0 to 100 s")) << ToStd(text);
+}
+
+TEST_F(ChartFixture, CursorAndMarkerLinesStayOffOutputsButTheCircleShows) {
+    chart.bottomAxis().setRange(0, 100);
+    const QColor marker(255, 0, 255);
+    const QColor circle(0, 200, 0);
+    chart.setMarkerLine(1, 25, QPen(marker, 3));
+    chart.showCrossCursor(chart.valueToPixel({75, 15}).toPoint(), QPen(marker, 3), true);
+    chart.showCircle(50, 20, 20, QPen(circle, 3));
+    const QImage image = chart.toImage();
+    EXPECT_EQ(CountPixels(image, image.rect(), Near(marker)), 0);
+    EXPECT_GT(CountPixels(image, image.rect(), Near(circle)), 50);
+
+    chart.hideCircle();
+    chart.removeMarkerLine(1);
+    chart.hideCrossCursor();
+    EXPECT_EQ(CountPixels(chart.toImage(), chart.rect(), Near(circle)), 0);
+}
+
+TEST_F(ChartFixture, ClonesAreNamedAfterTheSourceWithCopy) {
+    ChartSeries& bars = chart.addSeries(SeriesKind::ErrorBar, "Series3");
+    bars.setTitle("Mean + SD");
+    bars.addErrorPoint(20, 5, 1.5);
+    bars.setColor(Qt::darkCyan);
+    bars.setActive(false);
+    chart.leftAxis().setTitle("Heart Rate (bpm)");
+    chart.setTitle("Analysis from 0 to 100 s");
+
+    Chart report;
+    report.setObjectName("QRChart1");
+    report.assignSettings(chart);
+    CopySeriesTo(chart, report);
+
+    ASSERT_EQ(report.seriesCount(), 2);
+    EXPECT_EQ(report.series(0).name(), "Series1copy");
+    EXPECT_EQ(report.series(1).name(), "Series3copy");
+    const ChartSeries& clone = report.series(1);
+    EXPECT_EQ(clone.kind(), SeriesKind::ErrorBar);
+    EXPECT_EQ(clone.title(), "Mean + SD");
+    EXPECT_FALSE(clone.active());
+    EXPECT_EQ(clone.color(), QColor(Qt::darkCyan));
+    EXPECT_EQ(clone.error(0), 1.5);
+    EXPECT_EQ(report.series(0).count(), 3);
+    EXPECT_EQ(report.series(0).y(2), 30);
+    EXPECT_EQ(report.leftAxis().title(), "Heart Rate (bpm)");
+    EXPECT_EQ(report.title(), "Analysis from 0 to 100 s");
+    EXPECT_NE(report.findSeries("Series1copy"), nullptr);
+    EXPECT_EQ(chart.seriesCount(), 2);
+
+    // The clone owns its points.
+    line->clear();
+    EXPECT_EQ(report.series(0).count(), 3);
+}
+
+TEST_F(ChartFixture, MouseEventsArriveInChartPixels) {
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    auto* surface = chart.findChild<QCustomPlot*>();
+    ASSERT_NE(surface, nullptr);
+    QSignalSpy downs(&chart, &Chart::mouseDown);
+    QSignalSpy moves(&chart, &Chart::mouseMoved);
+    QTest::mouseMove(surface, QPoint(120, 80));
+    QTest::mousePress(surface, Qt::RightButton, {}, QPoint(150, 90));
+    QTest::mouseRelease(surface, Qt::RightButton, {}, QPoint(150, 90));
+    ASSERT_EQ(downs.count(), 1);
+    EXPECT_EQ(downs.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+    EXPECT_EQ(downs.at(0).at(1).toPoint(), QPoint(150, 90));
+    ASSERT_GE(moves.count(), 1);
+    EXPECT_EQ(moves.at(0).at(0).toPoint(), QPoint(120, 80));
+}
+
+struct GradientCase {
+    int index;
+    QPoint startCorner;  // where the start colour shows in a 100 x 100 box
+    QPoint endCorner;
+};
+
+class PanelGradients : public ::testing::TestWithParam<GradientCase> {};
+
+TEST_P(PanelGradients, RunFromTheStartColourAtTheNamedSide) {
+    const QColor start(255, 0, 0);
+    const QColor end(0, 0, 255);
+    const PanelGradient gradient{true, start, GradientDirectionFromIndex(GetParam().index)};
+    QImage box(100, 100, QImage::Format_ARGB32);
+    box.fill(Qt::white);
+    {
+        QPainter painter(&box);
+        painter.fillRect(box.rect(), PanelBrush(end, gradient));
+    }
+    EXPECT_TRUE(Near(start)(box.pixelColor(GetParam().startCorner))) << GetParam().index;
+    EXPECT_TRUE(Near(end)(box.pixelColor(GetParam().endCorner))) << GetParam().index;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TheSevenDirections, PanelGradients,
+    ::testing::Values(GradientCase{0, {50, 1}, {50, 98}}, GradientCase{1, {50, 98}, {50, 1}},
+                      GradientCase{2, {1, 50}, {98, 50}}, GradientCase{3, {98, 50}, {1, 50}},
+                      GradientCase{4, {50, 50}, {1, 1}}, GradientCase{5, {1, 1}, {98, 98}},
+                      GradientCase{6, {1, 98}, {98, 1}},
+                      // A stored index outside the list reads as "Top Bottom".
+                      GradientCase{7, {50, 1}, {50, 98}}));
+
+TEST(PanelBrush, WithoutGradientIsThePanelColour) {
+    const QBrush brush =
+        PanelBrush(QColor(1, 2, 3), PanelGradient{false, Qt::red, GradientDirection::LeftRight});
+    EXPECT_EQ(brush.style(), Qt::SolidPattern);
+    EXPECT_EQ(brush.color(), QColor(1, 2, 3));
+    EXPECT_EQ(PatternBrush(Qt::red, BrushPatternFromIndex(1)).style(), Qt::NoBrush);
+    EXPECT_EQ(PatternBrush(Qt::red, BrushPatternFromIndex(7)).style(), Qt::DiagCrossPattern);
+    EXPECT_EQ(PatternBrush(Qt::red, BrushPatternFromIndex(99)).style(), Qt::SolidPattern);
+}
+
+}  // namespace
+}  // namespace zelt::platform
