@@ -1,0 +1,51 @@
+#include "platform/PrintTargets.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace zelt::platform {
+
+namespace {
+
+class QtPrintSystem final : public PrintSystem {
+  public:
+    std::vector<PrintTarget> targets() override {
+        std::vector<PrintTarget> list;
+        for (const QString& name : QPrinterInfo::availablePrinterNames())
+            list.push_back({name, false});
+        if (list.empty()) list.push_back({kPdfTargetName, true});
+        return list;
+    }
+
+    int defaultTarget(const std::vector<PrintTarget>& targets) override {
+        const QString name = QPrinterInfo::defaultPrinterName();
+        for (size_t index = 0; index < targets.size(); ++index)
+            if (!targets[index].pdfFile && targets[index].name == name)
+                return static_cast<int>(index);
+        return 0;
+    }
+
+    bool driverMakesCopies(const PrintTarget& target) override {
+        if (target.pdfFile) return false;
+        QPrinter printer(QPrinterInfo::printerInfo(target.name));
+        return printer.supportsMultipleCopies();
+    }
+};
+
+std::unique_ptr<PrintSystem>& Current() {
+    static std::unique_ptr<PrintSystem> system = std::make_unique<QtPrintSystem>();
+    return system;
+}
+
+}  // namespace
+
+PrintSystem& Printers() {
+    return *Current();
+}
+
+std::unique_ptr<PrintSystem> InstallPrintSystem(std::unique_ptr<PrintSystem> system) {
+    std::swap(Current(), system);
+    return system;
+}
+
+}  // namespace zelt::platform

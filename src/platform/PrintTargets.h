@@ -1,0 +1,33 @@
+// Where reports can be printed: the installed printers in the system's order or, on a machine
+// without a printer, a PDF file. The program asks the system; tests install a stand-in, so no
+// test ever depends on, or prints to, the printers of the machine it runs on.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace zelt::platform {
+
+inline constexpr const char* kPdfTargetName = "Print to PDF file";
+
+struct PrintTarget {
+    QString name;
+    bool pdfFile = false;
+};
+
+class PrintSystem {
+  public:
+    virtual ~PrintSystem() = default;
+    virtual std::vector<PrintTarget> targets() = 0;
+    // Index into targets() of the system's default printer; 0 when it has none.
+    virtual int defaultTarget(const std::vector<PrintTarget>& targets) = 0;
+    // Whether the driver prints several copies of one job; a PDF file holds one copy per job.
+    virtual bool driverMakesCopies(const PrintTarget& target) = 0;
+};
+
+PrintSystem& Printers();
+// Installs `system` and returns the one it replaces.
+std::unique_ptr<PrintSystem> InstallPrintSystem(std::unique_ptr<PrintSystem> system);
+
+}  // namespace zelt::platform

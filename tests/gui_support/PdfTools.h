@@ -1,0 +1,47 @@
+// Reads PDF files back with poppler's command-line tools, as a reader of the printed report.
+#pragma once
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+namespace zelt::testing {
+
+inline QString RunTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of the PDF; with `layout` the physical layout is kept, so aligned columns stay aligned.
+inline QString PdfText(const QString& path, bool layout = false) {
+    QStringList arguments;
+    if (layout) arguments << "-layout";
+    arguments << path << "-";
+    return RunTool("pdftotext", arguments);
+}
+
+inline QString PdfInfoField(const QString& path, const QString& field) {
+    const QString info = RunTool("pdfinfo", {path});
+    const QRegularExpression line("^" + QRegularExpression::escape(field) + ":\\s*(.*)$",
+                                  QRegularExpression::MultilineOption);
+    const auto match = line.match(info);
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+inline int PdfPageCount(const QString& path) {
+    return PdfInfoField(path, "Pages").toInt();
+}
+
+// Page size in points (1/72 inch) of the first page.
+inline QSizeF PdfPageSize(const QString& path) {
+    const QRegularExpression size(R"(([\d.]+) x ([\d.]+) pts)");
+    const auto match = size.match(PdfInfoField(path, "Page size"));
+    if (!match.hasMatch()) return {};
+    return QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
+}
+
+}  // namespace zelt::testing

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "gui_support/ReportSample.h"
+#include "platform/ReportLayout.h"
+#include "platform/ReportPages.h"
+
+namespace zelt::platform {
+namespace {
+
+using testing::BuildSampleReport;
+
+TEST(ReportLayout, PaperSizesInMillimetres) {
+    struct Case {
+        PaperSize paper;
+        PaperOrientation orientation;
+        QSizeF size;
+    };
+    const std::vector<Case> cases = {
+        {PaperSize::A4, PaperOrientation::Portrait, {210.0, 297.0}},
+        {PaperSize::A4, PaperOrientation::Landscape, {297.0, 210.0}},
+        {PaperSize::Letter, PaperOrientation::Portrait, {215.9, 279.4}},
+        {PaperSize::Letter, PaperOrientation::Landscape, {279.4, 215.9}},
+    };
+    for (const Case& c : cases) {
+        ReportLayout layout(c.paper, c.orientation);
+        layout.margins = {20.0, 15.0, 15.0, 21.5};
+        EXPECT_EQ(layout.paperSizeMm(), c.size);
+        EXPECT_DOUBLE_EQ(layout.bandWidthMm(), c.size.width() - 35.0);
+    }
+}
+
+TEST(ReportLayout, TextsReadBackWithoutPainting) {
+    auto layout = BuildSampleReport(PaperSize::Letter, PaperOrientation::Portrait);
+    layout->label("QRLabel2").text = "RECORD.OUT";
+    layout->memo("QRMemo2").lines.clear();
+    layout->memo("QRMemo2").lines << "Another Patient";
+
+    EXPECT_EQ(layout->label("QRLabel1").text, "Time Diagrams");
+    EXPECT_EQ(layout->label("QRtmax").text, "  1799.500");
+    EXPECT_EQ(layout->memo("QRMemo1").lines, testing::kSampleLabelLines);
+    const QStringList texts = layout->texts();
+    EXPECT_TRUE(texts.contains("RECORD.OUT"));
+    EXPECT_TRUE(texts.contains("Another Patient"));
+    EXPECT_FALSE(texts.contains("Jane Sample"));
+    EXPECT_TRUE(texts.contains("Physitian:"));
+    // Texts come band by band in item order.
+    EXPECT_LT(texts.indexOf("velmora"), texts.indexOf("Physitian:"));
+
+    layout->label("QRLabel1").visible = false;
+    EXPECT_FALSE(layout->texts().contains("Time Diagrams"));
+}
+
+TEST(ReportLayout, ItemsAreFoundByNameAndKind) {
+    auto layout = BuildSampleReport(PaperSize::A4, PaperOrientation::Portrait);
+    EXPECT_NE(layout->find<ReportChart>("QRChart1"), nullptr);
+    EXPECT_NE(layout->find<ReportChart>("QRChart1")->content(), nullptr);
+    EXPECT_EQ(layout->find<ReportLabel>("QRChart1"), nullptr);  // a chart, not a label
+    EXPECT_EQ(layout->find<ReportMemo>("QRMemo99"), nullptr);
+    EXPECT_THROW(layout->memo("QRMemo99"), std::logic_error);
+}
+
+TEST(ReportPages, SampleFitsOnePageWithHeaderAndFooter) {
+    for (auto paper : {PaperSize::A4, PaperSize::Letter})
+        for (auto orientation : {PaperOrientation::Portrait, PaperOrientation::Landscape}) {
+            auto layout = BuildSampleReport(paper, orientation);
+            const auto pages = Paginate(*layout);
+            ASSERT_EQ(pages.size(), 1u);
+            ASSERT_EQ(pages[0].slices.size(), 3u);
+            for (const BandSlice& slice : pages[0].slices) {
+                EXPECT_GE(slice.pageTop, layout->margins.top - 1e-9);
+                EXPECT_LE(slice.pageTop + slice.to - slice.from,
+                          layout->paperSizeMm().height() - layout->margins.bottom + 1e-9);
+            }
+        }
+}
+
+class LongMemo : public ::testing::Test {
+  protected:
+    LongMemo() : layout(PaperSize::A4, PaperOrientation::Portrait) {
+        layout.margins = {20, 15, 15, 15};
+        header = &layout.addBand(BandKind::PageHeader, 20);
+        header->add<ReportLabel>("QRLabel1", {0, 0, 100, 8}).text = "Segmented Statistics";
+        footer = &layout.addBand(BandKind::PageFooter, 10);
+        footer->add<ReportSysData>("QRSysData1", {0, 2, 60, 4});
+        ReportBand& detail = layout.addBand(BandKind::Detail, 30);
+        detail.add<ReportLabel>("QRLabel3", {0, 0, 50, 5}).text = "No.";
+        memo = &detail.add<ReportMemo>("QRMemo1", {0, 6, 170, 20});
+        memo->font = ReportFont::Fixed(10);
+        for (int line = 1; line <= 200; ++line) memo->lines << QString("%1").arg(line, 3);
+    }
+
+    // Which page prints each memo line, and where on the page it lands.
+    std::map<int, int> linePages(const std::vector<ReportPage>& pages) {
+        std::map<int, int> result;
+        const double lineHeight = LineHeightMm(memo->font);
+        const double bodyBottom =
+            layout.paperSizeMm().height() - layout.margins.bottom - footer->height;
+        for (size_t page = 0; page < pages.size(); ++page)
+            for (const BandSlice& slice : pages[page].slices) {
+                if (slice.band->kind() != BandKind::Detail) continue;
+                for (int line = 0; line < PrintedLineCount(*memo); ++line) {
+                    const double top = MemoLineTopMm(*memo, line);
+                    if (!slice.holds(top)) continue;
+                    EXPECT_FALSE(result.count(line)) << "line " << line << " printed twice";
+                    result[line] = static_cast<int>(page);
+                    EXPECT_LE(slice.pageTop + top - slice.from + lineHeight, bodyBottom + 1e-6);
+                }
+            }
+        return result;
+    }
+
+    ReportLayout layout;
+    ReportBand* header = nullptr;
+    ReportBand* footer = nullptr;
+    ReportMemo* memo = nullptr;
+};
+
+TEST_F(LongMemo, StretchingMemoContinuesOnNextPagesBetweenLines) {
+    const auto pages = Paginate(layout);
+    ASSERT_GE(pages.size(), 3u);
+    const auto printed = linePages(pages);
+    ASSERT_EQ(printed.size(), 200u);
+    EXPECT_EQ(printed.at(0), 0);
+    EXPECT_EQ(printed.at(199), static_cast<int>(pages.size()) - 1);
+    for (int line = 1; line < 200; ++line) EXPECT_GE(printed.at(line), printed.at(line - 1));
+    // Header and footer on every page.
+    for (const ReportPage& page : pages) {
+        int headers = 0, footers = 0;
+        for (const BandSlice& slice : page.slices) {
+            headers += slice.band == header;
+            footers += slice.band == footer;
+        }
+        EXPECT_EQ(headers, 1);
+        EXPECT_EQ(footers, 1);
+    }
+}
+
+TEST_F(LongMemo, HeaderOnlyAfterFirstPageAndFooterOnlyBeforeLast) {
+    layout.headerOnFirstPage = false;
+    layout.footerOnLastPage = false;
+    const auto pages = Paginate(layout);
+    ASSERT_GE(pages.size(), 2u);
+    auto has = [](const ReportPage& page, const ReportBand* band) {
+        for (const BandSlice& slice : page.slices)
+            if (slice.band == band) return true;
+        return false;
+    };
+    EXPECT_FALSE(has(pages.front(), header));
+    EXPECT_TRUE(has(pages.front(), footer));
+    EXPECT_TRUE(has(pages.back(), header));
+    EXPECT_FALSE(has(pages.back(), footer));
+    // The first page's body starts at the top margin when it has no header.
+    for (const BandSlice& slice : pages.front().slices)
+        if (slice.band->kind() == BandKind::Detail) EXPECT_DOUBLE_EQ(slice.pageTop, 15.0);
+    EXPECT_EQ(linePages(pages).size(), 200u);
+}
+
+TEST_F(LongMemo, FixedMemoLeavesOutLinesBelowItsRectangle) {
+    memo->autoStretch = false;
+    const auto pages = Paginate(layout);
+    EXPECT_EQ(pages.size(), 1u);
+    const int fitting = static_cast<int>(20 / LineHeightMm(memo->font));
+    EXPECT_EQ(PrintedLineCount(*memo), fitting);
+    EXPECT_DOUBLE_EQ(StretchedHeightMm(*pages[0].slices[0].band), 30.0);
+}
+
+}  // namespace
+}  // namespace zelt::platform

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "gui_support/FakePrintSystem.h"
+#include "gui_support/PdfTools.h"
+#include "gui_support/ReportSample.h"
+#include "gui_support/ScriptedDialogs.h"
+#include "platform/Report.h"
+
+namespace zelt::platform {
+namespace {
+
+using testing::BuildSampleReport;
+using testing::LinesChart;
+
+class ReportPdf : public ::testing::Test {
+  protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Set ZELT_REPORT_OUTPUT_DIR to keep the printed samples for a look.
+    static void keep(const QString& file) {
+        const QString folder = qEnvironmentVariable("ZELT_REPORT_OUTPUT_DIR");
+        if (folder.isEmpty()) return;
+        const QString copy = QDir(folder).filePath(QFileInfo(file).fileName());
+        QFile::remove(copy);
+        QFile::copy(file, copy);
+    }
+
+    QTemporaryDir dir;
+    testing::FakePrintSystemGuard printers;
+    testing::ScriptedDialogsGuard dialogs;
+};
+
+// The lines of `text` that contain `needle`.
+QStringList LinesWith(const QString& text, const QString& needle) {
+    QStringList found;
+    for (const QString& line : text.split('\n'))
+        if (line.contains(needle)) found << line;
+    return found;
+}
+
+int RightEdge(const QString& line) {
+    int end = static_cast<int>(line.size());
+    while (end > 0 && line.at(end - 1).isSpace()) --end;
+    return end;
+}
+
+TEST_F(ReportPdf, PrintedReportReadsBackForEveryPaper) {
+    struct Case {
+        PaperSize paper;
+        PaperOrientation orientation;
+        QSizeF points;
+        const char* file;
+    };
+    const std::vector<Case> cases = {
+        {PaperSize::A4, PaperOrientation::Portrait, {595.28, 841.89}, "a4-portrait.pdf"},
+        {PaperSize::A4, PaperOrientation::Landscape, {841.89, 595.28}, "a4-landscape.pdf"},
+        {PaperSize::Letter, PaperOrientation::Portrait, {612, 792}, "letter-portrait.pdf"},
+        {PaperSize::Letter, PaperOrientation::Landscape, {792, 612}, "letter-landscape.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto layout = BuildSampleReport(c.paper, c.orientation);
+        ReportPrinter printer(*layout);
+        printer.prepare();
+        WriteReportPdf(printer, path(c.file));
+        keep(path(c.file));
+
+        EXPECT_EQ(testing::PdfPageCount(path(c.file)), 1);
+        const QSizeF size = testing::PdfPageSize(path(c.file));
+        EXPECT_NEAR(size.width(), c.points.width(), 0.5);
+        EXPECT_NEAR(size.height(), c.points.height(), 0.5);
+
+        // Read as laid out, so every memo line stays one line; blanks between words vary.
+        const QString text = testing::PdfText(path(c.file), true).simplified();
+        for (const QString& expected : layout->texts())
+            EXPECT_TRUE(text.contains(expected.simplified())) << expected.toStdString();
+        EXPECT_TRUE(text.contains("Page 1"));
+        EXPECT_TRUE(text.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+    }
+}
+
+TEST_F(ReportPdf, RightAlignedFixedPitchMemoKeepsItsColumns) {
+    auto layout = BuildSampleReport(PaperSize::A4, PaperOrientation::Portrait);
+    ReportPrinter printer(*layout);
+    printer.prepare();
+    WriteReportPdf(printer, path("columns.pdf"));
+    const QString text = testing::PdfText(path("columns.pdf"), true);
+
+    // One line per band row; the total line has only the last three columns.
+    const QStringList rows = {
+        LinesWith(text, "1523.250").value(0), LinesWith(text, "1204.500").value(0),
+        LinesWith(text, "712.875").value(0), LinesWith(text, "3659.750").value(0)};
+    for (const QString& row : rows) ASSERT_FALSE(row.isEmpty()) << text.toStdString();
+    for (const QString& row : rows) {
+        SCOPED_TRACE(row.toStdString());
+        EXPECT_EQ(RightEdge(row), RightEdge(rows[0]));
+        if (row != rows[3]) EXPECT_EQ(row.lastIndexOf('.'), rows[0].lastIndexOf('.'));
+    }
+    // The power column: a band's power and the total end in the same place.
+    EXPECT_EQ(rows[0].indexOf("1523.250") + 8, rows[3].indexOf("3659.750") + 8);
+    EXPECT_EQ(rows[1].indexOf("62.817"), rows[3].indexOf("100.000") + 1);
+    EXPECT_TRUE(rows[0].contains(QRegularExpression(R"(VLF\s+0\.003 - 0\.040)")));
+}
+
+TEST_F(ReportPdf, ChartsAreDrawnAtThePrintersResolution) {
+    auto layout = BuildSampleReport(PaperSize::Letter, PaperOrientation::Landscape);
+    auto* chart = dynamic_cast<LinesChart*>(layout->chart("QRChart1").content());
+    ASSERT_NE(chart, nullptr);
+    ReportPrinter printer(*layout);
+    printer.prepare();
+    WriteReportPdf(printer, path("chart.pdf"));
+    EXPECT_EQ(chart->lastDpi, 1200);
+    const double widthMm = layout->chart("QRChart1").geometry.width();
+    EXPECT_NEAR(chart->lastTarget.width(), widthMm * 1200 / 25.4, 1.0);
+}
+
+TEST_F(ReportPdf, CopiesFollowOneAnotherInTheFile) {
+    auto layout = BuildSampleReport(PaperSize::A4, PaperOrientation::Portrait);
+    ReportPrinter printer(*layout);
+    printer.prepare();
+    ASSERT_TRUE(printer.printer().pdfFile);
+    dialogs->saveAnswers.push_back(FileChoice{path("three.pdf"), 1});
+    EXPECT_TRUE(PrintPreparedReport(printer, PlanCopies(3, false), nullptr));
+    EXPECT_EQ(testing::PdfPageCount(path("three.pdf")), 3);
+    EXPECT_EQ(testing::PdfText(path("three.pdf")).count("Time Diagrams"), 3);
+    ASSERT_EQ(dialogs->saveRequests.size(), 1u);
+    EXPECT_EQ(dialogs->saveRequests[0].fileName, "Time Diagram.pdf");
+    EXPECT_EQ(dialogs->saveRequests[0].defaultSuffix, "pdf");
+}
+
+TEST_F(ReportPdf, CancelledFileNamePrintsNothing) {
+    auto layout = BuildSampleReport(PaperSize::A4, PaperOrientation::Portrait);
+    dialogs->saveAnswers.push_back(std::nullopt);
+    EXPECT_FALSE(PrintReport(*layout, nullptr));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(ReportPdf, FailedPrintLeavesNoFileAndNoHourglass) {
+    auto layout = BuildSampleReport(PaperSize::A4, PaperOrientation::Portrait);
+    const QString unwritable = path("missing/folder/report.pdf");
+    dialogs->saveAnswers.push_back(FileChoice{unwritable, 1});
+    EXPECT_THROW(PrintReport(*layout, nullptr), EPrinterError);
+    EXPECT_FALSE(QFile::exists(unwritable));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ReportPdf, FailureWhilePaintingKeepsTheOldFile) {
+    auto layout = BuildSampleReport(PaperSize::A4, PaperOrientation::Portrait);
+    layout->chart("QRChart2").setContent(std::make_unique<LinesChart>(Qt::black, true));
+    const QString target = path("kept.pdf");
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old report");
+    }
+    dialogs->saveAnswers.push_back(FileChoice{target, 1});
+    EXPECT_THROW(PrintReport(*layout, nullptr), std::runtime_error);
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old report");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList{"kept.pdf"});  // no temporary left
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace zelt::platform
