@@ -40,7 +40,7 @@ std::string FloatToStr(double x) {
 double ParseFloatAnySeparator(const std::string& text) {
     // Stand-in for the data model's helper.
     if (auto value = ParseDouble(text)) return *value;
-    std::string swapped = text;
+    std::string swapped;
     bool exchanged = false;
     if (text.find('.') != std::string::npos) {
         swapped = text;

@@ -93,6 +93,22 @@ TEST(Startup, ClosingSavesTheSettingsAndTheRegistry) {
     EXPECT_EQ(settings.value("MOXList").toStringList(), QStringList{"/data/a.OUT"});
 }
 
+TEST(Startup, TheRegistryIsSavedEvenWhenWritingTheSettingsFails) {
+    testing::RegistrySandbox sandbox;
+    QString folder = EarlierStart(sandbox, 0);
+    testing::ScriptedDialogsGuard dialogs;
+    auto form = CreateMainForm({});
+    platform::AddRecentFile("/data/a.OUT");
+    QFile::remove(folder + "/ZELTcust.cfg");
+    QDir(folder).mkdir("ZELTcust.cfg");  // nothing can be renamed over a folder
+    form->close();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Error);
+    EXPECT_TRUE(dialogs->messages[0].text.contains("ZELTcust.cfg"));
+    EXPECT_EQ(sandbox.Get("ZELT", "MOXList"), "/data/a.OUT");
+    EXPECT_FALSE(sandbox.Get("ZELT", "State").isEmpty());
+}
+
 TEST(Startup, SaveSettingsTwoAsksAndNoKeepsTheFiles) {
     testing::RegistrySandbox sandbox;
     QString folder = EarlierStart(sandbox, 2);
