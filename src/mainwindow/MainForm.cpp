@@ -54,28 +54,6 @@ void TMainForm::BuildMenus() {
     about->setObjectName("About1");
 }
 
-void TMainForm::FormCreate(const QStringList& arguments) {
-    Var.SampleStep = 0.5;
-    Var.SegmentStepDivisor = 1;
-    Var.ZoomActive = 0;
-    Var.ShortName = "ZELT";
-    Var.ProductTitle = "Zelt Beat Analysis";
-    Var.VersionText = std::string("Ver. ") + ZELT_VERSION;
-    ApplyFormatDefaults(Var);
-    Var.InputFormat = Var.ChosenInputFormat;
-    QApplication::setApplicationName(platform::ToQ(Var.ShortName));
-    setWindowTitle(platform::ToQ(Var.ProductTitle));
-    Var.CursorX = Var.Marker1X = Var.Marker2X = -1;
-    if (!arguments.isEmpty() && !arguments.first().isEmpty()) {
-        std::string path = platform::ToStd(QFileInfo(arguments.join(' ')).absoluteFilePath());
-        try {
-            FileNalozi(path, Var.ChosenInputFormat);
-        } catch (const std::exception& error) {
-            Application::ShowException(error);
-        }
-    }
-}
-
 void TMainForm::ShowRecordingSummary() {
     QString text = QString("<h2>%1</h2>").arg(platform::ToQ(Var.DataFileName).toHtmlEscaped());
     text += QString("<p>%1 beats, %2 samples of %3 s, duration %4 s</p>")

@@ -19,6 +19,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
 #include "platform/QtText.h"
+#include "platform/Registry.h"
 
 namespace zelt {
 
@@ -120,6 +121,7 @@ void TMainForm::FileNalozi(const std::string& path, int format) {
         }
     }
     Var.CommitRecording(std::move(loaded));
+    platform::AddRecentFile(path);
     Var.DataDir = FolderOf(path);
     Var.ZoomActive = 0;
     Var.Channel1 = NearestPresentSlot(Var, Var.Channel1);

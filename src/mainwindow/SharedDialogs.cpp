@@ -1,11 +1,44 @@
 #include "mainwindow/SharedDialogs.h"
 
+#include <QDialog>
+
 #include "mainwindow/TXTFileDlgForm.h"
 
 namespace zelt {
 
+QDialog* YscDlgForm = nullptr;
+QDialog* tSegDlgForm = nullptr;
+QDialog* PatientDlgForm = nullptr;
+QDialog* EdZoomDlgForm = nullptr;
+QDialog* DesktopForm = nullptr;
+QDialog* BarDlgForm = nullptr;
+QDialog* YScARForm = nullptr;
+QDialog* AreaDlgForm = nullptr;
+QDialog* SmDlgForm = nullptr;
+QDialog* YscSpectForm = nullptr;
+
+namespace {
+
+void CreatePlain(QDialog*& dialog, QWidget* owner, const char* name, const char* caption) {
+    dialog = new QDialog(owner);
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(caption);
+}
+
+}  // namespace
+
 void CreateSharedDialogs(QWidget* owner) {
-    if (!TXTFileDlgForm) TXTFileDlgForm = new TTXTFileDlgForm(owner);
+    CreatePlain(YscDlgForm, owner, "YscDlgForm", "Y Axis Scale");
+    CreatePlain(tSegDlgForm, owner, "tSegDlgForm", "Set Time Segment");
+    CreatePlain(PatientDlgForm, owner, "PatientDlgForm", "Patient Record");
+    CreatePlain(EdZoomDlgForm, owner, "EdZoomDlgForm", "Zoom");
+    CreatePlain(DesktopForm, owner, "DesktopForm", "Custom Preferences");
+    CreatePlain(BarDlgForm, owner, "BarDlgForm", "Set Class Interval");
+    CreatePlain(YScARForm, owner, "YScARForm", "Y Axis Scale");
+    CreatePlain(AreaDlgForm, owner, "AreaDlgForm", "Area Limits");
+    CreatePlain(SmDlgForm, owner, "SmDlgForm", "Model Order");
+    CreatePlain(YscSpectForm, owner, "YscSpectForm", "");
+    TXTFileDlgForm = new TTXTFileDlgForm(owner);
 }
 
 }  // namespace zelt

@@ -1,10 +1,26 @@
 // The dialogs shared by every window: created once at start-up, alive until the end.
 #pragma once
 
+class QDialog;
 class QWidget;
 
 namespace zelt {
 
+// Dialogs whose content comes with the windows that use them; until then each is an empty
+// dialog with its name and caption.
+extern QDialog* YscDlgForm;
+extern QDialog* tSegDlgForm;
+extern QDialog* PatientDlgForm;
+extern QDialog* EdZoomDlgForm;
+extern QDialog* DesktopForm;
+extern QDialog* BarDlgForm;
+extern QDialog* YScARForm;
+extern QDialog* AreaDlgForm;
+extern QDialog* SmDlgForm;
+extern QDialog* YscSpectForm;
+
+// Creates the shared dialogs and the settings window in their start-up order, owned by `owner`
+// (the main window), and points the globals at them.
 void CreateSharedDialogs(QWidget* owner);
 
 }  // namespace zelt

@@ -1,11 +1,17 @@
-// The window tests run inside one offscreen application with scripted dialogs.
+// The window tests run inside one offscreen application with scripted dialogs. The user's
+// configuration and data folders are temporary, so no test touches the real registry or
+// program folder.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/Application.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir configHome, dataHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
+    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     zelt::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 
+#include "gui_support/RegistrySandbox.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/MainForm.h"
 #include "model/Variable.h"
@@ -10,7 +11,7 @@ namespace zelt {
 namespace {
 
 TEST(MainForm, StartsAsAnMdiFrameWithTheProductTitle) {
-    ResetVariable();
+    zelt::testing::RegistrySandbox sandbox;
     zelt::testing::ScriptedDialogsGuard dialogs;
     auto form = CreateMainForm({});
     EXPECT_EQ(form->windowTitle(), "Zelt Beat Analysis");

@@ -1,0 +1,144 @@
+// Start-up and shutdown of the main window: the creation handler, the version texts and the
+// close handler.
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "app/Application.h"
+#include "mainwindow/MainForm.h"
+#include "model/InstallCopies.h"
+#include "model/Variable.h"
+#include "model/Version.h"
+#include "platform/Dialogs.h"
+#include "platform/QtText.h"
+#include "platform/Registry.h"
+
+namespace zelt {
+
+using platform::ToQ;
+using platform::ToStd;
+
+namespace {
+constexpr double StartSampleStep = 0.5;
+constexpr int StartLauncherButtonWidth = 30;
+}  // namespace
+
+void TMainForm::FormCreate(const QStringList& arguments) {
+    try {
+        CreationSteps(arguments);
+    } catch (const std::exception& error) {
+        Application::ShowException(error);
+    }
+}
+
+void TMainForm::CreationSteps(const QStringList& arguments) {
+    Var.ZoomActive = 0;
+    Var.SegmentStepDivisor = 1;
+    DisarmYAutoScaleBox();
+    Velikost();
+    platform::EnsureWindowState();
+    platform::LoadWindowPlacement(*this);
+    RegisterReportPreview();
+    ShowPatientButton();
+    platform::LoadRecentFiles();
+    platform::ReadSiblingProgramDir(Var.SiblingProgramDir);
+    Var.SampleStep = StartSampleStep;
+    HideKVXButton();
+    ReadProgramFolder();
+    Var.VersionText = MakeVersionText(Verzija());
+    QCoreApplication::setApplicationName(ToQ(Var.ShortName));
+    ReadSettings();
+    // No recording is loaded yet, so the window shows the format chosen for opening files.
+    Var.InputFormat = Var.ChosenInputFormat;
+    VrstaVhoda();
+    setWindowTitle(ToQ(Var.ProductTitle));
+    NarisiLogo();
+    Opcija();
+    ActivateTimeSeries();
+    Var.CursorX = Var.Marker1X = Var.Marker2X = -1;
+    ClearMarkerReadout();
+    if (Var.DataDir.empty()) Var.DataDir = ProgramFilePath(Var.ProgramDir, "ZELTsamples");
+    ShowIntroPanel();
+    Var.LauncherButtonWidth = StartLauncherButtonWidth;
+    PlaceLaunchers();
+    TitleTimeAxes();
+    CaptionShowMenus();
+    LoadCommandLineFile(arguments);
+}
+
+void TMainForm::ReadProgramFolder() {
+    std::string problem;
+    platform::ReadProgramRegistry(Var.ProgramDir, problem);
+    if (problem.empty()) return;
+    settings_.ForbidSaving();
+    platform::ShowMessage(this, ToQ(problem + "\nSettings changes will not be saved."),
+                          platform::MsgIcon::Warning);
+}
+
+std::string TMainForm::Verzija() {
+    Var.ShortName = "ZELT";
+    Var.ProductTitle = "Zelt Beat Analysis";
+    return ChooseVersion(ProgramVersion(), Var.RegistryVersion);
+}
+
+void TMainForm::ReadSettings() {
+    SettingsRepairs repairs;
+    auto tellRepairs = [&] {
+        if (!repairs.empty())
+            platform::ShowMessage(this, ToQ(SettingsRepairMessage(repairs)),
+                                  platform::MsgIcon::Warning);
+    };
+    try {
+        settings_.Load(repairs);
+    } catch (...) {
+        tellRepairs();
+        throw;
+    }
+    tellRepairs();
+    CaptionFormatItems();
+}
+
+void TMainForm::CaptionFormatItems() {
+    if (auto* item = findChild<QAction*>("w0"))
+        item->setText(ToQ("Finometer™ Format - Beatscope™ files (*." + Var.FinometerExt + ")"));
+}
+
+void TMainForm::LoadCommandLineFile(const QStringList& arguments) {
+    if (arguments.isEmpty() || arguments.first().isEmpty()) return;
+    // A path with blanks may arrive split into several arguments.
+    QFileInfo file(arguments.join(' '));
+    Var.DataDir = ToStd(file.absolutePath());
+    FileNalozi(ToStd(file.absoluteFilePath()), Var.ChosenInputFormat);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TMainForm::FormClose() {
+    if (closed_) return;
+    closed_ = true;
+    try {
+        SaveSettingsOnClose();
+    } catch (const std::exception& error) {
+        Application::ShowException(error);
+    }
+    platform::SaveRecentFiles();
+    platform::SaveWindowPlacement(*this);
+}
+
+void TMainForm::SaveSettingsOnClose() {
+    auto confirmSave = [this] {
+        return platform::ShowMessage(this, "Save Setting Changes?", platform::MsgIcon::Question,
+                                     platform::MsgButtons::YesNo) == platform::MsgResult::Yes;
+    };
+    if (settings_.SaveOnExit(confirmSave) == ExitSaveRoad::NotLoaded)
+        platform::ShowMessage(this,
+                              "The settings could not be fully read at start-up, so they have "
+                              "not been saved.",
+                              platform::MsgIcon::Information);
+}
+
+}  // namespace zelt

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "gui_support/RegistrySandbox.h"
+#include "gui_support/ScriptedDialogs.h"
+#include "mainwindow/MainForm.h"
+#include "mainwindow/SharedDialogs.h"
+#include "model/Variable.h"
+
+namespace zelt {
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+}
+
+// The settings files of a program folder with their bytes.
+std::map<QString, QByteArray> SettingsFiles(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList({"*.cfg", "*.damaged*"}, QDir::Files))
+        files[name] = Bytes(folder + "/" + name);
+    return files;
+}
+
+// Prepares the data folder as an earlier start left it, with `saveSettings` in force.
+QString EarlierStart(testing::RegistrySandbox& sandbox, int saveSettings) {
+    QString folder = sandbox.DefaultProgramDir();
+    QDir().mkpath(folder);
+    for (const char* name : {"ZELTSystem", "ZELTcomm", "ZELTcust", "ZELTstan", "ZELTpres"}) {
+        QByteArray copy = Bytes(testing::RegistrySandbox::InstallDir() + "/" + name + ".vmz");
+        if (QString(name) == "ZELTSystem")
+            copy.replace("savesett.=0", "savesett.=" + QByteArray::number(saveSettings));
+        Write(folder + "/" + name + ".vmz",
+              Bytes(testing::RegistrySandbox::InstallDir() + "/" + name + ".vmz"));
+        Write(folder + "/" + name + ".cfg", copy);
+    }
+    return folder;
+}
+
+TEST(Startup, AFirstStartRunsFromTheInstallationCopies) {
+    testing::RegistrySandbox sandbox;
+    testing::ScriptedDialogsGuard dialogs;
+    auto form = CreateMainForm({});
+    QString folder = sandbox.DefaultProgramDir();
+    EXPECT_EQ(QString::fromStdString(Var.ProgramDir), folder);
+    for (const char* name : {"ZELTSystem", "ZELTcomm", "ZELTcust", "ZELTstan", "ZELTpres"})
+        EXPECT_EQ(Bytes(folder + "/" + name + ".cfg"), Bytes(folder + "/" + name + ".vmz")) << name;
+    EXPECT_EQ(Var.PointsPerHz, 100);
+    EXPECT_EQ(Var.BandMin[3], 0.04);
+    EXPECT_EQ(Var.InputFormat, 1);
+    EXPECT_EQ(Var.ActiveDisplaySet, 1);
+    EXPECT_EQ(Var.DisplaySets[3], Var.DisplaySets[1]);
+    EXPECT_EQ(Var.FinometerExt, "OUT");
+    EXPECT_EQ(QString::fromStdString(Var.DataDir), folder + "/ZELTsamples");
+    EXPECT_EQ(Var.ShortName, "ZELT");
+    EXPECT_EQ(Var.VersionText, "Ver. 2.2.0");
+    EXPECT_EQ(form->windowTitle(), "Zelt Beat Analysis");
+    EXPECT_EQ(Var.SampleStep, 0.5);
+    EXPECT_EQ(Var.SegmentStepDivisor, 1);
+    EXPECT_EQ(Var.LauncherButtonWidth, 30);
+    EXPECT_EQ(Var.Marker1X, -1);
+    EXPECT_TRUE(dialogs->messages.empty());
+    ASSERT_NE(DesktopForm, nullptr);
+    EXPECT_EQ(DesktopForm->parent(), form.get());
+    EXPECT_EQ(SmDlgForm->windowTitle(), "Model Order");
+}
+
+TEST(Startup, ClosingSavesTheSettingsAndTheRegistry) {
+    testing::RegistrySandbox sandbox;
+    testing::ScriptedDialogsGuard dialogs;
+    auto form = CreateMainForm({});
+    Var.Channel1 = 5;
+    Var.CommonSet[4] = 120;
+    platform::AddRecentFile("/data/a.OUT");
+    form->close();
+    QString folder = sandbox.DefaultProgramDir();
+    EXPECT_TRUE(Bytes(folder + "/ZELTSystem.cfg").contains("channel1=5\n"));
+    EXPECT_TRUE(Bytes(folder + "/ZELTcomm.cfg").startsWith("0\n0\n0\n0\n120\n"));
+    EXPECT_TRUE(dialogs->messages.empty()) << "closing asks nothing with savesett. 0";
+    EXPECT_EQ(sandbox.Get("ZELT", "State"), "0");
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Velmora", "ZELT");
+    EXPECT_EQ(settings.value("MOXList").toStringList(), QStringList{"/data/a.OUT"});
+}
+
+TEST(Startup, TheRegistryIsSavedEvenWhenWritingTheSettingsFails) {
+    testing::RegistrySandbox sandbox;
+    QString folder = EarlierStart(sandbox, 0);
+    testing::ScriptedDialogsGuard dialogs;
+    auto form = CreateMainForm({});
+    platform::AddRecentFile("/data/a.OUT");
+    QFile::remove(folder + "/ZELTcust.cfg");
+    QDir(folder).mkdir("ZELTcust.cfg");  // nothing can be renamed over a folder
+    form->close();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Error);
+    EXPECT_TRUE(dialogs->messages[0].text.contains("ZELTcust.cfg"));
+    EXPECT_EQ(sandbox.Get("ZELT", "MOXList"), "/data/a.OUT");
+    EXPECT_FALSE(sandbox.Get("ZELT", "State").isEmpty());
+}
+
+TEST(Startup, SaveSettingsTwoAsksAndNoKeepsTheFiles) {
+    testing::RegistrySandbox sandbox;
+    QString folder = EarlierStart(sandbox, 2);
+    testing::ScriptedDialogsGuard dialogs;
+    auto form = CreateMainForm({});
+    auto before = SettingsFiles(folder);
+    Var.Channel1 = 5;
+    Var.DisplaySets[3][0] = 1;
+    dialogs->messageAnswers = {platform::MsgResult::No};
+    form->close();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, "Save Setting Changes?");
+    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Question);
+    EXPECT_EQ(SettingsFiles(folder), before);
+}
+
+TEST(Startup, ExitAsksFirstAndNoChangesNothing) {
+    testing::RegistrySandbox sandbox;
+    QString folder = EarlierStart(sandbox, 0);
+    testing::ScriptedDialogsGuard dialogs;
+    auto form = CreateMainForm({});
+    form->show();
+    auto before = SettingsFiles(folder);
+    Var.Channel1 = 6;
+    dialogs->messageAnswers = {platform::MsgResult::No};
+    form->FileExit();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(SettingsFiles(folder), before);
+    form->FileExit();  // answered Yes
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(dialogs->messages.back().text, "Do you wish to exit?");
+    EXPECT_TRUE(Bytes(folder + "/ZELTSystem.cfg").contains("channel1=6\n"));
+}
+
+TEST(Startup, ADamagedSettingsFileIsReplacedAndReportedOnce) {
+    testing::RegistrySandbox sandbox;
+    QString folder = EarlierStart(sandbox, 0);
+    Write(folder + "/ZELTstan.cfg", QByteArray("12\n\0\n", 5));
+    Write(folder + "/ZELTcomm.cfg", "0\n1\n");
+    testing::ScriptedDialogsGuard dialogs;
+    auto form = CreateMainForm({});
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    const QString& text = dialogs->messages[0].text;
+    EXPECT_TRUE(text.contains("ZELTstan.cfg (kept as ZELTstan.cfg.damaged)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("ZELTcomm.cfg")) << text.toStdString();
+    EXPECT_EQ(Bytes(folder + "/ZELTstan.cfg.damaged"), QByteArray("12\n\0\n", 5));
+    EXPECT_EQ(Bytes(folder + "/ZELTstan.cfg"), Bytes(folder + "/ZELTstan.vmz"));
+    EXPECT_EQ(Var.CommonSet[1], 1);
+}
+
+TEST(Startup, AStartThatFailedPartWayWritesNoSettingsButTheRegistry) {
+    testing::RegistrySandbox sandbox;
+    QString folder = EarlierStart(sandbox, 0);
+    Write(folder + "/ZELTcomm.cfg", "not a number\n");
+    QFile::remove(folder + "/ZELTcomm.vmz");
+    platform::SetProgramSources(sandbox.Scratch().toStdString(), "");  // no copy to fall back on
+    testing::ScriptedDialogsGuard dialogs;
+    auto form = CreateMainForm({"/data/never loaded.OUT"});
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].title, "ZELT");
+    EXPECT_TRUE(dialogs->messages[0].text.contains("ZELTcomm.cfg"));
+    EXPECT_NE(QString::fromStdString(Var.DataDir), "/data") << "the later steps were skipped";
+    auto before = SettingsFiles(folder);
+    Var.SaveSettings = 0;
+    form->close();
+    EXPECT_EQ(SettingsFiles(folder), before);
+    ASSERT_EQ(dialogs->messages.size(), 2u);
+    EXPECT_TRUE(dialogs->messages[1].text.contains("not been saved"));
+    EXPECT_TRUE(QFileInfo::exists(sandbox.ConfigFile("ZELT")));
+}
+
+TEST(Startup, AProgramFolderThatCannotBeMadeIsReportedAndNothingIsWritten) {
+    testing::RegistrySandbox sandbox;
+    Write(sandbox.Scratch() + "/file", "x");
+    sandbox.Set("ZELT", "ProgramDir", sandbox.Scratch() + "/file/ZELT/");
+    testing::ScriptedDialogsGuard dialogs;
+    auto form = CreateMainForm({});
+    ASSERT_GE(dialogs->messages.size(), 1u);
+    EXPECT_TRUE(dialogs->messages[0].text.contains("cannot be created"));
+    form->close();
+    EXPECT_FALSE(QFileInfo::exists(sandbox.Scratch() + "/file/ZELT"));
+}
+
+TEST(Startup, TheLargerRegistryVersionIsShown) {
+    testing::RegistrySandbox sandbox;
+    sandbox.Set("ZELT", "Product version", "2.2.1");
+    testing::ScriptedDialogsGuard dialogs;
+    auto form = CreateMainForm({});
+    EXPECT_EQ(Var.VersionText, "Ver. 2.2.1");
+}
+
+TEST(Startup, ACommandLineOfSeveralArgumentsNamesOneFile) {
+    testing::RegistrySandbox sandbox;
+    testing::ScriptedDialogsGuard dialogs;
+    QString folder = sandbox.Scratch();
+    auto form = CreateMainForm({folder + "/a", "b"});
+    EXPECT_EQ(QString::fromStdString(Var.DataDir), folder);
+}
+
+}  // namespace
+}  // namespace zelt

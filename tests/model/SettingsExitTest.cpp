@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "common/Errors.h"
+#include "model/DisplaySetFiles.h"
+#include "model/SettingsStore.h"
+#include "model/SettingsTestSupport.h"
+#include "model/SystemCfgFile.h"
+#include "model/Variable.h"
+
+namespace zelt {
+namespace {
+
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+// A "ZELTSystem.cfg" written on another system: CR LF line ends, a Windows-1252 byte.
+std::string ForeignCfg(int saveSettings) {
+    std::string text = ReadBytes(testing::InstallDir() + "/ZELTSystem.vmz");
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    std::string entry = "savesett.=0";
+    out.replace(out.find(entry), entry.size(), "savesett.=" + std::to_string(saveSettings));
+    return out + "; Einstellungen f\xfcr das Labor\r\n";
+}
+
+class ExitRules : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetVariable();
+        testing::FillProgramFolder(folder);
+        Var.ProgramDir = folder.str();
+    }
+    testing::TempFolder folder;
+};
+
+struct ExitCase {
+    int saveSettings;
+    bool answer;  // to "Save Setting Changes?"
+    ExitSaveRoad road;
+    int questions;
+};
+
+TEST_F(ExitRules, SaveSettingsDecidesWhichFilesChange) {
+    for (const ExitCase& c :
+         {ExitCase{0, false, ExitSaveRoad::SaveAll, 0},
+          ExitCase{1, false, ExitSaveRoad::Discard, 0}, ExitCase{2, true, ExitSaveRoad::SaveAll, 1},
+          ExitCase{2, false, ExitSaveRoad::Discard, 1},
+          ExitCase{3, true, ExitSaveRoad::Nothing, 0}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "savesett. " << c.saveSettings << " answer " << c.answer);
+        testing::FillProgramFolder(folder);
+        WriteBytes(folder / "ZELTSystem.cfg", ForeignCfg(c.saveSettings));
+        SettingsStore store;
+        SettingsRepairs repairs;
+        store.Load(repairs);
+        auto before = testing::Snapshot(folder);
+        Var.Channel1 = 7;
+        Var.DisplaySets[3][0] = 12345;
+        Var.CommonSet[4] = 120;
+        store.SystemIni().WriteString("Finometer Format", "file extension", "BTS");
+
+        int questions = 0;
+        ExitSaveRoad road = store.SaveOnExit([&] {
+            ++questions;
+            return c.answer;
+        });
+        auto after = testing::Snapshot(folder);
+
+        EXPECT_EQ(road, c.road);
+        EXPECT_EQ(questions, c.questions);
+        bool saved = c.road == ExitSaveRoad::SaveAll;
+        for (const char* name : {"ZELTcust.cfg", "ZELTcomm.cfg", "ZELTSystem.cfg"})
+            EXPECT_EQ(after[name] != before[name], saved) << name;
+        EXPECT_EQ(after["ZELTstan.cfg"], before["ZELTstan.cfg"]);  // rewritten with its own values
+        if (saved) {
+            IniFile written(after["ZELTSystem.cfg"]);
+            EXPECT_EQ(written.ReadInteger("System", "channel1", 0), 7);
+            EXPECT_EQ(written.Value("Finometer Format", "file extension"), "BTS");
+            EXPECT_EQ(ParseIntegerFile(after["ZELTcust.cfg"]).values[0], 12345);
+        }
+        before.erase("ZELTSystem.cfg");
+        after.erase("ZELTSystem.cfg");
+        if (!saved) EXPECT_EQ(after, before);
+    }
+}
+
+TEST_F(ExitRules, TheDiscardRoadSetsOnlyTheSaveSettingsEntry) {
+    WriteBytes(folder / "ZELTSystem.cfg", ForeignCfg(2));
+    SettingsStore store;
+    SettingsRepairs repairs;
+    store.Load(repairs);
+    Var.SaveSettings = 1;  // changed on the System page during the run
+    EXPECT_EQ(store.SaveOnExit([] { return true; }), ExitSaveRoad::Discard);
+    std::string expected = ForeignCfg(1);
+    EXPECT_EQ(ReadBytes(folder / "ZELTSystem.cfg"), expected);
+}
+
+TEST(SystemCfgLines, TheDiscardTextFindsTheEntryWhereverItStands) {
+    struct Case {
+        std::string read;
+        int value;
+        std::string written;
+    };
+    const std::vector<Case> cases = {
+        {"[settings]\r\nsavesett.=0\r\n[System]\r\nx=1\r\n", 1,
+         "[settings]\r\nsavesett.=1\r\n[System]\r\nx=1\r\n"},
+        {"[Settings]\n; note\n SAVESETT. = 1\nk=\xe9\n", 1,
+         "[Settings]\n; note\n SAVESETT. = 1\nk=\xe9\n"},
+        {"[settings]\r\n[System]\r\n", 2, "[settings]\r\nsavesett.=2\r\n[System]\r\n"},
+        {"[System]\nx=1", 0, "[settings]\nsavesett.=0\n[System]\nx=1"},
+        {"[settings]", 1, "[settings]\nsavesett.=1\n"},
+        {"[System]\nsavesett.=5\n[settings]\n", 1,
+         "[System]\nsavesett.=5\n[settings]\nsavesett.=1\n"},
+        {"", 0, "[settings]\nsavesett.=0\n"},
+    };
+    testing::TempFolder folder;
+    ResetVariable();
+    Var.ProgramDir = folder.str();
+    for (const Case& c : cases) {
+        WriteBytes(folder / "ZELTSystem.cfg", c.read);
+        SettingsRepairs repairs;
+        EXPECT_EQ(ReadSystemCfgLines(repairs), c.read);
+        EXPECT_EQ(RestoredSystemCfgText(Var.SystemCfgLines, Var.SystemCfgLineEnds, c.value),
+                  c.written)
+            << c.read;
+    }
+}
+
+TEST(SystemCfgLines, HaveNoLimitOnTheirNumber) {
+    testing::TempFolder folder;
+    ResetVariable();
+    Var.ProgramDir = folder.str();
+    std::string text = "[settings]\nsavesett.=1\n";
+    for (int i = 0; i < 2000; ++i)
+        text += "key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    WriteBytes(folder / "ZELTSystem.cfg", text);
+    SettingsRepairs repairs;
+    ReadSystemCfgLines(repairs);
+    EXPECT_EQ(Var.SystemCfgLineCount, 2002);
+    Var.SaveSettings = 1;
+    RestoreSystemCfg();
+    EXPECT_EQ(ReadBytes(folder / "ZELTSystem.cfg"), text);
+}
+
+TEST_F(ExitRules, AStartUpThatFailedPartWayWritesNoSettingsAtExit) {
+    WriteBytes(folder / "ZELTcomm.cfg", std::string("1\n\0\n", 4));
+    std::filesystem::remove(folder / "ZELTcomm.vmz");
+    auto before = testing::Snapshot(folder);
+    SettingsStore store;
+    SettingsRepairs repairs;
+    EXPECT_THROW(store.Load(repairs), EInOutError);
+    EXPECT_FALSE(store.FullyLoaded());
+    Var.SaveSettings = 0;
+    EXPECT_EQ(store.SaveOnExit([] { return true; }), ExitSaveRoad::NotLoaded);
+    EXPECT_EQ(testing::Snapshot(folder), before);
+}
+
+TEST_F(ExitRules, AFolderThatCannotBeUsedIsNotWritten) {
+    SettingsStore store;
+    SettingsRepairs repairs;
+    store.Load(repairs);
+    store.ForbidSaving();
+    auto before = testing::Snapshot(folder);
+    Var.Channel1 = 9;
+    EXPECT_EQ(store.SaveOnExit([] { return true; }), ExitSaveRoad::FolderUnusable);
+    EXPECT_EQ(testing::Snapshot(folder), before);
+}
+
+}  // namespace
+}  // namespace zelt

@@ -1,0 +1,75 @@
+// Small helpers for the settings tests: a temporary program folder filled from the
+// installation copies, and whole-file reads and writes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "model/InstallCopies.h"
+
+namespace zelt::testing {
+
+inline std::string InstallDir() {
+    return std::string(ZELT_FIXTURES) + "/../../install";
+}
+
+inline std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// A fresh folder, removed with everything in it at the end of the test.
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zelt-settings-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// A program folder as a first start leaves it: the five installation copies and the five
+// settings files made from them.
+inline void FillProgramFolder(const TempFolder& folder) {
+    for (const std::string& name : SettingsFileNames()) {
+        std::string copy = ReadBytes(std::filesystem::path(InstallDir()) / InstallCopyName(name));
+        WriteBytes(folder / InstallCopyName(name), copy);
+        WriteBytes(folder / name, copy);
+    }
+}
+
+// Every regular file of the folder with its bytes.
+inline std::map<std::string, std::string> Snapshot(const TempFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.is_regular_file())
+            files[entry.path().filename().string()] = ReadBytes(entry.path());
+    return files;
+}
+
+}  // namespace zelt::testing
