@@ -534,6 +534,7 @@ void ChartSeries::assign(const ChartSeries& source) {
     if (bars_ != nullptr) *bars_->data() = *source.bars_->data();
     if (whiskers_ != nullptr) *whiskers_->data() = *source.whiskers_->data();
     labels_ = source.labels_;
+    applyStyle();
     dataChanged();
 }
 

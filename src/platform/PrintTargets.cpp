@@ -48,4 +48,28 @@ std::unique_ptr<PrintSystem> InstallPrintSystem(std::unique_ptr<PrintSystem> sys
     return system;
 }
 
+namespace {
+
+QString& ChosenPrinter() {
+    static QString name;
+    return name;
+}
+
+}  // namespace
+
+void SetProgramPrinter(const QString& name) {
+    ChosenPrinter() = name;
+}
+
+QString ProgramPrinter() {
+    return ChosenPrinter();
+}
+
+int StartingTarget(const std::vector<PrintTarget>& targets) {
+    if (!ChosenPrinter().isEmpty())
+        for (size_t index = 0; index < targets.size(); ++index)
+            if (targets[index].name == ChosenPrinter()) return static_cast<int>(index);
+    return Printers().defaultTarget(targets);
+}
+
 }  // namespace zelt::platform

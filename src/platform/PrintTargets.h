@@ -30,4 +30,12 @@ PrintSystem& Printers();
 // Installs `system` and returns the one it replaces.
 std::unique_ptr<PrintSystem> InstallPrintSystem(std::unique_ptr<PrintSystem> system);
 
+// The printer chosen in the printer setup, by name (kPdfTargetName for the PDF file); empty:
+// none chosen, the system's default printer serves.
+void SetProgramPrinter(const QString& name);
+QString ProgramPrinter();
+// Index into `targets` where a print starts: the program's printer while it is listed, else the
+// system's default.
+int StartingTarget(const std::vector<PrintTarget>& targets);
+
 }  // namespace zelt::platform

@@ -13,7 +13,7 @@ ReportPrinter::ReportPrinter(const ReportLayout& layout, QObject* parent)
       printedAt_(QDateTime::currentDateTime()),
       printers_(Printers().targets()) {
     if (printers_.empty()) printers_.push_back({kPdfTargetName, true});
-    setPrinterIndex(Printers().defaultTarget(printers_));
+    setPrinterIndex(StartingTarget(printers_));
 }
 
 void ReportPrinter::prepare() {

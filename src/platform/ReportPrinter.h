@@ -18,8 +18,9 @@ namespace zelt::platform {
 class ReportPrinter : public QObject {
     Q_OBJECT
   public:
-    // The printer starts on the system's default printer (or the PDF file without a printer),
-    // one copy, all pages. `layout` must outlive the printer.
+    // The printer starts on the printer chosen in the printer setup, else on the system's default
+    // printer (or the PDF file without a printer), one copy, all pages. `layout` must outlive
+    // the printer.
     explicit ReportPrinter(const ReportLayout& layout, QObject* parent = nullptr);
 
     const ReportLayout& layout() const { return layout_; }

@@ -1,0 +1,34 @@
+// "Prin&t Graph1 as Slide": one chart alone on a page, in a print preview where the user can
+// change the printer, the paper, its orientation and margins before printing.
+#pragma once
+
+#include <QPageLayout>
+#include <QRectF>
+#include <QSizeF>
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace zelt {
+
+namespace platform {
+class Chart;
+}
+
+// The page of a slide before the printer setup chose one: landscape on the report paper of
+// `reportFormat` (0 A4, else Letter), margins of 15 mm.
+QPageLayout DefaultSlidePage(int reportFormat);
+
+// The largest rectangle of the proportions of `chart` (the size it has on the screen) centred in
+// `area`.
+QRectF SlideRect(const QRectF& area, const QSizeF& chart);
+
+// Draws `chart` on one page of `device`, proportional, inside the page's margins. Throws
+// EPrinterError when the device cannot be painted on.
+void PaintChartSlide(QPagedPaintDevice& device, const platform::Chart& chart);
+
+// Opens the preview of `chart` as a slide, titled "Print Preview / Data File = " and the data
+// file's name, and returns when the user has closed it. The caller repaints its charts after.
+void PrintGraphAsSlide(QWidget* parent, const platform::Chart& chart);
+
+}  // namespace zelt

@@ -1,0 +1,387 @@
+#include "mainwindow/TimedReport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "gui_support/FakePrintSystem.h"
+#include "gui_support/PdfTools.h"
+#include "gui_support/ScriptedDialogs.h"
+#include "mainwindow/ChartSlide.h"
+#include "mainwindow/NetScapePreview.h"
+#include "mainwindow/PrinterSetup.h"
+#include "mainwindow/ProgramPrinter.h"
+#include "mainwindow/TimeDiagramCharts.h"
+#include "platform/Chart.h"
+#include "platform/QtText.h"
+#include "platform/Report.h"
+#include "platform/ReportChartCopy.h"
+
+namespace zelt {
+namespace {
+
+using platform::Chart;
+using platform::PaperSize;
+
+const QStringList kPatient = {"Jane Sample", "0042-17",   "1961-04-12",
+                              "64 kg",       "171 cm",    "F",
+                              "Dr. Example", "R. Helper", "Resting supine, 10 min",
+                              "after tilt",  "",          "end of note"};
+
+// Series names of every report copy that still exists anywhere in the program.
+QStringList LiveCopies() {
+    QStringList names;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* chart = qobject_cast<Chart*>(widget))
+            for (int index = 0; index < chart->seriesCount(); ++index)
+                if (chart->series(index).name().endsWith("copy"))
+                    names << chart->series(index).name();
+    return names;
+}
+
+QStringList SeriesNames(const Chart& chart) {
+    QStringList names;
+    for (int index = 0; index < chart.seriesCount(); ++index) names << chart.series(index).name();
+    return names;
+}
+
+const Chart& ReportChartOf(const platform::ReportLayout& layout, const QString& name) {
+    auto* copy = dynamic_cast<platform::ReportChartCopy*>(layout.chart(name).content());
+    if (!copy) throw std::logic_error("no chart copy in " + name.toStdString());
+    return copy->chart();
+}
+
+class TimedReport : public ::testing::Test {
+  protected:
+    TimedReport() {
+        ResetVariable();
+        ResetProgramPrinter();
+        Var.ShortName = "ZELT";
+        Var.ProductTitle = "Zelt Beat Analysis";
+        Var.VersionText = "Ver. 2.2.0.0";
+        Var.DataFileName = "/data/ZELTsamples/Sample01.OUT";
+        Var.FileSizeText = "7204";
+        Var.FileDateText = "3/5/24";
+        Var.FileTimeText = "14:07:55";
+        Var.RecordDuration = 3600.5;
+        Var.RangeStart = 1200.25;
+        Var.RangeEndClamped = 1799.5;
+        for (int field = 1; field <= 12; ++field)
+            Var.PatientRecord[static_cast<size_t>(field)] = platform::ToStd(kPatient[field - 1]);
+        previous = platform::RegisterPreviewInterface(std::make_unique<TQRMDIPreviewInterface>());
+    }
+    ~TimedReport() override {
+        platform::RegisterPreviewInterface(std::move(previous));
+        ResetProgramPrinter();
+        ResetVariable();
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Prints the report into `file` through the PDF target, as the user would.
+    void printTo(const QString& file) {
+        dialogs->saveAnswers.push_back(platform::FileChoice{path(file), 1});
+        PrintTimeDiagrams(nullptr, charts.chart1, charts.chart4, charts.chart3);
+        keep(path(file));
+    }
+
+    // Set ZELT_REPORT_OUTPUT_DIR to keep the printed reports for a look.
+    static void keep(const QString& file) {
+        const QString folder = qEnvironmentVariable("ZELT_REPORT_OUTPUT_DIR");
+        if (folder.isEmpty()) return;
+        const QString copy = QDir(folder).filePath(QFileInfo(file).fileName());
+        QFile::remove(copy);
+        QFile::copy(file, copy);
+    }
+
+    testing::TimeDiagramCharts charts;
+    QTemporaryDir dir;
+    testing::FakePrintSystemGuard printers;
+    testing::ScriptedDialogsGuard dialogs;
+    std::unique_ptr<platform::ReportPreviewInterface> previous;
+};
+
+TEST_F(TimedReport, ReportFormatChoosesThePaperAndTheLayoutCarriesEveryText) {
+    struct Case {
+        int32_t reportFormat;
+        PaperSize paper;
+    };
+    for (const Case& c :
+         {Case{0, PaperSize::A4}, Case{1, PaperSize::Letter}, Case{2, PaperSize::Letter}}) {
+        SCOPED_TRACE(c.reportFormat);
+        Var.ReportFormat = c.reportFormat;
+        const auto layout = PrintForm1Click(charts.chart1, charts.chart4, charts.chart3, Var);
+        EXPECT_EQ(layout->paper(), c.paper);
+        EXPECT_EQ(layout->orientation(), platform::PaperOrientation::Portrait);
+        EXPECT_EQ(layout->title, "Time Diagram");
+
+        EXPECT_EQ(layout->label("QRprogram").text, "ZELT - Zelt Beat Analysis / Ver. 2.2.0.0");
+        EXPECT_EQ(layout->label("QRUser").text, "");
+        EXPECT_EQ(layout->label("QRLogo").text, "velmora");
+        EXPECT_EQ(layout->label("QRLabel1").text, "Time Diagrams");
+        EXPECT_EQ(layout->label("QRLabel2").text, "SAMPLE01.OUT");
+        EXPECT_EQ(layout->label("QRFileSize").text, "7204");
+        EXPECT_EQ(layout->label("QRFileDate").text, "3/5/24");
+        EXPECT_EQ(layout->label("QRFileTime").text, "14:07:55");
+        EXPECT_EQ(layout->label("QRDuration").text, "  3600.500");
+        EXPECT_EQ(layout->label("QRtmin").text, "  1200.250");
+        EXPECT_EQ(layout->label("QRtmax").text, "  1799.500");
+        EXPECT_EQ(layout->memo("QRMemo2").lines, kPatient);
+        EXPECT_EQ(layout->memo("QRMemo1").lines,
+                  (QStringList{"Patient Name:", "ID:", "Date of Birth:", "Weight:", "Height:",
+                               "Sex:", "Physitian:", "Assistant:", "Note:"}));
+        const QStringList texts = layout->texts();
+        for (const char* fixed :
+             {"Size", "smpl.", "Created -", "Date", "Time", "Duration", "Zoom", "from", "to", "s"})
+            EXPECT_TRUE(texts.contains(fixed)) << fixed;
+
+        // Everything lies inside the printable area: no item reaches past the band width.
+        for (const auto& band : layout->bands())
+            for (const auto& item : band->items()) {
+                SCOPED_TRACE(item->objectName().toStdString());
+                EXPECT_GE(item->geometry.left(), 0.0);
+                EXPECT_LE(item->geometry.right(), layout->bandWidthMm() + 1e-9);
+                EXPECT_LE(item->geometry.bottom(), band->height + 1e-9);
+            }
+    }
+}
+
+TEST_F(TimedReport, ChartsAreCopiedWithTheirSettingsAndSeriesNamedCopy) {
+    charts.chart1.zoomX(1200.25, 1799.5);
+    const auto layout = PrintForm1Click(charts.chart1, charts.chart4, charts.chart3, Var);
+    struct Case {
+        const char* reportChart;
+        const Chart& source;
+        QStringList copies;
+    };
+    const std::vector<Case> cases = {
+        {"QRChart1", charts.chart1, {"Series1copy", "Series5copy"}},
+        {"QRChart2", charts.chart4, {"FastLineSeries2copy", "VolumeSeries2copy"}},
+        {"QRChart3", charts.chart3, {"LineSeries1copy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reportChart);
+        const Chart& copy = ReportChartOf(*layout, c.reportChart);
+        EXPECT_EQ(SeriesNames(copy), c.copies);
+        EXPECT_EQ(copy.leftAxis().title(), c.source.leftAxis().title());
+        EXPECT_EQ(copy.leftAxis().visible(), c.source.leftAxis().visible());
+        EXPECT_EQ(copy.look().panelColor, c.source.look().panelColor);
+        // The copy draws exactly as its source.
+        const QSize size(600, 240);
+        EXPECT_EQ(copy.toImage(size), c.source.toImage(size));
+    }
+    // The zoomed window is what the report shows.
+    const Chart& graph1 = ReportChartOf(*layout, "QRChart1");
+    EXPECT_DOUBLE_EQ(graph1.bottomAxis().minimum(), 1200.25);
+    EXPECT_DOUBLE_EQ(graph1.bottomAxis().maximum(), 1799.5);
+}
+
+TEST_F(TimedReport, PrintedReportReadsBackForBothPapers) {
+    struct Case {
+        int32_t reportFormat;
+        QSizeF points;
+        const char* file;
+    };
+    for (const Case& c : {Case{0, {595.28, 841.89}, "time-diagrams-a4.pdf"},
+                          Case{1, {612, 792}, "time-diagrams-letter.pdf"}}) {
+        SCOPED_TRACE(c.file);
+        Var.ReportFormat = c.reportFormat;
+        printTo(c.file);
+        ASSERT_TRUE(QFile::exists(path(c.file)));
+        EXPECT_EQ(testing::PdfPageCount(path(c.file)), 1);
+        const QSizeF size = testing::PdfPageSize(path(c.file));
+        EXPECT_NEAR(size.width(), c.points.width(), 0.5);
+        EXPECT_NEAR(size.height(), c.points.height(), 0.5);
+
+        const QString text = testing::PdfText(path(c.file), true);
+        const QString flat = text.simplified();
+        for (const char* expected :
+             {"ZELT - Zelt Beat Analysis / Ver. 2.2.0.0", "velmora", "Time Diagrams",
+              "SAMPLE01.OUT", "Patient Name:", "Jane Sample", "Physitian:", "Dr. Example",
+              "Resting supine, 10 min", "end of note", "7204", "smpl.", "Created -", "3/5/24",
+              "14:07:55", "RR Interval (ms)", "Systolic Pressure (mmHg)", "Time (s)"})
+            EXPECT_TRUE(flat.contains(expected)) << expected;
+        EXPECT_TRUE(flat.contains(QRegularExpression(R"(Duration\s+3600\.500\s+s)")));
+        EXPECT_TRUE(flat.contains(QRegularExpression(R"(Zoom\s+from\s+1200\.250\s+s)")));
+        EXPECT_TRUE(flat.contains(QRegularExpression(R"(to\s+1799\.500\s+s)")));
+        // The three times, all of one width, start in the same column.
+        std::vector<qsizetype> columns;
+        for (const char* value : {"3600.500", "1200.250", "1799.500"})
+            columns.push_back(text.split('\n').filter(value).value(0).indexOf(value));
+        EXPECT_GT(columns[0], 0);
+        EXPECT_EQ(columns, std::vector<qsizetype>(3, columns[0]));
+        // The charts are drawn as vector graphics, not as pictures.
+        const QStringList images =
+            testing::RunTool("pdfimages", {"-list", path(c.file)}).split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(images.size(), 2) << images.join('\n').toStdString();  // the table's heading
+    }
+    EXPECT_TRUE(LiveCopies().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(TimedReport, TwoPrintsInARowBothSucceedAndLeaveTheDiagramsAlone) {
+    const QStringList names1 = SeriesNames(charts.chart1);
+    const QStringList names4 = SeriesNames(charts.chart4);
+    const int points = charts.chart1.series(0).count();
+    for (const char* file : {"first.pdf", "second.pdf"}) {
+        SCOPED_TRACE(file);
+        printTo(file);
+        EXPECT_TRUE(QFile::exists(path(file)));
+        EXPECT_TRUE(LiveCopies().isEmpty()) << LiveCopies().join(' ').toStdString();
+        EXPECT_EQ(SeriesNames(charts.chart1), names1);
+        EXPECT_EQ(SeriesNames(charts.chart4), names4);
+        EXPECT_EQ(charts.chart1.series(0).count(), points);
+    }
+    EXPECT_EQ(dialogs->saveRequests.size(), 2u);
+    EXPECT_EQ(dialogs->saveRequests.front().fileName, "Time Diagram.pdf");
+}
+
+TEST_F(TimedReport, CancellingTheFileNamePrintsNothingAndFreesTheReport) {
+    dialogs->saveAnswers.push_back(std::nullopt);
+    PrintTimeDiagrams(nullptr, charts.chart1, charts.chart4, charts.chart3);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_TRUE(LiveCopies().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(TimedReport, APrintFailureReachesTheErrorBoxAndLeavesNothingBehind) {
+    const QString unwritable = path("no such folder/report.pdf");
+    dialogs->saveAnswers.push_back(platform::FileChoice{unwritable, 1});
+    EXPECT_THROW(PrintTimeDiagrams(nullptr, charts.chart1, charts.chart4, charts.chart3),
+                 platform::EPrinterError);
+    EXPECT_TRUE(LiveCopies().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // From the tool bar the failure goes to the application's error box.
+    QPushButton sbPrint("&Print");
+    QObject::connect(&sbPrint, &QPushButton::clicked, [&] {
+        PrintTimeDiagrams(&sbPrint, charts.chart1, charts.chart4, charts.chart3);
+    });
+    sbPrint.show();
+    dialogs->saveAnswers.push_back(platform::FileChoice{unwritable, 1});
+    QTest::mouseClick(&sbPrint, Qt::LeftButton);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].title, "ZELT");
+    EXPECT_TRUE(dialogs->messages[0].text.contains(unwritable))
+        << dialogs->messages[0].text.toStdString();
+    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Error);
+    EXPECT_FALSE(QFile::exists(unwritable));
+    EXPECT_TRUE(LiveCopies().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(TimedReport, PreviewShowsTheReportUntilClosedThenFreesIt) {
+    Var.ReportFormat = 1;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<TfrmNetScapePreview*>(widget);
+            if (!window || !window->isVisible()) continue;
+            shown = true;
+            EXPECT_EQ(window->windowTitle(), "Time Diagram");
+            QApplication::processEvents();  // the window takes its maximised size
+            const QString folder = qEnvironmentVariable("ZELT_REPORT_OUTPUT_DIR");
+            if (!folder.isEmpty()) window->grab().save(folder + "/time-diagrams-preview.png");
+            EXPECT_EQ(LiveCopies().size(), 5) << LiveCopies().join(' ').toStdString();
+            // The hourglass is off while the user looks at the preview.
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+            window->btnClose->click();
+        }
+    });
+    PreviewTimeDiagrams(charts.chart1, charts.chart4, charts.chart3);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(LiveCopies().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(ChartSlide, TheChartKeepsItsProportionsInTheMiddleOfThePage) {
+    struct Case {
+        QRectF area;
+        QSizeF chart;
+        QRectF expected;
+    };
+    const std::vector<Case> cases = {
+        {{10, 10, 200, 100}, {400, 100}, {10, 35, 200, 50}},   // wide: full width
+        {{10, 10, 200, 100}, {100, 100}, {60, 10, 100, 100}},  // square: full height
+        {{0, 0, 300, 150}, {600, 300}, {0, 0, 300, 150}},      // same proportions
+        {{0, 0, 300, 150}, {0, 0}, {0, 0, 300, 150}},          // never shown: the whole area
+    };
+    for (const Case& c : cases) EXPECT_EQ(SlideRect(c.area, c.chart), c.expected);
+}
+
+TEST_F(TimedReport, SlidePreviewIsTitledWithTheDataFileAndPrintsTheChartAlone) {
+    QString title;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    dialogs->execAnswers.push_back([&](QDialog& dialog) {
+        auto& preview = dynamic_cast<QPrintPreviewDialog&>(dialog);
+        title = preview.windowTitle();
+        orientation = preview.printer()->pageLayout().orientation();
+        preview.printer()->setOutputFileName(path("slide.pdf"));
+        preview.findChild<QPrintPreviewWidget*>()->print();
+        return QDialog::Accepted;
+    });
+    PrintGraphAsSlide(nullptr, charts.chart1);
+    EXPECT_EQ(dialogs->executedDialogs, std::vector<QString>{"ChartPreviewer1"});
+    EXPECT_EQ(title, "Print Preview / Data File = Sample01.OUT");
+    EXPECT_EQ(orientation, QPageLayout::Landscape);
+    keep(path("slide.pdf"));
+    const QSizeF size = testing::PdfPageSize(path("slide.pdf"));
+    EXPECT_NEAR(size.width(), 841.89, 0.5);
+    const QString text = testing::PdfText(path("slide.pdf"));
+    EXPECT_TRUE(text.contains("RR Interval (ms)"));
+    EXPECT_FALSE(text.contains("Systolic"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(TimedReport, PrinterSetupChoosesThePrinterOfTheFollowingPrints) {
+    dialogs->execAnswers.push_back([](QDialog& dialog) {
+        auto& setup = dynamic_cast<QPrintDialog&>(dialog);
+        setup.printer()->setOutputFormat(QPrinter::PdfFormat);
+        setup.printer()->setPageOrientation(QPageLayout::Portrait);
+        return QDialog::Accepted;
+    });
+    PrinterSetup(nullptr);
+    EXPECT_EQ(dialogs->executedDialogs, std::vector<QString>{"PrintSetupDialog"});
+    EXPECT_EQ(platform::ProgramPrinter(), platform::kPdfTargetName);
+
+    // The slide print takes the paper of the setup.
+    QPageLayout::Orientation orientation = QPageLayout::Landscape;
+    dialogs->execAnswers.push_back([&](QDialog& dialog) {
+        orientation =
+            dynamic_cast<QPrintPreviewDialog&>(dialog).printer()->pageLayout().orientation();
+        return QDialog::Rejected;
+    });
+    PrintGraphAsSlide(nullptr, charts.chart1);
+    EXPECT_EQ(orientation, QPageLayout::Portrait);
+
+    // Reports start on the chosen printer while it is installed, else on the default.
+    printers->list = {{"Office Laser", false}, {"Desk Inkjet", false}};
+    printers->defaultIndex = 0;
+    const auto layout = PrintForm1Click(charts.chart1, charts.chart4, charts.chart3, Var);
+    platform::SetProgramPrinter("Desk Inkjet");
+    EXPECT_EQ(platform::ReportPrinter(*layout).printerIndex(), 1);
+    platform::SetProgramPrinter("Gone Printer");
+    EXPECT_EQ(platform::ReportPrinter(*layout).printerIndex(), 0);
+}
+
+TEST_F(TimedReport, CancellingPrinterSetupKeepsThePrinter) {
+    PrinterSetup(nullptr);  // the scripted dialog answers Cancel
+    EXPECT_EQ(dialogs->executedDialogs, std::vector<QString>{"PrintSetupDialog"});
+    EXPECT_TRUE(platform::ProgramPrinter().isEmpty());
+}
+
+}  // namespace
+}  // namespace zelt
