@@ -2,13 +2,16 @@
 
 #include <QDialog>
 
+#include "mainwindow/PatientDlgForm.h"
 #include "mainwindow/TXTFileDlgForm.h"
+#include "mainwindow/YscDlgForm.h"
+#include "mainwindow/tSegDlgForm.h"
 
 namespace zelt {
 
-QDialog* YscDlgForm = nullptr;
-QDialog* tSegDlgForm = nullptr;
-QDialog* PatientDlgForm = nullptr;
+QPointer<TYscDlgForm> YscDlgForm;
+QPointer<TtSegDlgForm> tSegDlgForm;
+QPointer<TPatientDlgForm> PatientDlgForm;
 QDialog* EdZoomDlgForm = nullptr;
 QDialog* DesktopForm = nullptr;
 QDialog* BarDlgForm = nullptr;
@@ -28,9 +31,9 @@ void CreatePlain(QDialog*& dialog, QWidget* owner, const char* name, const char*
 }  // namespace
 
 void CreateSharedDialogs(QWidget* owner) {
-    CreatePlain(YscDlgForm, owner, "YscDlgForm", "Y Axis Scale");
-    CreatePlain(tSegDlgForm, owner, "tSegDlgForm", "Set Time Segment");
-    CreatePlain(PatientDlgForm, owner, "PatientDlgForm", "Patient Record");
+    YscDlgForm = new TYscDlgForm(owner);
+    tSegDlgForm = new TtSegDlgForm(owner);
+    PatientDlgForm = new TPatientDlgForm(owner);
     CreatePlain(EdZoomDlgForm, owner, "EdZoomDlgForm", "Zoom");
     CreatePlain(DesktopForm, owner, "DesktopForm", "Custom Preferences");
     CreatePlain(BarDlgForm, owner, "BarDlgForm", "Set Class Interval");

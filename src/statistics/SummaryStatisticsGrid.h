@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "statistics/LaunchGuards.h"
 #include "statistics/SummaryStatistics.h"
 
 namespace zelt {
@@ -14,13 +15,6 @@ namespace zelt {
 inline constexpr const char* kStatFormCaption = "Statistics";
 inline constexpr const char* kSummaryTitle = "SUMMARY STATISTICS";  // LabelTitle
 inline constexpr const char* kSummaryInfoCaption = "File Info";     // LabelInfo
-// The segmented-statistics launcher's refusals in this window carry a second paragraph.
-inline constexpr const char* kSegmentsTooLargeText =
-    "Time segment is too large for the selected record!\r\n\r\nTotal number of Time Segments "
-    "in the record must be more than one!";
-inline constexpr const char* kSegmentsTooShortText =
-    "Time segment is too short for the selected record!\r\n\r\nTotal number of Time Segments "
-    "in the record must be less than 100!";
 
 constexpr int kSummaryGridRows = 21;
 constexpr int kSummaryInfoCells = 6;

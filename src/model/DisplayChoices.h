@@ -1,0 +1,17 @@
+// The main window's display choices that outlive the session: the display set in use, and
+// whether the time segments and the grid are shown.
+#pragma once
+
+#include "model/IniFile.h"
+
+namespace zelt {
+
+// ActiveDisplaySet := set (1 Standard, 2 Presentation, 3 Custom), also as [System] "screen"
+// of the system settings.
+void SelectDisplaySet(int set, IniFile& systemIni);
+
+// Each returns the toggled state and keeps it in its common slot (0 segments, 84 grid) as 1 or 0.
+bool ToggleSegmentsShown(bool shown);
+bool ToggleGridShown(bool shown);
+
+}  // namespace zelt
