@@ -48,18 +48,20 @@ std::string ReadWholeFile(const std::string& path) {
         errno = EISDIR;
         throw EInOutError(ErrorText("Cannot read file", path));
     }
-    std::string bytes;
-    if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
-    char buffer[1 << 16];
+    // Read straight into the result; a file that grows meanwhile is read to its end.
+    std::string bytes(st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0, '\0');
+    size_t filled = 0;
     for (;;) {
-        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (filled == bytes.size()) bytes.resize(bytes.size() + (1 << 16));
+        ssize_t n = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
         if (n < 0) {
             if (errno == EINTR) continue;
             throw EInOutError(ErrorText("Cannot read file", path));
         }
         if (n == 0) break;
-        bytes.append(buffer, static_cast<size_t>(n));
+        filled += static_cast<size_t>(n);
     }
+    bytes.resize(filled);
     return bytes;
 }
 
