@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "mainwindow/EdZoomDlgForm.h"
 #include "mainwindow/TXTFileDlgForm.h"
 
 namespace zelt {
@@ -9,7 +10,6 @@ namespace zelt {
 QDialog* YscDlgForm = nullptr;
 QDialog* tSegDlgForm = nullptr;
 QDialog* PatientDlgForm = nullptr;
-QDialog* EdZoomDlgForm = nullptr;
 QDialog* DesktopForm = nullptr;
 QDialog* BarDlgForm = nullptr;
 QDialog* YScARForm = nullptr;
@@ -31,7 +31,7 @@ void CreateSharedDialogs(QWidget* owner) {
     CreatePlain(YscDlgForm, owner, "YscDlgForm", "Y Axis Scale");
     CreatePlain(tSegDlgForm, owner, "tSegDlgForm", "Set Time Segment");
     CreatePlain(PatientDlgForm, owner, "PatientDlgForm", "Patient Record");
-    CreatePlain(EdZoomDlgForm, owner, "EdZoomDlgForm", "Zoom");
+    EdZoomDlgForm = new TEdZoomDlgForm(owner);
     CreatePlain(DesktopForm, owner, "DesktopForm", "Custom Preferences");
     CreatePlain(BarDlgForm, owner, "BarDlgForm", "Set Class Interval");
     CreatePlain(YScARForm, owner, "YScARForm", "Y Axis Scale");

@@ -11,13 +11,14 @@ namespace zelt {
 extern QDialog* YscDlgForm;
 extern QDialog* tSegDlgForm;
 extern QDialog* PatientDlgForm;
-extern QDialog* EdZoomDlgForm;
 extern QDialog* DesktopForm;
 extern QDialog* BarDlgForm;
 extern QDialog* YScARForm;
 extern QDialog* AreaDlgForm;
 extern QDialog* SmDlgForm;
 extern QDialog* YscSpectForm;
+
+// The zoom dialog is EdZoomDlgForm (mainwindow/EdZoomDlgForm.h).
 
 // Creates the shared dialogs and the settings window in their start-up order, owned by `owner`
 // (the main window), and points the globals at them.

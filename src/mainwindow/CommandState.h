@@ -1,0 +1,15 @@
+// Enabling the main window's commands. A command is a menu item or a tool-bar button; one
+// whose handler is not bound stays disabled, so the window never offers a command that does
+// nothing. A menu item that opens a submenu counts as bound.
+#pragma once
+
+class QObject;
+
+namespace zelt {
+
+bool HasHandler(const QObject* command);
+
+// Enables `command` when `enabled` and its handler is bound; otherwise disables it.
+void EnableCommand(QObject* command, bool enabled = true);
+
+}  // namespace zelt
