@@ -3,31 +3,41 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
-#include <QMetaMethod>
+#include <QVariant>
 
 namespace zelt {
 namespace {
 
-// Reads QObject's protected connection query through a pointer to the inherited member.
+constexpr const char* kBaseConnections = "baseConnections";
+
+// Reads QObject's protected connection count through a pointer to the inherited member.
 struct SignalProbe : QObject {
-    static bool Connected(const QObject& object, const QMetaMethod& signal) {
-        return (object.*(&SignalProbe::isSignalConnected))(signal);
+    static int Receivers(const QObject& object, const char* signal) {
+        return (object.*(&SignalProbe::receivers))(signal);
     }
 };
 
+// The signal a command's handler is bound to, and how many connections it has.
+int HandlerConnections(const QObject& command) {
+    if (qobject_cast<const QAction*>(&command) != nullptr)
+        return SignalProbe::Receivers(command, SIGNAL(triggered(bool)));
+    return SignalProbe::Receivers(command, SIGNAL(clicked(bool))) +
+           SignalProbe::Receivers(command, SIGNAL(toggled(bool)));
+}
+
 }  // namespace
+
+void MarkWithoutHandler(QObject* command) {
+    command->setProperty(kBaseConnections, HandlerConnections(*command));
+}
 
 bool HasHandler(const QObject* command) {
     if (const auto* item = qobject_cast<const QAction*>(command)) {
-        return item->menu<QMenu*>() != nullptr ||
-               SignalProbe::Connected(*item, QMetaMethod::fromSignal(&QAction::triggered));
+        if (item->menu<QMenu*>() != nullptr) return true;
+    } else if (qobject_cast<const QAbstractButton*>(command) == nullptr) {
+        return false;
     }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(command)) {
-        return SignalProbe::Connected(*button,
-                                      QMetaMethod::fromSignal(&QAbstractButton::clicked)) ||
-               SignalProbe::Connected(*button, QMetaMethod::fromSignal(&QAbstractButton::toggled));
-    }
-    return false;
+    return HandlerConnections(*command) > command->property(kBaseConnections).toInt();
 }
 
 void EnableCommand(QObject* command, bool enabled) {

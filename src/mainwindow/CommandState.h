@@ -7,6 +7,10 @@ class QObject;
 
 namespace zelt {
 
+// Records the connections a command has before any handler is bound (a menu connects itself
+// to each of its items), so that only connections made later count as handlers.
+void MarkWithoutHandler(QObject* command);
+
 bool HasHandler(const QObject* command);
 
 // Enables `command` when `enabled` and its handler is bound; otherwise disables it.

@@ -132,6 +132,9 @@ TEdZoomDlgForm::TEdZoomDlgForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TEdZoomDlgForm::Fill(bool hms, double viewStart, double viewEnd) {
+    // Times on the 0.5 s grid: whole seconds would show a record's end of 1834.5 s as 1835,
+    // which the dialog then refuses as beyond the record.
+    for (auto* edit : {MinEditS, MaxEditS}) edit->setDecimals(1);
     PanelHMS->setVisible(hms);
     PanelS->setVisible(!hms);
     MaxEditS->setRange(1, 10000000);

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <span>
 
 #include "common/TextFile.h"
 #include "common/TextRoutines.h"
@@ -173,36 +174,16 @@ void TMainForm::ReadPatientRecord() {
 
 namespace {
 
-// Menu items and buttons of the commands that need a recording.
-constexpr const char* kRecordingMenuItems[] = {"Unzoom1",
-                                               "imeAxisFormat1",
-                                               "Statistics1",
-                                               "StatGraph1",
-                                               "Trend1",
-                                               "Histogram1",
-                                               "Scatterogram1",
-                                               "AR1",
-                                               "FFT1",
-                                               "PrintForm1",
-                                               "FilePrintItem",
-                                               "PrintPreview1",
-                                               "SaveAsBMP1",
-                                               "CopytoClipboard1",
-                                               "PatientRecord1",
-                                               "Zoom1",
-                                               "SetZoom1",
-                                               "Show",
-                                               "Show4",
-                                               "Standard1",
-                                               "Presentation2",
-                                               "Custom2",
-                                               "ChartEditor2",
-                                               "ChartEditor4",
-                                               "Yscale1",
-                                               "TimeSegments1",
-                                               "ShowTimeSegments1",
-                                               "Grid1",
-                                               "Preferences1"};
+// Menu items and buttons of the commands that need a recording, by menu.
+constexpr const char* kRecordingFileItems[] = {"SaveAsBMP1", "CopytoClipboard1", "PatientRecord1",
+                                               "PrintForm1", "FilePrintItem",    "PrintPreview1"};
+constexpr const char* kRecordingGraphItems[] = {
+    "Show",          "Show4",          "SetZoom1", "Zoom1", "Unzoom1", "ShowTimeSegments1",
+    "TimeSegments1", "imeAxisFormat1", "Yscale1",  "Grid1"};
+constexpr const char* kRecordingAnalyseItems[] = {
+    "Statistics1", "StatGraph1", "Trend1", "Histogram1", "Scatterogram1", "AR1", "FFT1"};
+constexpr const char* kRecordingOptionsItems[] = {"Standard1",    "Presentation2", "Custom2",
+                                                  "Preferences1", "ChartEditor2",  "ChartEditor4"};
 constexpr const char* kRecordingButtons[] = {
     "SbUnzoom",  "sbEdZoom",     "SbZoom",    "sbTseg",      "SbPrint", "sbPreview",
     "sbPatient", "sbStatistics", "sbEBars",   "sbhistogram", "sbScat",  "SbTrend",
@@ -212,7 +193,11 @@ constexpr const char* kRecordingButtons[] = {
 
 void TMainForm::NerediVidneUkaze() {
     SpeedBar->show();
-    for (const char* name : kRecordingMenuItems) EnableCommand(MenuItem(name));
+    for (auto items : {std::span<const char* const>(kRecordingFileItems),
+                       std::span<const char* const>(kRecordingGraphItems),
+                       std::span<const char* const>(kRecordingAnalyseItems),
+                       std::span<const char* const>(kRecordingOptionsItems)})
+        for (const char* name : items) EnableCommand(MenuItem(name));
     for (const char* name : kRecordingButtons) EnableCommand(ToolButton(name));
     // Save As writes Finometer lines; a Niccomo recording has no such command.
     for (QObject* saveAs : {static_cast<QObject*>(MenuItem("FileSaveAsItem")),

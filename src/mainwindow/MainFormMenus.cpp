@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <span>
 
+#include "mainwindow/CommandState.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/ParameterPanel.h"
 #include "mainwindow/ReadoutPanel.h"
@@ -169,6 +170,8 @@ void TMainForm::BuildMenus() {
 
     QMenu* help = bar->addMenu("&Help");
     AddItems(*help, kHelpItems);
+
+    for (QAction* item : bar->findChildren<QAction*>()) MarkWithoutHandler(item);
 }
 
 void TMainForm::BindCommands() {

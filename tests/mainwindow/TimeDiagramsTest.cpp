@@ -207,6 +207,21 @@ TEST_F(TimeDiagrams, LoadingShowsTheRecordingAndEnablesItsCommands) {
     EXPECT_EQ(ParameterButton("sbHR1")->faceColor(), QColor(0xc0, 0xdc, 0xc0));
 }
 
+TEST_F(TimeDiagrams, ACommandIsOfferedOnlyOnceItsHandlerIsBound) {
+    bool ran = false;
+    QObject::connect(Item("Yscale1"), &QAction::triggered, [&] { ran = true; });
+    QObject::connect(Button("sbStatistics"), &QAbstractButton::clicked, [&] { ran = true; });
+    Load(kFinometerSample, 1);
+    EXPECT_TRUE(Item("Yscale1")->isEnabled());
+    EXPECT_TRUE(Button("sbStatistics")->isEnabled());
+    for (const char* name : {"Grid1", "TimeSegments1", "Statistics1", "PrintForm1", "Standard1"})
+        EXPECT_FALSE(Item(name)->isEnabled()) << name;
+    for (const char* name : {"sbYScale", "SbPrint", "sbFFT", "sbEBars", "sbTseg"})
+        EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    Item("Yscale1")->trigger();
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(TimeDiagrams, ParameterButtonsAndShowMenusChooseTheChannels) {
     Load(kFinometerSample, 1);
     QTest::mouseClick(ParameterButton("sbHR"), Qt::LeftButton);
