@@ -417,6 +417,22 @@ TEST_F(TimeDiagrams, AnEditOutsideItsLimitsKeepsTheZoomDialogOpen) {
     EXPECT_EQ(Var.ViewEnd, 90.0);
 }
 
+TEST_F(TimeDiagrams, OkOnTheDialogAsFilledKeepsTheView) {
+    Load(kFinometerSample, 1);
+    ASSERT_NE(Var.RecordDuration, std::floor(Var.RecordDuration)) << "an end between seconds";
+    dialogs_->execAnswers = {[](QDialog& dialog) {
+        auto& zoom = static_cast<TEdZoomDlgForm&>(dialog);
+        zoom.setResult(QDialog::Rejected);
+        zoom.OKBtn->click();
+        return zoom.result();
+    }};
+    form_->sbEdZoomClick();
+    EXPECT_TRUE(dialogs_->messages.empty());
+    EXPECT_EQ(Var.ZoomActive, 1);
+    EXPECT_EQ(Var.ViewStart, 0.0);
+    EXPECT_EQ(Var.ViewEnd, Var.RecordDuration);
+}
+
 TEST_F(TimeDiagrams, XAutoScaleZoomsToTheWholeRecord) {
     Load(kFinometerSample, 1);
     dialogs_->execAnswers = {ZoomEntry("500", "100", true)};
