@@ -1,9 +1,14 @@
-// Window benchmarks run inside one offscreen application.
+// Window benchmarks run inside one offscreen application. The user's configuration and data
+// folders are temporary, so a benchmark that starts the main window leaves no settings behind.
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir configHome, dataHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
+    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,25 +1,38 @@
-// The main frame window: an MDI frame that holds the time diagrams and the analysis windows.
+// The main frame window: the tool bar, the two time diagrams with the parameter buttons on the
+// left and the read-outs on the right, the intro panel, the main menu, and the MDI area in
+// which the analysis windows open.
 #pragma once
 
 #include <QMainWindow>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "model/DiagramReadouts.h"
 #include "model/SettingsStore.h"
 
+class QAbstractButton;
+class QAction;
 class QCloseEvent;
 class QMdiArea;
-class QLabel;
-class QAction;
+class QMenu;
 
 namespace zelt {
 
-class TTXTFileDlgForm;
+namespace platform {
+class Chart;
+class ChartSeries;
+}  // namespace platform
+
+class TSpeedBar;
+class TParameterPanel;
+class TReadoutPanel;
+class TIntroPanel;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
@@ -37,21 +50,88 @@ public:
     const std::string& SystemIniPath() const { return settings_.SystemIniPath(); }
 
     QMdiArea* mdiArea() const { return mdiArea_; }
+    // A main-menu item or a tool-bar button by its objectName; nullptr when there is none.
+    QAction* MenuItem(const char* name) const;
+    QAbstractButton* ToolButton(const char* name) const;
 
-public slots:
+    // The time diagrams: Chart1 (upper, Channel1) with the line Series1 and the segment bars
+    // Series5; Chart4 (lower, Channel2) with FastLineSeries2 and VolumeSeries2; the hidden
+    // logo chart Chart3 with LineSeries1, which every report copies.
+    platform::Chart* Chart1 = nullptr;
+    platform::Chart* Chart4 = nullptr;
+    platform::Chart* Chart3 = nullptr;
+    platform::ChartSeries* Series1 = nullptr;
+    platform::ChartSeries* Series5 = nullptr;
+    platform::ChartSeries* FastLineSeries2 = nullptr;
+    platform::ChartSeries* VolumeSeries2 = nullptr;
+    platform::ChartSeries* LineSeries1 = nullptr;
+    TSpeedBar* SpeedBar = nullptr;
+    TParameterPanel* Panel8 = nullptr;
+    TReadoutPanel* Panel5 = nullptr;
+    TIntroPanel* Uvod = nullptr;
+
+    // The time-segment bars are shown (mirrors common slot 0).
+    uint8_t SegmentsShown = 0;
+    // The grids of both diagrams are shown (mirrors common slot 84).
+    uint8_t GridShown = 0;
+    // A cross cursor may be drawn: set by the first mouse move after a redraw.
+    uint8_t CursorArmed = 0;
+    // The marker values since the last redraw.
+    MarkerReadout Readout;
+
+  public slots:
     void FileOpen();
     // Loads DataFileName in the chosen input format, without validation.
     void FileNalozi();
-    // Loads `path` in `format`; the model changes only when the whole load succeeds.
-    void FileNalozi(const std::string& path, int format);
+    // Loads `path` in `format` and shows it. The model changes only when the whole load
+    // succeeded; returns whether it did.
+    bool FileNalozi(const std::string& path, int format);
     void FileSaveAs();
     void FileExit();
     void AboutClick();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Lays the window out (also on every resize).
+    void Velikost();
+    // Applies the active display set and the common set, then Gumbi.
+    void Opcija();
+    // Marks the parameters in view on the buttons and menus, redraws, keeps the zoom.
+    void Gumbi();
+    // Captions, hints and enabled states of the parameter buttons for the loaded format.
+    void ImeGumbov();
+    // Fills both diagrams from the resampled series and shows the whole record.
+    void FileNarisi();
+    // Axis ranges and titles of both diagrams.
+    void XYskala();
+    // The time-segment bars.
+    void NarisiSegmente();
+    void NarisiLogo();
+    void NapisiUvod();
+    // Checks the default-format item of the format chosen for opening files.
+    void VrstaVhoda();
+    void NerediVidneUkaze();
 
-private:
+    // Shows `slot` in the upper (graph 1) or lower (graph 2) diagram.
+    void ParameterClick(int graph, int slot);
+    void Seconds1Click();
+    void HMS1Click();
+    void CheckYAutoClick();
+    void w0Click();
+    void w1Click();
+
+    void Zoom1Click();
+    void Unzoom1Click();
+    void sbEdZoomClick();
+    void OhraniZoom();
+    // Redraws both diagrams and publishes the selected range (Series1AfterDrawValues); every
+    // command that changes what the diagrams show ends with it.
+    void RepaintTimeDiagrams();
+    void Series1AfterDrawValues();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
     void CreationSteps(const QStringList& arguments);
     void ReadProgramFolder();
     void ReadSettings();
@@ -59,36 +139,56 @@ private:
     void LoadCommandLineFile(const QStringList& arguments);
     void SaveSettingsOnClose();
 
-    // Steps of the creation handler that act on components of the full main window; each
-    // fills in when its components exist.
+    // Creation steps that act on the window's components.
     void DisarmYAutoScaleBox();
-    void Velikost();
     void RegisterReportPreview();
     void ShowPatientButton();
     void HideKVXButton();
-    void VrstaVhoda();
-    void NarisiLogo();
-    void Opcija();
     void ActivateTimeSeries();
     void ClearMarkerReadout();
-    void NapisiUvod();
     void ShowIntroPanel();
     void PlaceLaunchers();
     void TitleTimeAxes();
     void CaptionShowMenus();
 
+    // Building the window.
+    void BuildComponents();
+    void BuildCharts();
+    platform::Chart* BuildTimeDiagram(const char* name);
+    void BuildMenus();
+    void BindCommands();
+
+    // Loading.
     bool NaloziOUT();
     bool NaloziNIC();
-    void NerediVidneUkaze();
+    void ShowLoadedRecording();
+    void ShowFormatControls();
     void ReadPatientRecord();
-    void ShowRecordingSummary();
-    void BuildMenus();
+    void SelectTimeAxis(bool hms);
+
+    // Display.
+    void ApplyChartLooks(platform::Chart& chart);
+    void MarkParameterButtons();
+    void ApplyTimeAxisFormat();
+    void ShowParameterLabels();
+    void WriteViewTimes();
+    void SetBottomAxes();
+    void AlignDiagrams();
+
+    // Markers and cursor.
+    void Chart1MouseDown(Qt::MouseButton button, QPoint position);
+    void Chart1MouseMove(QPoint position);
+    void DrawTimeCross(int x);
+    void EraseTimeCross();
+    void CursorLeft();
+    void ResetReadouts();
+    void ZoomChartsTo(double from, double to);
 
     QMdiArea* mdiArea_ = nullptr;
-    QLabel* summary_ = nullptr;
-    QAction* fileSaveAsItem_ = nullptr;
+    QWidget* diagramPage_ = nullptr;
     std::string pendingPath_;  // the file being validated by FileOpen
     SettingsStore settings_;
+    bool yAutoBoxArmed_ = false;
     bool closed_ = false;
 };
 

@@ -3,19 +3,27 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <span>
 
+#include "common/TextFile.h"
+#include "common/TextRoutines.h"
 #include "import/FinometerFile.h"
 #include "import/ImportError.h"
 #include "import/NiccomoFile.h"
 #include "import/RecordingLoader.h"
 #include "import/SaveAs.h"
-#include "common/TextFile.h"
+#include "mainwindow/CommandState.h"
+#include "mainwindow/IntroPanel.h"
 #include "mainwindow/MainForm.h"
+#include "mainwindow/ParameterPanel.h"
+#include "mainwindow/ReadoutPanel.h"
+#include "mainwindow/SpeedBar.h"
 #include "mainwindow/TXTFileDlgForm.h"
 #include "model/FileHelpers.h"
 #include "model/PatientRecordFile.h"
 #include "model/Variable.h"
 #include "platform/BusyCursor.h"
+#include "platform/Chart.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
 #include "platform/QtText.h"
@@ -30,7 +38,8 @@ namespace {
 
 QString FinometerFilter() {
     QString ext = ToQ(Var.FinometerExt);
-    return QString("Finometer™ Format - Beatscope™ files (*.%1 *.%2)").arg(ext.toUpper(), ext.toLower());
+    return QString("Finometer™ Format - Beatscope™ files (*.%1 *.%2)")
+        .arg(ext.toUpper(), ext.toLower());
 }
 
 QString NiccomoFilter() {
@@ -56,6 +65,7 @@ int NearestPresentSlot(const Recording& rec, int slot) {
 
 void TMainForm::FileOpen() {
     for (;;) {
+        Uvod->hide();
         platform::FileRequest request;
         request.caption = "Open";
         request.folder = ToQ(Var.DataDir);
@@ -80,7 +90,8 @@ bool TMainForm::NaloziOUT() {
     FinometerPreview preview = PreviewFinometer(bytes);
     TXTFileDlgForm->setWindowTitle(ToQ(" Finometer™ File - " + pendingPath_));
     QStringList lines;
-    for (const auto& line : preview.lines) lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    for (const auto& line : preview.lines)
+        lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     lines << "... etc. ...";
     TXTFileDlgForm->Memo1->setPlainText(lines.join('\n'));
     TXTFileDlgForm->HeaderEdit->setDecimals(0);
@@ -102,9 +113,11 @@ bool TMainForm::NaloziNIC() {
     return true;
 }
 
-void TMainForm::FileNalozi() { FileNalozi(Var.DataFileName, Var.ChosenInputFormat); }
+void TMainForm::FileNalozi() {
+    FileNalozi(Var.DataFileName, Var.ChosenInputFormat);
+}
 
-void TMainForm::FileNalozi(const std::string& path, int format) {
+bool TMainForm::FileNalozi(const std::string& path, int format) {
     Recording loaded;
     {
         platform::BusyCursor busy;
@@ -117,34 +130,90 @@ void TMainForm::FileNalozi(const std::string& path, int format) {
             loaded = LoadRecording(path, options);
         } catch (const ImportError& error) {
             platform::ShowUserError(this, QString::fromUtf8(error.what()));
-            return;
+            return false;
         }
     }
     Var.CommitRecording(std::move(loaded));
-    platform::AddRecentFile(path);
     Var.DataDir = FolderOf(path);
-    Var.ZoomActive = 0;
-    Var.Channel1 = NearestPresentSlot(Var, Var.Channel1);
-    Var.Channel2 = NearestPresentSlot(Var, Var.Channel2);
-    Var.RecordDuration = Var.ResampledCount * Var.SampleStep;
-    Var.ViewStart = Var.RangeStart = 0;
-    Var.ViewEnd = Var.RangeEnd = Var.RangeEndClamped = Var.RecordDuration;
-    Var.RangeFirstSample = Var.DrawnFirstSample = 0;
-    Var.RangeLastSample = Var.DrawnLastSample = Var.ResampledCount - 1;
-    Var.RangeSampleCount = Var.HistSampleCount = Var.ResampledCount;
-    setWindowTitle(ToQ(Var.ProductTitle + " - ") + QFileInfo(ToQ(path)).fileName());
-    NerediVidneUkaze();
+    ShowLoadedRecording();
     ReadPatientRecord();
+    return true;
 }
 
-void TMainForm::NerediVidneUkaze() {
-    fileSaveAsItem_->setEnabled(Var.InputFormat == 1);
-    ShowRecordingSummary();
+// The window takes the committed recording: format-dependent controls, read-out labels, no
+// zoom, titles and captions, parameter buttons, the diagrams and the recording's commands.
+void TMainForm::ShowLoadedRecording() {
+    VrstaVhoda();
+    ShowFormatControls();
+    CaptionShowMenus();
+    ShowParameterLabels();
+    Var.ZoomActive = 0;
+    CursorArmed = 0;
+    for (platform::Chart* chart : {Chart1, Chart4}) {
+        chart->undoZoom();
+        chart->hide();
+    }
+    Panel5->hide();
+    Panel8->hide();
+    platform::AddRecentFile(Var.DataFileName);
+    const QString fileName = QFileInfo(ToQ(Var.DataFileName)).fileName();
+    setWindowTitle(ToQ(Var.ProductTitle + " - ") + fileName);
+    const QString title = "Data File: " + ToQ(StrUpperCase(ToStd(fileName)));
+    for (platform::Chart* chart : {Chart1, Chart4}) chart->setTitle(title);
+    ImeGumbov();
+    Var.Channel1 = NearestPresentSlot(Var, Var.Channel1);
+    Var.Channel2 = NearestPresentSlot(Var, Var.Channel2);
+    Gumbi();
+    NerediVidneUkaze();
 }
 
 void TMainForm::ReadPatientRecord() {
     Var.PatientFileName = PatientFileNameFor(Var.DataFileName);
     Var.PatientRecord = ReadPatientRecordFile(Var.PatientFileName);
+}
+
+namespace {
+
+// Menu items and buttons of the commands that need a recording, by menu.
+constexpr const char* kRecordingFileItems[] = {"SaveAsBMP1", "CopytoClipboard1", "PatientRecord1",
+                                               "PrintForm1", "FilePrintItem",    "PrintPreview1"};
+constexpr const char* kRecordingGraphItems[] = {
+    "Show",          "Show4",          "SetZoom1", "Zoom1", "Unzoom1", "ShowTimeSegments1",
+    "TimeSegments1", "imeAxisFormat1", "Yscale1",  "Grid1"};
+constexpr const char* kRecordingAnalyseItems[] = {
+    "Statistics1", "StatGraph1", "Trend1", "Histogram1", "Scatterogram1", "AR1", "FFT1"};
+constexpr const char* kRecordingOptionsItems[] = {"Standard1",    "Presentation2", "Custom2",
+                                                  "Preferences1", "ChartEditor2",  "ChartEditor4"};
+constexpr const char* kRecordingButtons[] = {
+    "SbUnzoom",  "sbEdZoom",     "SbZoom",    "sbTseg",      "SbPrint", "sbPreview",
+    "sbPatient", "sbStatistics", "sbEBars",   "sbhistogram", "sbScat",  "SbTrend",
+    "SbAR",      "sbFFT",        "sbExecKVX", "sbShowSeg",   "sbYScale"};
+
+}  // namespace
+
+void TMainForm::NerediVidneUkaze() {
+    SpeedBar->show();
+    for (auto items : {std::span<const char* const>(kRecordingFileItems),
+                       std::span<const char* const>(kRecordingGraphItems),
+                       std::span<const char* const>(kRecordingAnalyseItems),
+                       std::span<const char* const>(kRecordingOptionsItems)})
+        for (const char* name : items) EnableCommand(MenuItem(name));
+    for (const char* name : kRecordingButtons) EnableCommand(ToolButton(name));
+    // Save As writes Finometer lines; a Niccomo recording has no such command.
+    for (QObject* saveAs : {static_cast<QObject*>(MenuItem("FileSaveAsItem")),
+                            static_cast<QObject*>(ToolButton("SbSaveAs"))})
+        EnableCommand(saveAs, Var.InputFormat == 1);
+    // The time-diagram items mark the window in view; they have no command of their own.
+    MenuItem("imeDiagram1")->setEnabled(true);
+    ToolButton("sbTD")->setEnabled(true);
+    MenuItem("PatientRecord1")->setVisible(true);
+    Panel5->show();
+    Panel8->show();
+    Chart1->show();
+    Chart4->show();
+    Uvod->hide();
+    Panel5->TsegEdit1->setVisible(Var.CommonSet[0] != 0);
+    Var.SegmentLength = Var.CommonSet[4];
 }
 
 void TMainForm::FileSaveAs() {

@@ -99,11 +99,6 @@ void TMainForm::ReadSettings() {
     CaptionFormatItems();
 }
 
-void TMainForm::CaptionFormatItems() {
-    if (auto* item = findChild<QAction*>("w0"))
-        item->setText(ToQ("Finometer™ Format - Beatscope™ files (*." + Var.FinometerExt + ")"));
-}
-
 void TMainForm::LoadCommandLineFile(const QStringList& arguments) {
     if (arguments.isEmpty() || arguments.first().isEmpty()) return;
     // A path with blanks may arrive split into several arguments.

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "mainwindow/EdZoomDlgForm.h"
 #include "mainwindow/PatientDlgForm.h"
 #include "mainwindow/TXTFileDlgForm.h"
 #include "mainwindow/YscDlgForm.h"
@@ -12,7 +13,6 @@ namespace zelt {
 QPointer<TYscDlgForm> YscDlgForm;
 QPointer<TtSegDlgForm> tSegDlgForm;
 QPointer<TPatientDlgForm> PatientDlgForm;
-QDialog* EdZoomDlgForm = nullptr;
 QDialog* DesktopForm = nullptr;
 QDialog* BarDlgForm = nullptr;
 QDialog* YScARForm = nullptr;
@@ -34,7 +34,7 @@ void CreateSharedDialogs(QWidget* owner) {
     YscDlgForm = new TYscDlgForm(owner);
     tSegDlgForm = new TtSegDlgForm(owner);
     PatientDlgForm = new TPatientDlgForm(owner);
-    CreatePlain(EdZoomDlgForm, owner, "EdZoomDlgForm", "Zoom");
+    EdZoomDlgForm = new TEdZoomDlgForm(owner);
     CreatePlain(DesktopForm, owner, "DesktopForm", "Custom Preferences");
     CreatePlain(BarDlgForm, owner, "BarDlgForm", "Set Class Interval");
     CreatePlain(YScARForm, owner, "YScARForm", "Y Axis Scale");

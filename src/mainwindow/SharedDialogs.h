@@ -19,13 +19,14 @@ extern QPointer<TPatientDlgForm> PatientDlgForm;
 
 // Dialogs whose content comes with the windows that use them; until then each is an empty
 // dialog with its name and caption.
-extern QDialog* EdZoomDlgForm;
 extern QDialog* DesktopForm;
 extern QDialog* BarDlgForm;
 extern QDialog* YScARForm;
 extern QDialog* AreaDlgForm;
 extern QDialog* SmDlgForm;
 extern QDialog* YscSpectForm;
+
+// The zoom dialog is EdZoomDlgForm (mainwindow/EdZoomDlgForm.h).
 
 // Creates the shared dialogs and the settings window in their start-up order, owned by `owner`
 // (the main window), and points the globals at them.

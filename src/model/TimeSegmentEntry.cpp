@@ -20,8 +20,4 @@ void StoreSegmentLength(int32_t length) {
     Var.CommonSet[kSegmentLengthSlot] = length;
 }
 
-std::string SegmentLengthText(int32_t length, bool hms) {
-    return hms ? TimeOfDayText(length) : std::to_string(length);
-}
-
 }  // namespace zelt

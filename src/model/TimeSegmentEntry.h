@@ -21,8 +21,4 @@ std::optional<int32_t> ReadTimeSegmentEntry(std::string_view text);
 // SegmentLength and common slot 4 := length.
 void StoreSegmentLength(int32_t length);
 
-// The length as the main window's segment label shows it: h:m:s of the time of day when
-// `hms`, else the whole number of seconds.
-std::string SegmentLengthText(int32_t length, bool hms);
-
 }  // namespace zelt

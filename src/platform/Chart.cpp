@@ -72,7 +72,7 @@ bool Chart::eventFilter(QObject* watched, QEvent* event) {
 
 void Chart::changed() {
     dirty_ = true;
-    plot_->replot(QCustomPlot::rpQueuedReplot);
+    if (plot_->drawable()) plot_->replot(QCustomPlot::rpQueuedReplot);
 }
 
 ChartSeries& Chart::addSeries(SeriesKind kind, const QString& name) {
@@ -332,7 +332,7 @@ int Chart::nearestPointIndex(const ChartSeries& series, QPointF pixel) const {
 
 void Chart::replot() {
     prepare();
-    plot_->replot(QCustomPlot::rpQueuedRefresh);
+    if (plot_->drawable()) plot_->replot(QCustomPlot::rpQueuedRefresh);
 }
 
 }  // namespace zelt::platform

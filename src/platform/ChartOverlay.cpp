@@ -21,6 +21,7 @@ QCPItemLine* Chart::overlayLine() {
 }
 
 void Chart::replotOverlay() {
+    if (!plot_->drawable()) return;
     prepare();
     overlay_->replot();
 }

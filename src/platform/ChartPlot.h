@@ -14,6 +14,17 @@ class ChartPlot : public QCustomPlot {
         updateLayout();
         updateLayout();
     }
+    // Nothing can be drawn at an empty size; the next resize to a real size draws.
+    bool drawable() const { return width() > 0 && height() > 0; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        if (event->size().isEmpty()) {
+            setViewport(rect());
+            return;
+        }
+        QCustomPlot::resizeEvent(event);
+    }
 };
 
 }  // namespace zelt::platform

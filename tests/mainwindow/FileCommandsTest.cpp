@@ -19,8 +19,9 @@ using testing::ScriptedDialogsGuard;
 
 // A Finometer export: three header lines, then `beats` beat lines, blank separated, CR LF.
 std::string FinometerText(int beats, const char* lineEnd = "\r\n") {
-    std::string text = std::string("Synthetic export") + lineEnd + "Time SP DP MP HR IBI SV CO ET TPR Z C M F" +
-                       lineEnd + "s mmHg mmHg mmHg bpm s ml lpm s MU mMU MU - -" + lineEnd;
+    std::string text = std::string("Synthetic export") + lineEnd +
+                       "Time SP DP MP HR IBI SV CO ET TPR Z C M F" + lineEnd +
+                       "s mmHg mmHg mmHg bpm s ml lpm s MU mMU MU - -" + lineEnd;
     for (int i = 0; i < beats; ++i) {
         double ibi = 0.8 + 0.05 * ((i % 5) - 2);
         text += std::to_string(i) + ".0 " + std::to_string(120 + i % 7) + " 75 90,5 " +
@@ -31,7 +32,7 @@ std::string FinometerText(int beats, const char* lineEnd = "\r\n") {
 }
 
 class FileCommands : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetVariable();
         ASSERT_TRUE(dir_.isValid());
@@ -65,7 +66,8 @@ TEST_F(FileCommands, OpenLoadsAFinometerFileAfterThePreview) {
     EXPECT_EQ(Var.InputFormat, 1);
     EXPECT_EQ(Var.LastBeatIndex, 199);
     EXPECT_GT(Var.ResampledCount, 300);
-    EXPECT_EQ(form_->windowTitle(), "Zelt Beat Analysis - rec1.OUT");
+    EXPECT_EQ(form_->windowTitle(),
+              "Zelt Beat Analysis - rec1.OUT - RR Interval / Systolic Blood Pressure");
     EXPECT_TRUE(dialogs_->messages.empty());
 }
 
@@ -118,7 +120,8 @@ TEST_F(FileCommands, OffsetOutsideItsRangeIsReportedAndTheDialogStays) {
     TXTFileDlgForm->HeaderEdit->setText("250");
     EXPECT_FALSE(TXTFileDlgForm->HeaderEdit->validate());
     ASSERT_EQ(dialogs_->messages.size(), 1u);
-    EXPECT_EQ(dialogs_->messages[0].text, "Invalid OFFSET entry!\n(OFFSET must be in the range of 0 to 100");
+    EXPECT_EQ(dialogs_->messages[0].text,
+              "Invalid OFFSET entry!\n(OFFSET must be in the range of 0 to 100");
 }
 
 TEST_F(FileCommands, SaveAsOverTheOpenFileKeepsTheLinesOfTheDrawnRange) {

@@ -147,7 +147,7 @@ TEST(Startup, ADamagedSettingsFileIsReplacedAndReportedOnce) {
     testing::RegistrySandbox sandbox;
     QString folder = EarlierStart(sandbox, 0);
     Write(folder + "/ZELTstan.cfg", QByteArray("12\n\0\n", 5));
-    Write(folder + "/ZELTcomm.cfg", "0\n1\n");
+    Write(folder + "/ZELTcomm.cfg", "0\n0\n1\n");
     testing::ScriptedDialogsGuard dialogs;
     auto form = CreateMainForm({});
     ASSERT_EQ(dialogs->messages.size(), 1u);
@@ -156,7 +156,7 @@ TEST(Startup, ADamagedSettingsFileIsReplacedAndReportedOnce) {
     EXPECT_TRUE(text.contains("ZELTcomm.cfg")) << text.toStdString();
     EXPECT_EQ(Bytes(folder + "/ZELTstan.cfg.damaged"), QByteArray("12\n\0\n", 5));
     EXPECT_EQ(Bytes(folder + "/ZELTstan.cfg"), Bytes(folder + "/ZELTstan.vmz"));
-    EXPECT_EQ(Var.CommonSet[1], 1);
+    EXPECT_EQ(Var.CommonSet[2], 1);
 }
 
 TEST(Startup, AStartThatFailedPartWayWritesNoSettingsButTheRegistry) {

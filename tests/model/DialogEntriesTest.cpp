@@ -4,6 +4,7 @@
 #include <optional>
 #include <variant>
 
+#include "model/DiagramReadouts.h"
 #include "model/TimeSegmentEntry.h"
 #include "model/Variable.h"
 #include "model/YScaleEntry.h"

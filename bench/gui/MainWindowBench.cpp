@@ -1,0 +1,231 @@
+// The main window with the largest recording the program accepts (187,201 beats about 0.49 s
+// apart, about 25.5 hours): drawing both time diagrams, zooming to ten minutes through the
+// zoom dialog, unzooming, and a start with the recording named on the command line up to the
+// first painted window. Every figure includes painting the window offscreen.
+#include <benchmark/benchmark.h>
+
+#include <qcustomplot.h>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "common/TextFile.h"
+#include "import/RecordingLoader.h"
+#include "mainwindow/EdZoomDlgForm.h"
+#include "mainwindow/MainForm.h"
+#include "model/Variable.h"
+#include "platform/Chart.h"
+#include "platform/Dialogs.h"
+#include "platform/NumericEdit.h"
+#include "platform/ProgramFolder.h"
+#include "samplegen/SyntheticRecording.h"
+
+namespace zelt {
+namespace {
+
+constexpr QSize kWindowSize(1280, 800);
+constexpr double kZoomFrom = 40000;
+constexpr double kZoomLength = 600;
+
+// Answers every message with OK and the zoom dialog with the window in `zoom`.
+class BenchDialogs final : public platform::DialogProvider {
+  public:
+    QString zoomFrom, zoomTo;
+
+    platform::MsgResult message(QWidget*, const QString&, const QString&, platform::MsgIcon,
+                                platform::MsgButtons) override {
+        return platform::MsgResult::Ok;
+    }
+    std::optional<platform::FileChoice> openFile(QWidget*, const platform::FileRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<platform::FileChoice> saveFile(QWidget*, const platform::FileRequest&) override {
+        return std::nullopt;
+    }
+    int exec(QDialog& dialog) override {
+        auto* zoom = qobject_cast<TEdZoomDlgForm*>(&dialog);
+        if (zoom == nullptr) return QDialog::Rejected;
+        zoom->setResult(QDialog::Rejected);
+        zoom->CheckBox1->setChecked(false);
+        zoom->MinEditS->setText(zoomFrom);
+        zoom->MaxEditS->setText(zoomTo);
+        zoom->OKBtn->click();
+        return zoom->result();
+    }
+    void beep() override {}
+};
+
+// The capacity recording in the Finometer format, written once into the temporary folder.
+class CapacityRecording {
+  public:
+    CapacityRecording() {
+        samplegen::GeneratorOptions beats;
+        beats.beatCount = MaxBeats;
+        beats.meanBeatInterval = 0.49;
+        beats.seed = 7;
+        beats.markerEverySeconds = 600;
+        samplegen::FinometerTextOptions text;
+        text.seed = beats.seed;
+        const auto recording = samplegen::FinometerText(GenerateBeats(beats), text);
+        headerLines_ = recording.headerLines;
+        path_ = (std::filesystem::temp_directory_path() /
+                 ("zelt_bench_capacity_" + std::to_string(::getpid()) + ".OUT"))
+                    .string();
+        WriteFileAtomic(path_, recording.bytes);
+    }
+    ~CapacityRecording() {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+    CapacityRecording(const CapacityRecording&) = delete;
+    CapacityRecording& operator=(const CapacityRecording&) = delete;
+
+    const std::string& path() const { return path_; }
+    int headerLines() const { return headerLines_; }
+
+  private:
+    std::string path_;
+    int headerLines_ = 0;
+};
+
+const CapacityRecording& Capacity() {
+    static const CapacityRecording recording;
+    return recording;
+}
+
+BenchDialogs& InstallBenchDialogs() {
+    static BenchDialogs* dialogs = [] {
+        auto owned = std::make_unique<BenchDialogs>();
+        BenchDialogs* raw = owned.get();
+        platform::InstallDialogs(std::move(owned));
+        platform::SetProgramSources(ZELT_SOURCE_DIR "/install", ZELT_SOURCE_DIR "/ZELTsamples");
+        return raw;
+    }();
+    return *dialogs;
+}
+
+// Runs the queued redraws of the charts and paints the whole window.
+void PaintNow(TMainForm& form) {
+    QCoreApplication::processEvents();
+    form.repaint();
+}
+
+std::unique_ptr<TMainForm> ShownForm(const QStringList& arguments) {
+    auto form = CreateMainForm(arguments);
+    form->resize(kWindowSize);
+    form->show();
+    PaintNow(*form);
+    return form;
+}
+
+// A started window with the capacity recording committed to the model and drawn.
+struct LoadedWindow {
+    std::unique_ptr<TMainForm> form;
+
+    LoadedWindow() {
+        InstallBenchDialogs();
+        form = ShownForm({});
+        LoadOptions options;
+        options.format = 1;
+        options.finometerColumns = Var.FinometerColumns;
+        options.finometerOffset = Capacity().headerLines();
+        options.sampleStep = Var.SampleStep;
+        Var.CommitRecording(LoadRecording(Capacity().path(), options));
+        Var.FinometerOffset = Capacity().headerLines();
+        Var.ZoomActive = 0;
+        form->Gumbi();
+        form->NerediVidneUkaze();
+        PaintNow(*form);
+    }
+};
+
+LoadedWindow& Loaded() {
+    static LoadedWindow window;
+    return window;
+}
+
+void ZoomToTenMinutes(TMainForm& form) {
+    BenchDialogs& dialogs = InstallBenchDialogs();
+    dialogs.zoomFrom = QString::number(kZoomFrom);
+    dialogs.zoomTo = QString::number(kZoomFrom + kZoomLength);
+    form.sbEdZoomClick();
+    PaintNow(form);
+}
+
+void Unzoom(TMainForm& form) {
+    form.Unzoom1Click();
+    PaintNow(form);
+}
+
+void BM_DrawBothTimeDiagrams(benchmark::State& state) {
+    TMainForm& form = *Loaded().form;
+    for (auto _ : state) {
+        form.FileNarisi();
+        form.RepaintTimeDiagrams();
+        PaintNow(form);
+    }
+    state.counters["samples"] = Var.ResampledCount;
+    // The last redraw of each chart's layers, in milliseconds: the diagrams were drawn.
+    state.counters["replot1_ms"] = form.Chart1->findChild<QCustomPlot*>()->replotTime();
+    state.counters["replot4_ms"] = form.Chart4->findChild<QCustomPlot*>()->replotTime();
+}
+BENCHMARK(BM_DrawBothTimeDiagrams)->Unit(benchmark::kMillisecond);
+
+void BM_ZoomToTenMinutes(benchmark::State& state) {
+    TMainForm& form = *Loaded().form;
+    for (auto _ : state) {
+        ZoomToTenMinutes(form);
+        state.PauseTiming();
+        Unzoom(form);
+        state.ResumeTiming();
+    }
+    if (Var.ViewEnd - Var.ViewStart != Var.RecordDuration) state.SkipWithError("not unzoomed");
+}
+BENCHMARK(BM_ZoomToTenMinutes)->Unit(benchmark::kMillisecond);
+
+void BM_Unzoom(benchmark::State& state) {
+    TMainForm& form = *Loaded().form;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ZoomToTenMinutes(form);
+        const bool zoomed = Var.ViewEnd - Var.ViewStart == kZoomLength;
+        state.ResumeTiming();
+        if (!zoomed) {
+            state.SkipWithError("not zoomed");
+            break;
+        }
+        Unzoom(form);
+    }
+}
+BENCHMARK(BM_Unzoom)->Unit(benchmark::kMillisecond);
+
+// From the creation of the main window with the file on its command line to the first
+// painted window: start-up, loading and resampling the file, drawing.
+void BM_CommandLineFileToFirstPaint(benchmark::State& state) {
+    InstallBenchDialogs();
+    const QString path = QString::fromStdString(Capacity().path());
+    Var.FinometerOffset = Capacity().headerLines();
+    for (auto _ : state) {
+        auto form = ShownForm({path});
+        state.PauseTiming();
+        const bool loaded = Var.LastBeatIndex == MaxBeats - 1;
+        form->FormClose();
+        form.reset();
+        state.ResumeTiming();
+        if (!loaded) {
+            state.SkipWithError("the file did not load");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_CommandLineFileToFirstPaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zelt

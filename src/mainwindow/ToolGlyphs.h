@@ -1,0 +1,35 @@
+// The small pictures of the main window's tool bar: one per speed button and per analysis
+// launcher, drawn in one flat style so the bar looks of a piece at any screen scale.
+#pragma once
+
+#include <QIcon>
+
+namespace zelt {
+
+enum class ToolGlyph {
+    Exit,
+    Open,
+    SaveAs,
+    Print,
+    Preview,
+    SetZoom,
+    Zoom,
+    Unzoom,
+    YScale,
+    TimeSegment,
+    ShowSegments,
+    Patient,
+    TimeDiagram,
+    Statistics,
+    Segmented,
+    Trend,
+    Histogram,
+    Poincare,
+    Autoregressive,
+    Fft,
+    Results,
+};
+
+QIcon ToolIcon(ToolGlyph glyph);
+
+}  // namespace zelt
