@@ -117,7 +117,7 @@ class TAnalysisFrame : public QWidget {
     void HelpContents1Click();
     void About1Click();
 
-    // Closes the window once the handler that called it has returned.
+    // Closes the window; it is freed once the handler that called it has returned.
     void Release();
 
     // Components by objectName; nullptr when there is none.
@@ -130,7 +130,9 @@ class TAnalysisFrame : public QWidget {
     static bool SettingsWindowReady();
 
   protected:
-    // The window's own creation steps, after the frame's layout and commands, before Opcija.
+    // The window's own creation steps, after the frame's layout and commands, before Opcija
+    // (the trend and histogram windows tick their autoscale box here, with AutoScaleBoxReady 0
+    // while they do).
     virtual void CreationSteps() {}
     // After Opcija and Gumbi: the last creation steps.
     virtual void CreationFinished() {}

@@ -27,14 +27,14 @@ constexpr std::array<const char*, ParamCount + 1> kGraph2Buttons = {
 constexpr int kThirteenthSlot = 13;
 
 // The launchers in their order on the tool bar; sbTD and sbHRVres are not analyses.
-struct LauncherSpec {
+struct LauncherEntry {
     Launcher kind;
     const char* button;
     const char* item;
     const char* hint;  // second hint line after '\n'
     FrameGlyph glyph;
 };
-constexpr LauncherSpec kLaunchers[] = {
+constexpr LauncherEntry kLaunchers[] = {
     {Launcher::Statistics, "sbStatistics", "Statistics1", "Statistics", FrameGlyph::Statistics},
     {Launcher::SegmentedStatistics, "sbEBars", "StatGraph1", "Segmented\nStatistics",
      FrameGlyph::Segmented},
@@ -45,9 +45,9 @@ constexpr LauncherSpec kLaunchers[] = {
     {Launcher::FFT, "sbFFT", "FFT1", "FFT\nSpectrum", FrameGlyph::Fft},
 };
 
-const LauncherSpec& SpecOf(Launcher kind) {
-    for (const LauncherSpec& spec : kLaunchers)
-        if (spec.kind == kind) return spec;
+const LauncherEntry& EntryOf(Launcher kind) {
+    for (const LauncherEntry& entry : kLaunchers)
+        if (entry.kind == kind) return entry;
     return kLaunchers[0];
 }
 
@@ -80,11 +80,11 @@ const char* AnalysisParameterButtonName(int graph, int slot) {
 }
 
 const char* LauncherButtonName(Launcher kind) {
-    return SpecOf(kind).button;
+    return EntryOf(kind).button;
 }
 
 const char* AnalyseItemName(Launcher kind) {
-    return SpecOf(kind).item;
+    return EntryOf(kind).item;
 }
 
 QAbstractButton* TAnalysisFrame::AddToolButton(const QString& name, const QString& hint,
@@ -140,17 +140,17 @@ void TAnalysisFrame::BuildLaunchers() {
     };
     sbTD_ = makeButton("sbTD", "Time Diagram", FrameGlyph::TimeDiagram);
     connect(sbTD_, &QAbstractButton::clicked, this, &TAnalysisFrame::Timedomainplot1Click);
-    for (const LauncherSpec& spec : kLaunchers) {
-        FrameButton* button = makeButton(spec.button, spec.hint, spec.glyph);
-        launchers_[spec.kind] = button;
+    for (const LauncherEntry& entry : kLaunchers) {
+        FrameButton* button = makeButton(entry.button, entry.hint, entry.glyph);
+        launchers_[entry.kind] = button;
         // The window's own analysis is marked and does nothing; an analysis without a window
         // yet cannot be chosen.
-        if (spec.kind == traits_.kind) {
+        if (entry.kind == traits_.kind) {
             button->setFaceColor(ColorFromDisplaySet(kMarkedButtonColor));
             continue;
         }
-        button->setEnabled(AnalysisWindowExists(spec.kind));
-        const Launcher kind = spec.kind;
+        button->setEnabled(AnalysisWindowExists(entry.kind));
+        const Launcher kind = entry.kind;
         connect(button, &QAbstractButton::clicked, this, [this, kind] { SwitchTo(kind); });
     }
     sbHRVres_ = makeButton("sbHRVres", "RESULTS", FrameGlyph::Results);
@@ -163,8 +163,8 @@ void TAnalysisFrame::PlaceLaunchers() {
     const int step = Var.LauncherButtonWidth;
     sbTD_->setGeometry(kLauncherLeft, top, step, kToolButtonSize);
     int k = 1;
-    for (const LauncherSpec& spec : kLaunchers)
-        launchers_[spec.kind]->setGeometry(kLauncherLeft + k++ * step, top, step, kToolButtonSize);
+    for (const LauncherEntry& entry : kLaunchers)
+        launchers_[entry.kind]->setGeometry(kLauncherLeft + k++ * step, top, step, kToolButtonSize);
     sbHRVres_->setGeometry(kLauncherLeft + k * step, top, step, kToolButtonSize);
     // Grouped results never run.
     sbHRVres_->hide();

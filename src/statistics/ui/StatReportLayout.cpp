@@ -43,9 +43,10 @@ void AddTable(ReportBand& detail, double width) {
     ReportShape& frame = detail.add<ReportShape>("QRLa", {0, kTableTop, width, tableHeight});
     frame.penWidthMm = 0.2;
     frame.penColor = Qt::darkGray;
-    // Below the captions and units of the columns.
-    AddReportLine(detail, "QRShape3", ShapeKind::HorizontalLine,
-                  {0, kTableTop + kTablePadding + 2 * rowHeight, width, 0.6}, 0.15, Qt::gray);
+    // Below the captions and units of the columns, clear of the first row of values.
+    const double ruleY = kTableTop + kTablePadding + 2 * rowHeight - 0.2;
+    AddReportLine(detail, "QRShape3", ShapeKind::HorizontalLine, {0, ruleY - 0.3, width, 0.6}, 0.15,
+                  Qt::gray);
 
     const double top = kTableTop + kTablePadding;
     const double height = kSummaryGridRows * rowHeight + 1;
