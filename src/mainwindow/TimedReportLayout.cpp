@@ -1,5 +1,7 @@
 #include "mainwindow/TimedReportLayout.h"
 
+#include "mainwindow/ReportHeaderLayout.h"
+
 #include <cmath>
 
 namespace zelt {
@@ -8,8 +10,6 @@ namespace {
 
 using namespace platform;
 
-constexpr double kHeaderHeight = 26.0;
-constexpr double kFooterHeight = 8.0;
 constexpr double kInfoTop = 2.0;
 constexpr double kInfoHeight = 46.0;
 constexpr double kChartsTop = kInfoTop + kInfoHeight + 4.0;
@@ -18,62 +18,6 @@ constexpr double kRowHeight = 5.0;
 
 // The left margin leaves room for binding.
 constexpr ReportMargins kMargins{21.5, 15.0, 15.0, 15.0};
-
-const QColor kLogoRed(160, 0, 0);
-const QColor kProgramGrey(80, 80, 80);
-
-ReportLabel& AddLabel(ReportBand& band, const QString& name, const QRectF& geometry,
-                      const ReportFont& font, TextAlign align = TextAlign::Left,
-                      const QString& text = {}) {
-    ReportLabel& label = band.add<ReportLabel>(name, geometry);
-    label.font = font;
-    label.align = align;
-    label.text = text;
-    return label;
-}
-
-ReportShape& AddLine(ReportBand& band, const QString& name, ShapeKind kind, const QRectF& geometry,
-                     double penWidthMm = 0.25, const QColor& color = Qt::black) {
-    ReportShape& line = band.add<ReportShape>(name, geometry);
-    line.shape = kind;
-    line.penWidthMm = penWidthMm;
-    line.penColor = color;
-    return line;
-}
-
-void AddHeader(ReportLayout& layout) {
-    const double width = layout.bandWidthMm();
-    ReportBand& header = layout.addBand(BandKind::PageHeader, kHeaderHeight);
-    header.add<ReportChart>("QRChart3", {0, 0, 32, 14});
-    ReportLabel& logo =
-        AddLabel(header, "QRLogo", {0, 14.5, 32, 5}, ReportFont::Sans(11, true), TextAlign::Center);
-    logo.font.color = kLogoRed;
-
-    const double textLeft = 38;
-    ReportLabel& program = AddLabel(header, "QRprogram", {textLeft, 0, width - textLeft, 4},
-                                    ReportFont::Sans(7.5), TextAlign::Right);
-    program.font.color = kProgramGrey;
-    ReportLabel& user = AddLabel(header, "QRUser", {textLeft, 4, width - textLeft, 4},
-                                 ReportFont::Sans(7.5), TextAlign::Right);
-    user.font.color = kProgramGrey;
-    // The title and the file name share their baseline.
-    AddLabel(header, "QRLabel1", {textLeft, 9, 90, 9}, ReportFont::Sans(18, true));
-    AddLabel(header, "QRLabel2", {width - 80, 11.1, 80, 7}, ReportFont::Sans(12, true),
-             TextAlign::Right);
-
-    AddLine(header, "QRShape1", ShapeKind::HorizontalLine, {0, 20.5, width, 1});
-    AddLine(header, "QRShape2", ShapeKind::HorizontalLine, {0, 22, width, 1.5}, 0.8, Qt::red);
-}
-
-void AddFooter(ReportLayout& layout) {
-    const double width = layout.bandWidthMm();
-    ReportBand& footer = layout.addBand(BandKind::PageFooter, kFooterHeight);
-    AddLine(footer, "QRShape9", ShapeKind::HorizontalLine, {0, 0, width, 1});
-    ReportSysData& printed = footer.add<ReportSysData>("QRSysData1", {width - 80, 2.5, 80, 4});
-    printed.data = SysDataKind::DateTime;
-    printed.font = ReportFont::Sans(7);
-    printed.align = TextAlign::Right;
-}
 
 // Patient record: the captions, then the 12 fields line by line; the note's four lines start
 // beside "Note:".
@@ -119,33 +63,33 @@ void AddFileAndTimes(ReportBand& detail, double left, double width) {
     for (const Row& row : rows) {
         ++index;
         if (*row.caption)
-            AddLabel(detail, QString("QRLabelCaption%1").arg(index), {left, row.top, 20, 4.5},
-                     caption, TextAlign::Left, row.caption);
+            AddReportLabel(detail, QString("QRLabelCaption%1").arg(index), {left, row.top, 20, 4.5},
+                           caption, TextAlign::Left, row.caption);
         if (*row.subCaption)
-            AddLabel(detail, QString("QRLabelSub%1").arg(index), {subCaption, row.top, 9, 4.5},
-                     subFont, TextAlign::Left, row.subCaption);
-        AddLabel(detail, row.valueName, {valueLeft, row.top, valueRight - valueLeft, 4.5}, value,
-                 TextAlign::Right);
+            AddReportLabel(detail, QString("QRLabelSub%1").arg(index),
+                           {subCaption, row.top, 9, 4.5}, subFont, TextAlign::Left, row.subCaption);
+        AddReportLabel(detail, row.valueName, {valueLeft, row.top, valueRight - valueLeft, 4.5},
+                       value, TextAlign::Right);
         if (*row.unit)
-            AddLabel(detail, QString("QRLabelUnit%1").arg(index), {unitLeft, row.top, 9, 4.5},
-                     subFont, TextAlign::Left, row.unit);
+            AddReportLabel(detail, QString("QRLabelUnit%1").arg(index), {unitLeft, row.top, 9, 4.5},
+                           subFont, TextAlign::Left, row.unit);
     }
-    AddLine(detail, "QRShape4", ShapeKind::HorizontalLine,
-            {left - 1, kInfoTop + 21, width - left - 2, 1}, 0.15, Qt::gray);
-    AddLine(detail, "QRShape5", ShapeKind::HorizontalLine,
-            {left - 1, kInfoTop + 29.5, width - left - 2, 1}, 0.15, Qt::gray);
+    AddReportLine(detail, "QRShape4", ShapeKind::HorizontalLine,
+                  {left - 1, kInfoTop + 21, width - left - 2, 1}, 0.15, Qt::gray);
+    AddReportLine(detail, "QRShape5", ShapeKind::HorizontalLine,
+                  {left - 1, kInfoTop + 29.5, width - left - 2, 1}, 0.15, Qt::gray);
 }
 
 void AddDetail(ReportLayout& layout) {
     const double width = layout.bandWidthMm();
-    const double height = layout.paperSizeMm().height() - layout.margins.top -
-                          layout.margins.bottom - kHeaderHeight - kFooterHeight;
+    const double height = ReportDetailHeight(layout);
     ReportBand& detail = layout.addBand(BandKind::Detail, height);
 
     ReportShape& frame = detail.add<ReportShape>("QRShape3", {0, kInfoTop, width, kInfoHeight});
     frame.penWidthMm = 0.3;
     const double divider = std::round(width * 0.6);
-    AddLine(detail, "QRShape6", ShapeKind::VerticalLine, {divider - 0.5, kInfoTop, 1, kInfoHeight});
+    AddReportLine(detail, "QRShape6", ShapeKind::VerticalLine,
+                  {divider - 0.5, kInfoTop, 1, kInfoHeight});
     AddPatientRecord(detail, divider);
     AddFileAndTimes(detail, divider + 4, width);
 
@@ -163,8 +107,8 @@ std::unique_ptr<ReportLayout> TimedReportLayout(PaperSize paper) {
     layout->margins = kMargins;
     layout->headerOnFirstPage = true;
     layout->footerOnLastPage = true;
-    AddHeader(*layout);
-    AddFooter(*layout);
+    AddReportHeader(*layout);
+    AddReportFooter(*layout);
     AddDetail(*layout);
     return layout;
 }

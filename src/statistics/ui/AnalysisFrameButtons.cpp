@@ -1,0 +1,252 @@
+// The frame's tool bar, launchers and parameter buttons.
+#include <QFrame>
+#include <QLabel>
+#include <QToolButton>
+
+#include "model/ParameterCatalogue.h"
+#include "platform/Colors.h"
+#include "statistics/ui/AnalysisFrame.h"
+#include "statistics/ui/AnalysisFrameLayout.h"
+#include "statistics/ui/AnalysisWindows.h"
+#include "statistics/ui/FrameButton.h"
+#include "statistics/ui/FrameGlyphs.h"
+
+namespace zelt {
+
+using namespace frame_layout;
+using platform::ColorFromDisplaySet;
+
+namespace {
+
+constexpr std::array<const char*, ParamCount + 1> kGraph1Buttons = {
+    "",     "sbRR", "sbHR", "sbSP", "sbMP", "sbDP", "sbPP", "sbSV",
+    "sbCO", "sbET", "sbPR", "sbAI", "sbAC", "sbNE", "sbPI"};
+constexpr std::array<const char*, ParamCount + 1> kGraph2Buttons = {
+    "",      "sbRR1", "sbHR1", "sbsp1", "sbmp1", "sbdp1", "sbpp1", "sbsv1",
+    "sbco1", "sbet1", "sbpr1", "sbai1", "sbac1", "sbne1", "sbpi1"};
+constexpr int kThirteenthSlot = 13;
+
+// The launchers in their order on the tool bar; sbTD and sbHRVres are not analyses.
+struct LauncherEntry {
+    Launcher kind;
+    const char* button;
+    const char* item;
+    const char* hint;  // second hint line after '\n'
+    FrameGlyph glyph;
+};
+constexpr LauncherEntry kLaunchers[] = {
+    {Launcher::Statistics, "sbStatistics", "Statistics1", "Statistics", FrameGlyph::Statistics},
+    {Launcher::SegmentedStatistics, "sbEBars", "StatGraph1", "Segmented\nStatistics",
+     FrameGlyph::Segmented},
+    {Launcher::Trend, "SbTrend", "Trend1", "Trend", FrameGlyph::Trend},
+    {Launcher::Histogram, "sbhistogram", "Histogram1", "Histogram", FrameGlyph::Histogram},
+    {Launcher::Scatterogram, "sbScat", "Scatterogram1", "Poincare\nPlot", FrameGlyph::Poincare},
+    {Launcher::AR, "SbAR", "AR1", "Autoregressive\nSpectrum", FrameGlyph::Autoregressive},
+    {Launcher::FFT, "sbFFT", "FFT1", "FFT\nSpectrum", FrameGlyph::Fft},
+};
+
+const LauncherEntry& EntryOf(Launcher kind) {
+    for (const LauncherEntry& entry : kLaunchers)
+        if (entry.kind == kind) return entry;
+    return kLaunchers[0];
+}
+
+int ButtonPanelHeight(int rows) {
+    return kCaptionHeight + rows * kParameterButtonHeight + 2 * kPanelMargin;
+}
+
+void SetBackground(QWidget& widget, int32_t color) {
+    widget.setAutoFillBackground(true);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, ColorFromDisplaySet(color));
+    widget.setPalette(palette);
+}
+
+bool SlotInRange(int32_t slot) {
+    return slot >= 1 && slot <= ParamCount;
+}
+
+// A catalogue text of the loaded format; empty for a format or slot outside the catalogue.
+QString CatalogueText(const FormatSlotTexts& table, int32_t slot) {
+    const int format = Var.InputFormat;
+    if (format < 1 || format > 2 || !SlotInRange(slot)) return {};
+    return table[static_cast<std::size_t>(format)][static_cast<std::size_t>(slot)];
+}
+
+}  // namespace
+
+const char* AnalysisParameterButtonName(int graph, int slot) {
+    return (graph == 1 ? kGraph1Buttons : kGraph2Buttons).at(static_cast<std::size_t>(slot));
+}
+
+const char* LauncherButtonName(Launcher kind) {
+    return EntryOf(kind).button;
+}
+
+const char* AnalyseItemName(Launcher kind) {
+    return EntryOf(kind).item;
+}
+
+QAbstractButton* TAnalysisFrame::AddToolButton(const QString& name, const QString& hint,
+                                               const QIcon& icon) {
+    auto* button = new QToolButton(speedBar_);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setIcon(icon);
+    button->setIconSize(QSize(24, 24));
+    button->setAutoRaise(true);
+    button->setGeometry(nextToolLeft_, (kToolbarHeight - kToolButtonSize) / 2, kToolButtonSize,
+                        kToolButtonSize);
+    nextToolLeft_ += kToolButtonSize + kToolButtonGap;
+    return button;
+}
+
+QAbstractButton* TAnalysisFrame::ToolButton(const QString& name) const {
+    return speedBar_->findChild<QAbstractButton*>(name);
+}
+
+FrameButton* TAnalysisFrame::ParameterButton(int graph, int slot) const {
+    if ((graph != 1 && graph != 2) || !SlotInRange(slot)) return nullptr;
+    return buttons_[static_cast<std::size_t>(graph)][static_cast<std::size_t>(slot)];
+}
+
+void TAnalysisFrame::BuildToolBar() {
+    speedBar_ = new QFrame(client_);
+    speedBar_->setObjectName("TSpeedbar");
+    speedBar_->setFrameShape(QFrame::StyledPanel);
+    SetBackground(*speedBar_, platform::clBtnFace);
+    nextToolLeft_ = 4;
+    connect(AddToolButton("SbExit", "Exit", FrameIcon(FrameGlyph::Exit)), &QAbstractButton::clicked,
+            this, &TAnalysisFrame::FileExitItemClick);
+    connect(AddToolButton("SbOpen", "Open", FrameIcon(FrameGlyph::Open)), &QAbstractButton::clicked,
+            this, &TAnalysisFrame::SbOpenClick);
+    connect(AddToolButton("SbSaveAs", "Save As", FrameIcon(FrameGlyph::SaveAs)),
+            &QAbstractButton::clicked, this, &TAnalysisFrame::FileSaveAsItemClick);
+    connect(AddToolButton("SbPrint", "Print", FrameIcon(FrameGlyph::Print)),
+            &QAbstractButton::clicked, this, &TAnalysisFrame::SbPrintClick);
+    connect(AddToolButton("sbPreview", "Print Preview", FrameIcon(FrameGlyph::Preview)),
+            &QAbstractButton::clicked, this, &TAnalysisFrame::SbPreviewClick);
+}
+
+void TAnalysisFrame::BuildLaunchers() {
+    auto makeButton = [this](const char* name, const QString& hint, FrameGlyph glyph) {
+        auto* button = new FrameButton(speedBar_);
+        button->setObjectName(name);
+        button->setToolTip(hint);
+        button->setIcon(FrameIcon(glyph));
+        button->setIconSize(QSize(24, 24));
+        button->setFaceColor(ColorFromDisplaySet(platform::clBtnFace));
+        return button;
+    };
+    sbTD_ = makeButton("sbTD", "Time Diagram", FrameGlyph::TimeDiagram);
+    connect(sbTD_, &QAbstractButton::clicked, this, &TAnalysisFrame::Timedomainplot1Click);
+    for (const LauncherEntry& entry : kLaunchers) {
+        FrameButton* button = makeButton(entry.button, entry.hint, entry.glyph);
+        launchers_[entry.kind] = button;
+        // The window's own analysis is marked and does nothing; an analysis without a window
+        // yet cannot be chosen.
+        if (entry.kind == traits_.kind) {
+            button->setFaceColor(ColorFromDisplaySet(kMarkedButtonColor));
+            continue;
+        }
+        button->setEnabled(AnalysisWindowExists(entry.kind));
+        const Launcher kind = entry.kind;
+        connect(button, &QAbstractButton::clicked, this, [this, kind] { SwitchTo(kind); });
+    }
+    sbHRVres_ = makeButton("sbHRVres", "RESULTS", FrameGlyph::Results);
+}
+
+void TAnalysisFrame::PlaceLaunchers() {
+    const int top = (kToolbarHeight - kToolButtonSize) / 2;
+    launchers_[Launcher::FFT]->resize(kLauncherButtonWidth, kToolButtonSize);
+    Var.LauncherButtonWidth = launchers_[Launcher::FFT]->width();
+    const int step = Var.LauncherButtonWidth;
+    sbTD_->setGeometry(kLauncherLeft, top, step, kToolButtonSize);
+    int k = 1;
+    for (const LauncherEntry& entry : kLaunchers)
+        launchers_[entry.kind]->setGeometry(kLauncherLeft + k++ * step, top, step, kToolButtonSize);
+    sbHRVres_->setGeometry(kLauncherLeft + k * step, top, step, kToolButtonSize);
+    // Grouped results never run.
+    sbHRVres_->hide();
+}
+
+void TAnalysisFrame::BuildParameterPanels() {
+    panel15_ = new QFrame(client_);
+    panel15_->setObjectName("Panel15");
+    const char* panelNames[] = {"", "Panel20", "Panel21"};
+    const char* captionNames[] = {"", "ZgGr", "SpGr"};
+    const int32_t panelColors[] = {0, kGraph1PanelColor, kGraph2PanelColor};
+    for (int graph : {1, 2}) {
+        auto* panel = new QFrame(panel15_);
+        panel->setObjectName(panelNames[graph]);
+        SetBackground(*panel, panelColors[graph]);
+        panel->setGeometry(0, 0, kParameterPanelWidth, ButtonPanelHeight(ParamCount));
+        auto* caption = new QLabel(panel);
+        caption->setObjectName(captionNames[graph]);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setStyleSheet("QLabel { color: white; font-weight: bold; }");
+        caption->setGeometry(kPanelMargin, kPanelMargin, kParameterPanelWidth - 2 * kPanelMargin,
+                             kCaptionHeight);
+        buttonPanels_[static_cast<std::size_t>(graph)] = panel;
+        graphCaptions_[static_cast<std::size_t>(graph)] = caption;
+        for (int slot = 1; slot <= ParamCount; ++slot) {
+            auto* button = new FrameButton(panel);
+            button->setObjectName(AnalysisParameterButtonName(graph, slot));
+            button->setGeometry(kPanelMargin,
+                                kPanelMargin + kCaptionHeight + (slot - 1) * kParameterButtonHeight,
+                                kParameterPanelWidth - 2 * kPanelMargin, kParameterButtonHeight);
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, graph, slot] { ParameterClick(graph, slot); });
+            buttons_[static_cast<std::size_t>(graph)][static_cast<std::size_t>(slot)] = button;
+        }
+    }
+}
+
+void TAnalysisFrame::ImeGumbov() {
+    for (int slot = 1; slot <= ParamCount; ++slot)
+        for (int graph : {1, 2}) {
+            FrameButton* button = ParameterButton(graph, slot);
+            if (!button) continue;
+            button->setText(CatalogueText(ParamCaptions, slot));
+            button->setToolTip(CatalogueText(ParamNames, slot));
+            button->setEnabled(Var.SlotPresent(slot));
+        }
+}
+
+void TAnalysisFrame::HideThirteenthParameter() {
+    if (!HasParameterButtons()) return;
+    // Both columns become two rows shorter; the fourteenth button, which a Finometer recording
+    // does not fill, falls outside them.
+    for (int graph : {1, 2}) {
+        ParameterButton(graph, kThirteenthSlot)->hide();
+        buttonPanels_[static_cast<std::size_t>(graph)]->resize(kParameterPanelWidth,
+                                                               ButtonPanelHeight(ParamCount - 2));
+    }
+}
+
+void TAnalysisFrame::ColourParameterButtons() {
+    for (int graph : {1, 2})
+        for (int slot = 1; slot <= ParamCount; ++slot) {
+            FrameButton* button = ParameterButton(graph, slot);
+            if (!button) continue;
+            button->setFaceColor(
+                ColorFromDisplaySet(graph == 1 ? kGraph1ButtonColor : kGraph2ButtonColor));
+            button->setSunken(false);
+        }
+    for (int graph : {1, 2}) {
+        const int32_t channel = graph == 1 ? Var.Channel1 : Var.Channel2;
+        if (FrameButton* button = ParameterButton(graph, channel)) {
+            button->setFaceColor(ColorFromDisplaySet(kMarkedButtonColor));
+            button->setSunken(true);
+        }
+    }
+}
+
+void TAnalysisFrame::ShowParameterCaptions() {
+    for (int graph : {1, 2})
+        if (QLabel* caption = graphCaptions_[static_cast<std::size_t>(graph)])
+            caption->setText(
+                CatalogueText(ParamCaptions, graph == 1 ? Var.Channel1 : Var.Channel2));
+}
+
+}  // namespace zelt
