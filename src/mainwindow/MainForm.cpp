@@ -18,11 +18,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     BuildComponents();
     BuildMenus();
     BindCommands();
+    ConnectLaunchers();
     resize(1100, 720);
 }
 
 TMainForm::~TMainForm() {
     if (MainForm == this) MainForm = nullptr;
+    if (MainCommandsTarget() == this) SetMainCommandsTarget(nullptr);
 }
 
 QAction* TMainForm::MenuItem(const char* name) const {
@@ -46,6 +48,7 @@ void TMainForm::AboutClick() {
 std::unique_ptr<TMainForm> CreateMainForm(const QStringList& arguments) {
     auto form = std::make_unique<TMainForm>();
     MainForm = form.get();
+    SetMainCommandsTarget(form.get());
     form->FormCreate(arguments);
     CreateSharedDialogs(form.get());
     return form;

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "mainwindow/AnalysisLaunch.h"
+#include "mainwindow/MainWindowCommands.h"
 #include "model/DiagramReadouts.h"
 #include "model/SettingsStore.h"
 
@@ -30,7 +32,7 @@ class TParameterPanel;
 class TReadoutPanel;
 class TIntroPanel;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public MainWindowCommands {
     Q_OBJECT
   public:
     explicit TMainForm(QWidget* parent = nullptr);
@@ -49,7 +51,10 @@ class TMainForm : public QMainWindow {
     IniFile& SystemIni() { return settings_.SystemIni(); }
     const std::string& SystemIniPath() const { return settings_.SystemIniPath(); }
 
-    QMdiArea* mdiArea() const { return mdiArea_; }
+    QMdiArea* mdiArea() const override { return mdiArea_; }
+    int Width() const override { return width(); }
+    bool MainWindowClosed() const override { return closed_; }
+    const platform::Chart* LogoChart() const override { return Chart3; }
     // A main-menu item or a tool-bar button by its objectName; nullptr when there is none.
     QAction* MenuItem(const char* name) const;
     QAbstractButton* ToolButton(const char* name) const;
@@ -80,15 +85,25 @@ class TMainForm : public QMainWindow {
     MarkerReadout Readout;
 
   public slots:
-    void FileOpen();
+    void FileOpen() override;
     // Loads DataFileName in the chosen input format, without validation.
     void FileNalozi();
     // Loads `path` in `format` and shows it. The model changes only when the whole load
     // succeeded; returns whether it did.
     bool FileNalozi(const std::string& path, int format);
     void FileSaveAs();
-    void FileExit();
+    void FileExit() override;
     void AboutClick();
+
+    // The analysis launchers and the return to the time diagrams.
+    void Statistics1Click() override;
+    void EBars1Click() override;
+    void Trend1Click() override;
+    void Histogram1Click() override;
+    void sbScatClick() override;
+    void ARClick() override;
+    void FFT1Click() override;
+    void Timedomainplot1Click() override;
 
     // Lays the window out (also on every resize).
     void Velikost();
@@ -132,6 +147,9 @@ class TMainForm : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    AnalysisLaunchHost AnalysisHost();
+    void Launch(Launcher kind);
+    void ConnectLaunchers();
     void CreationSteps(const QStringList& arguments);
     void ReadProgramFolder();
     void ReadSettings();

@@ -214,7 +214,7 @@ TEST_F(TimeDiagrams, ACommandIsOfferedOnlyOnceItsHandlerIsBound) {
     Load(kFinometerSample, 1);
     EXPECT_TRUE(Item("Yscale1")->isEnabled());
     EXPECT_TRUE(Button("sbStatistics")->isEnabled());
-    for (const char* name : {"Grid1", "TimeSegments1", "Statistics1", "PrintForm1", "Standard1"})
+    for (const char* name : {"Grid1", "TimeSegments1", "Trend1", "PrintForm1", "Standard1"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
     for (const char* name : {"sbYScale", "SbPrint", "sbFFT", "sbEBars", "sbTseg"})
         EXPECT_FALSE(Button(name)->isEnabled()) << name;

@@ -1,0 +1,115 @@
+// The launch of the analysis windows and the return to the time diagrams.
+#include <QAction>
+#include <QMenuBar>
+
+#include "mainwindow/AnalysisLaunch.h"
+#include "mainwindow/MainForm.h"
+#include "mainwindow/ParameterPanel.h"
+#include "mainwindow/ReadoutPanel.h"
+#include "mainwindow/SpeedBar.h"
+#include "model/Variable.h"
+#include "platform/BusyCursor.h"
+#include "platform/Chart.h"
+#include "platform/ChartSeries.h"
+#include "platform/QtText.h"
+#include "statistics/ui/AnalysisWindows.h"
+
+namespace zelt {
+
+namespace {
+
+struct LauncherControls {
+    Launcher kind;
+    const char* menuItem;
+    const char* button;
+};
+
+// Each launcher with its Analyse item and its tool-bar button.
+constexpr LauncherControls Launchers[] = {
+    {Launcher::Statistics, "Statistics1", "sbStatistics"},
+    {Launcher::SegmentedStatistics, "StatGraph1", "sbEBars"},
+    {Launcher::Trend, "Trend1", "SbTrend"},
+    {Launcher::Histogram, "Histogram1", "sbhistogram"},
+    {Launcher::Scatterogram, "Scatterogram1", "sbScat"},
+    {Launcher::AR, "AR1", "SbAR"},
+    {Launcher::FFT, "FFT1", "sbFFT"},
+};
+
+}  // namespace
+
+AnalysisLaunchHost TMainForm::AnalysisHost() {
+    AnalysisLaunchHost host;
+    host.mainWindow = this;
+    host.area = mdiArea_;
+    host.showDiagrams = [this] {
+        Chart1->setVisible(true);
+        Chart4->setVisible(true);
+    };
+    host.hideDiagrams = [this] {
+        Panel8->setVisible(false);
+        Panel5->setVisible(false);
+        SpeedBar->setEnabled(false);
+        SpeedBar->setVisible(false);
+        Chart1->setVisible(false);
+        Chart4->setVisible(false);
+        // The analysis window brings its own menu with the same shortcuts.
+        menuBar()->setVisible(false);
+    };
+    return host;
+}
+
+void TMainForm::Launch(Launcher kind) { LaunchAnalysis(kind, AnalysisHost()); }
+
+void TMainForm::Statistics1Click() { Launch(Launcher::Statistics); }
+void TMainForm::EBars1Click() { Launch(Launcher::SegmentedStatistics); }
+void TMainForm::Trend1Click() { Launch(Launcher::Trend); }
+void TMainForm::Histogram1Click() { Launch(Launcher::Histogram); }
+void TMainForm::sbScatClick() { Launch(Launcher::Scatterogram); }
+void TMainForm::ARClick() { Launch(Launcher::AR); }
+void TMainForm::FFT1Click() { Launch(Launcher::FFT); }
+
+void TMainForm::ConnectLaunchers() {
+    using Handler = void (TMainForm::*)();
+    const Handler handlers[] = {&TMainForm::Statistics1Click, &TMainForm::EBars1Click,
+                                &TMainForm::Trend1Click,      &TMainForm::Histogram1Click,
+                                &TMainForm::sbScatClick,      &TMainForm::ARClick,
+                                &TMainForm::FFT1Click};
+    for (size_t k = 0; k < std::size(Launchers); ++k) {
+        // Launchers whose window is not built yet stay disabled (nothing is connected).
+        if (!AnalysisWindowExists(Launchers[k].kind)) continue;
+        Handler handler = handlers[k];
+        if (QAction* item = MenuItem(Launchers[k].menuItem))
+            connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        if (QAbstractButton* button = ToolButton(Launchers[k].button))
+            connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+    }
+}
+
+void TMainForm::Timedomainplot1Click() {
+    {
+        platform::BusyCursor busy;
+        menuBar()->setVisible(true);
+        Opcija();
+        Chart1->setVisible(true);
+        Chart4->setVisible(true);
+        setWindowTitle(AnalysisCaption());
+        SpeedBar->setEnabled(true);
+        SpeedBar->setVisible(true);
+        Panel5->setVisible(true);
+        Panel8->setVisible(true);
+    }
+    for (const auto& launcher : Launchers)
+        if (QAction* item = MenuItem(launcher.menuItem)) item->setChecked(false);
+    if (QAction* results = MenuItem("Results2")) results->setChecked(false);
+    Series1->setActive(true);
+    FastLineSeries2->setActive(true);
+    Panel5->CheckYAuto->setChecked(Var.YAutoScale == 1);
+    Gumbi();
+    Var.ZoomFrom = Var.ViewStart;
+    Var.ZoomTo = Var.ViewEnd;
+    FileNarisi();
+    OhraniZoom();
+    Velikost();
+}
+
+}  // namespace zelt

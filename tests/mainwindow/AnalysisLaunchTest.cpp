@@ -1,0 +1,92 @@
+// The main window's launch of an analysis window and the return to the time diagrams.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+
+#include "gui_support/RegistrySandbox.h"
+#include "gui_support/ScriptedDialogs.h"
+#include "mainwindow/EdZoomDlgForm.h"
+#include "mainwindow/MainForm.h"
+#include "mainwindow/ParameterPanel.h"
+#include "mainwindow/SpeedBar.h"
+#include "model/Variable.h"
+#include "platform/Chart.h"
+#include "platform/NumericEdit.h"
+#include "statistics/ui/StatForm.h"
+
+namespace zelt {
+namespace {
+
+const std::string kSample = ZELT_SOURCE_DIR "/ZELTsamples/Sample1h.OUT";
+
+class AnalysisLaunch : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form_ = CreateMainForm({});
+        form_->resize(1100, 720);
+        form_->show();
+        ASSERT_TRUE(form_->FileNalozi(kSample, 1));
+        QCoreApplication::processEvents();
+    }
+    TStatForm* OpenStatistics() {
+        form_->MenuItem("Statistics1")->trigger();
+        QCoreApplication::processEvents();
+        QMdiSubWindow* window = form_->mdiArea()->activeSubWindow();
+        return window ? qobject_cast<TStatForm*>(window->widget()) : nullptr;
+    }
+
+    testing::RegistrySandbox sandbox_;
+    testing::ScriptedDialogsGuard dialogs_;
+    std::unique_ptr<TMainForm> form_;
+};
+
+TEST_F(AnalysisLaunch, StatisticsOpensMaximisedOverHiddenDiagrams) {
+    ASSERT_TRUE(form_->MenuItem("Statistics1")->isEnabled());
+    ASSERT_TRUE(form_->ToolButton("sbStatistics")->isEnabled());
+    EXPECT_FALSE(form_->MenuItem("Trend1")->isEnabled());  // its window is not built yet
+    TStatForm* stat = OpenStatistics();
+    ASSERT_NE(stat, nullptr);
+    EXPECT_TRUE(form_->mdiArea()->activeSubWindow()->isMaximized());
+    EXPECT_EQ(form_->windowTitle(), "Zelt Beat Analysis - Sample1h.OUT");
+    EXPECT_FALSE(form_->Chart1->isVisible());
+    EXPECT_FALSE(form_->SpeedBar->isVisible());
+    EXPECT_FALSE(form_->Panel8->isVisible());
+    EXPECT_EQ(form_->mdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(AnalysisLaunch, ReturnKeepsTheZoomAndSetsZoomActive) {
+    Var.ZoomActive = 0;
+    TStatForm* stat = OpenStatistics();
+    ASSERT_NE(stat, nullptr);
+    form_->Timedomainplot1Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Var.ZoomActive, 1);  // also when the view is the whole record
+    EXPECT_TRUE(form_->Chart1->isVisible());
+    EXPECT_TRUE(form_->SpeedBar->isVisible());
+    EXPECT_TRUE(form_->menuBar()->isVisible());
+    EXPECT_EQ(Var.ViewStart, 0.0);
+    EXPECT_EQ(Var.ViewEnd, Var.RecordDuration);
+}
+
+TEST_F(AnalysisLaunch, AZoomSurvivesARoundTripThroughAnAnalysisWindow) {
+    dialogs_->execAnswers = {[](QDialog& dialog) {
+        auto edits = dialog.findChildren<platform::NumericEdit*>();
+        edits[0]->setText("600");
+        edits[1]->setText("1200");
+        return int(QDialog::Accepted);
+    }};
+    form_->sbEdZoomClick();
+    ASSERT_EQ(Var.ViewStart, 600.0);
+    ASSERT_NE(OpenStatistics(), nullptr);
+    form_->Timedomainplot1Click();
+    EXPECT_EQ(Var.ViewStart, 600.0);
+    EXPECT_EQ(Var.ViewEnd, 1200.0);
+    EXPECT_DOUBLE_EQ(form_->Chart1->bottomAxis().minimum(), 600.0);
+}
+
+}  // namespace
+}  // namespace zelt
