@@ -88,7 +88,6 @@ class TMainForm : public QMainWindow {
     bool FileNalozi(const std::string& path, int format);
     void FileSaveAs();
     void FileExit();
-    void AboutClick();
 
     // Lays the window out (also on every resize).
     void Velikost();
@@ -127,6 +126,29 @@ class TMainForm : public QMainWindow {
     void RepaintTimeDiagrams();
     void Series1AfterDrawValues();
 
+    // Menu and tool-bar commands.
+    void TimeSegments1Click();
+    void Yscale1Click();
+    void sbPatientClick();
+    void Standard1Click();
+    void Presentation2Click();
+    void Custom2Click();
+    void ShowTimeSegments1Click();
+    void Grid1Click();
+    // Loads `fileName` from the recent-files list; a file that no longer opens changes nothing.
+    void HistoryListClick(const std::string& fileName);
+    void HelpContents1Click();
+    void About2Click();
+    void SaveAsBMP1Click();
+    void CopytoClipboard1Click();
+    void ChartEditor2Click();
+    void ChartEditor4Click();
+    void sbExecKVXClick();
+    void SbPrintClick();
+    void sbPreviewClick();
+    void PrintPreview1Click();
+    void FilePrintSetup();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -157,6 +179,8 @@ class TMainForm : public QMainWindow {
     platform::Chart* BuildTimeDiagram(const char* name);
     void BuildMenus();
     void BindCommands();
+    void FillRecentFilesMenu();
+    void SelectDisplaySetClick(int set);
 
     // Loading.
     bool NaloziOUT();
