@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 
-#include "common/ui/AboutBox.h"
 #include "mainwindow/SharedDialogs.h"
 #include "mainwindow/SpeedBar.h"
 #include "platform/Dialogs.h"
@@ -39,10 +38,6 @@ void TMainForm::FileExit() {
     if (platform::ShowMessage(this, "Do you wish to exit?", platform::MsgIcon::Information,
                               platform::MsgButtons::YesNo) == platform::MsgResult::Yes)
         close();
-}
-
-void TMainForm::AboutClick() {
-    ShowAboutBox(this);
 }
 
 std::unique_ptr<TMainForm> CreateMainForm(const QStringList& arguments) {

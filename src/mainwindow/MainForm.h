@@ -93,7 +93,6 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     bool FileNalozi(const std::string& path, int format);
     void FileSaveAs();
     void FileExit() override;
-    void AboutClick();
 
     // The analysis launchers and the return to the time diagrams.
     void Statistics1Click() override;
@@ -142,6 +141,29 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     void RepaintTimeDiagrams();
     void Series1AfterDrawValues();
 
+    // Menu and tool-bar commands.
+    void TimeSegments1Click();
+    void Yscale1Click();
+    void sbPatientClick();
+    void Standard1Click();
+    void Presentation2Click();
+    void Custom2Click();
+    void ShowTimeSegments1Click();
+    void Grid1Click();
+    // Loads `fileName` from the recent-files list; a file that no longer opens changes nothing.
+    void HistoryListClick(const std::string& fileName);
+    void HelpContents1Click();
+    void About2Click();
+    void SaveAsBMP1Click();
+    void CopytoClipboard1Click();
+    void ChartEditor2Click();
+    void ChartEditor4Click();
+    void sbExecKVXClick();
+    void SbPrintClick();
+    void sbPreviewClick();
+    void PrintPreview1Click();
+    void FilePrintSetup();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -175,6 +197,8 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     platform::Chart* BuildTimeDiagram(const char* name);
     void BuildMenus();
     void BindCommands();
+    void FillRecentFilesMenu();
+    void SelectDisplaySetClick(int set);
 
     // Loading.
     bool NaloziOUT();

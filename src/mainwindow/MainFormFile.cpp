@@ -156,6 +156,7 @@ void TMainForm::ShowLoadedRecording() {
     Panel5->hide();
     Panel8->hide();
     platform::AddRecentFile(Var.DataFileName);
+    FillRecentFilesMenu();
     const QString fileName = QFileInfo(ToQ(Var.DataFileName)).fileName();
     setWindowTitle(ToQ(Var.ProductTitle + " - ") + fileName);
     const QString title = "Data File: " + ToQ(StrUpperCase(ToStd(fileName)));

@@ -15,6 +15,7 @@
 #include "model/ParameterCatalogue.h"
 #include "model/Variable.h"
 #include "platform/QtText.h"
+#include "platform/Registry.h"
 
 namespace zelt {
 namespace {
@@ -167,6 +168,12 @@ void TMainForm::BuildMenus() {
 
     QMenu* recent = bar->addMenu("&Recent Files");
     recent->setObjectName("History1");
+    // One item per place in the recent-files list, shown while the place holds a file.
+    for (int k = 1; k <= platform::MaxRecentFiles; ++k) {
+        QAction* item = recent->addAction(QString());
+        item->setObjectName(QString("HistoryItem%1").arg(k));
+        item->setVisible(false);
+    }
 
     QMenu* help = bar->addMenu("&Help");
     AddItems(*help, kHelpItems);
@@ -190,7 +197,29 @@ void TMainForm::BindCommands() {
     bind("Unzoom1", "SbUnzoom", [this] { Unzoom1Click(); });
     bind("Seconds1", nullptr, [this] { Seconds1Click(); });
     bind("HMS1", nullptr, [this] { HMS1Click(); });
-    bind("About2", nullptr, [this] { AboutClick(); });
+    bind("About2", nullptr, [this] { About2Click(); });
+    bind("TimeSegments1", "sbTseg", [this] { TimeSegments1Click(); });
+    bind("Yscale1", "sbYScale", [this] { Yscale1Click(); });
+    bind("PatientRecord1", "sbPatient", [this] { sbPatientClick(); });
+    bind("Standard1", nullptr, [this] { Standard1Click(); });
+    bind("Presentation2", nullptr, [this] { Presentation2Click(); });
+    bind("Custom2", nullptr, [this] { Custom2Click(); });
+    bind("ShowTimeSegments1", "sbShowSeg", [this] { ShowTimeSegments1Click(); });
+    bind("Grid1", nullptr, [this] { Grid1Click(); });
+    bind("HelpContents1", nullptr, [this] { HelpContents1Click(); });
+    bind("SaveAsBMP1", nullptr, [this] { SaveAsBMP1Click(); });
+    bind("CopytoClipboard1", nullptr, [this] { CopytoClipboard1Click(); });
+    bind("ChartEditor2", nullptr, [this] { ChartEditor2Click(); });
+    bind("ChartEditor4", nullptr, [this] { ChartEditor4Click(); });
+    bind(nullptr, "sbExecKVX", [this] { sbExecKVXClick(); });
+    bind("PrintForm1", "SbPrint", [this] { SbPrintClick(); });
+    bind("FilePrintItem", "sbPreview", [this] { sbPreviewClick(); });
+    bind("PrintPreview1", nullptr, [this] { PrintPreview1Click(); });
+    bind("FilePrintSetupItem", nullptr, [this] { FilePrintSetup(); });
+    for (QAction* item : findChild<QMenu*>("History1")->actions()) {
+        connect(item, &QAction::triggered, this,
+                [this, item] { HistoryListClick(platform::ToStd(item->data().toString())); });
+    }
     for (int graph : {1, 2}) {
         for (int slot = 1; slot <= ParamCount; ++slot) {
             bind(ShowMenuItemName(graph, slot), nullptr,
@@ -199,6 +228,9 @@ void TMainForm::BindCommands() {
     }
     connect(Panel8, &TParameterPanel::parameterClicked, this, &TMainForm::ParameterClick);
     connect(Panel5->CheckYAuto, &QCheckBox::toggled, this, &TMainForm::CheckYAutoClick);
+    // The commands offered before a recording is loaded, as far as their handlers are bound.
+    for (const char* name : {"FilePrintSetupItem", "System1", "HelpContents1", "About2"})
+        EnableCommand(MenuItem(name));
 }
 
 void TMainForm::CaptionShowMenus() {

@@ -42,6 +42,7 @@ void TMainForm::CreationSteps(const QStringList& arguments) {
     RegisterReportPreview();
     ShowPatientButton();
     platform::LoadRecentFiles();
+    FillRecentFilesMenu();
     platform::ReadSiblingProgramDir(Var.SiblingProgramDir);
     Var.SampleStep = StartSampleStep;
     HideKVXButton();

@@ -83,9 +83,11 @@ class TimeDiagrams : public ::testing::Test {
 
 TEST_F(TimeDiagrams, BeforeALoadOnlyOpeningAndTheGeneralCommandsAreOffered) {
     for (const char* name : {"FileOpenItem", "FilePrintSetupItem", "DefaultInputFileFormat1", "w0",
-                             "w1", "FileExitItem", "System1", "HelpContents1", "About2"})
+                             "w1", "FileExitItem", "HelpContents1", "About2"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"FileSaveAsItem",
+    // The settings window does not exist yet, so "&System" has nothing to open.
+    for (const char* name : {"System1",
+                             "FileSaveAsItem",
                              "SaveAsBMP1",
                              "CopytoClipboard1",
                              "PatientRecord1",
@@ -209,16 +211,16 @@ TEST_F(TimeDiagrams, LoadingShowsTheRecordingAndEnablesItsCommands) {
 
 TEST_F(TimeDiagrams, ACommandIsOfferedOnlyOnceItsHandlerIsBound) {
     bool ran = false;
-    QObject::connect(Item("Yscale1"), &QAction::triggered, [&] { ran = true; });
+    QObject::connect(Item("Histogram1"), &QAction::triggered, [&] { ran = true; });
     QObject::connect(Button("sbStatistics"), &QAbstractButton::clicked, [&] { ran = true; });
     Load(kFinometerSample, 1);
-    EXPECT_TRUE(Item("Yscale1")->isEnabled());
+    EXPECT_TRUE(Item("Histogram1")->isEnabled());
     EXPECT_TRUE(Button("sbStatistics")->isEnabled());
-    for (const char* name : {"Grid1", "TimeSegments1", "Trend1", "PrintForm1", "Standard1"})
+    for (const char* name : {"StatGraph1", "Trend1", "AR1", "FFT1"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"sbYScale", "SbPrint", "sbFFT", "sbEBars", "sbTseg"})
+    for (const char* name : {"sbhistogram", "sbFFT", "sbEBars", "SbTrend"})
         EXPECT_FALSE(Button(name)->isEnabled()) << name;
-    Item("Yscale1")->trigger();
+    Item("Histogram1")->trigger();
     EXPECT_TRUE(ran);
 }
 

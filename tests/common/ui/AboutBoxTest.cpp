@@ -23,7 +23,7 @@ TEST(AboutBox, ShowsTheProgramAndTheMemoryStatus) {
         load = box.findChild<QLabel*>("FreeRes")->text();
         return int(QDialog::Accepted);
     }};
-    form->AboutClick();
+    form->About2Click();
     ASSERT_EQ(dialogs->executedDialogs, std::vector<QString>{"AboutBox"});
     EXPECT_EQ(caption, "About ZELT");
     EXPECT_EQ(name, "ZELT");
