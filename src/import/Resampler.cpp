@@ -588,6 +588,9 @@ float EvaluateCubic(const CubicCoefficients& k, float u) {
 
 float EvaluateSpline(std::span<const float> x, std::span<const CubicCoefficients> slots, int n,
                      float t) {
+    // Piece n (outside the knots) must be supplied too: slots and knots need n + 1 entries.
+    if (n < 0 || slots.size() <= static_cast<size_t>(n) || x.size() <= static_cast<size_t>(n))
+        throw std::invalid_argument("EvaluateSpline needs n + 1 knots and pieces");
     int k = 0;
     while (k < n && !(x[k] <= t && t < x[k + 1])) ++k;
     return EvaluateCubic(slots[k], t - x[k]);

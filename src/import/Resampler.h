@@ -31,7 +31,8 @@ void ComputeSplineCoefficients(std::span<const float> x, std::span<const float> 
 float EvaluateCubic(const CubicCoefficients& k, float u);
 
 // The value at t of the piece k found by searching k = 0, 1, ... for the first k < n with
-// x[k] <= t < x[k+1]; k = n when there is none.
+// x[k] <= t < x[k+1]; k = n when there is none. `x` and `slots` hold n + 1 entries (piece n
+// is what the caller puts beyond the knots); fewer throw std::invalid_argument.
 float EvaluateSpline(std::span<const float> x, std::span<const CubicCoefficients> slots, int n,
                      float t);
 

@@ -91,6 +91,8 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     // Loads `path` in `format` and shows it. The model changes only when the whole load
     // succeeded; returns whether it did.
     bool FileNalozi(const std::string& path, int format);
+    // The same with the header offset given, as when the loaded recording is read again.
+    bool FileNalozi(const std::string& path, int format, int32_t finometerOffset);
     void FileSaveAs();
     void FileExit() override;
 

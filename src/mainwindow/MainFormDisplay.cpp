@@ -212,7 +212,9 @@ void TMainForm::SelectTimeAxis(bool hms) {
     if (Var.DataFileName.empty()) return;
     bool reloaded = false;
     try {
-        reloaded = FileNalozi(Var.DataFileName, Var.InputFormat);
+        // The recording's own header count: an offset typed for a file that was then rejected
+        // must not change how the loaded file reads.
+        reloaded = FileNalozi(Var.DataFileName, Var.InputFormat, Var.HeaderLineCount);
     } catch (...) {
         Gumbi();
         throw;

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <span>
 
+#include "common/TextEncoding.h"
 #include "common/TextFile.h"
 #include "common/TextRoutines.h"
 #include "import/FinometerFile.h"
@@ -91,7 +92,8 @@ bool TMainForm::NaloziOUT() {
     TXTFileDlgForm->setWindowTitle(ToQ(" Finometer™ File - " + pendingPath_));
     QStringList lines;
     for (const auto& line : preview.lines)
-        lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+        // Exports of older monitors are Windows-1252; show their accented letters too.
+        lines << ToQ(DecodeText(line, DetectTextEncoding(line)));
     lines << "... etc. ...";
     TXTFileDlgForm->Memo1->setPlainText(lines.join('\n'));
     TXTFileDlgForm->HeaderEdit->setDecimals(0);
@@ -118,13 +120,17 @@ void TMainForm::FileNalozi() {
 }
 
 bool TMainForm::FileNalozi(const std::string& path, int format) {
+    return FileNalozi(path, format, Var.FinometerOffset);
+}
+
+bool TMainForm::FileNalozi(const std::string& path, int format, int32_t finometerOffset) {
     Recording loaded;
     {
         platform::BusyCursor busy;
         LoadOptions options;
         options.format = format;
         options.finometerColumns = Var.FinometerColumns;
-        options.finometerOffset = Var.FinometerOffset;
+        options.finometerOffset = finometerOffset;
         options.sampleStep = Var.SampleStep;
         try {
             loaded = LoadRecording(path, options);

@@ -2,6 +2,7 @@
 // clipboard. Every output is drawn by the same routine at the size it asks for; the widget's
 // own layout is restored afterwards.
 #include <QBuffer>
+#include <QSaveFile>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -86,7 +87,15 @@ QImage Chart::toImage(QSize requested) const {
 }
 
 bool Chart::saveBmp(const QString& path) const {
-    return toImage().convertToFormat(QImage::Format_RGB32).save(path, "BMP");
+    // Written to a temporary file beside the target and renamed, so a failure leaves no
+    // half-written bitmap.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!toImage().convertToFormat(QImage::Format_RGB32).save(&file, "BMP")) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 std::unique_ptr<QMimeData> Chart::clipboardData() const {

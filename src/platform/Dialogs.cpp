@@ -44,7 +44,10 @@ class QtDialogs final : public DialogProvider {
 public:
     MsgResult message(QWidget* parent, const QString& title, const QString& text, MsgIcon icon,
                       MsgButtons buttons) override {
-        QMessageBox box(ToQtIcon(icon), title, text, ToQtButtons(buttons), parent);
+        // The texts keep their CR LF line breaks; the box shows them as plain line breaks.
+        QString shown = text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QMessageBox box(ToQtIcon(icon), title, shown, ToQtButtons(buttons), parent);
         return FromQt(box.exec());
     }
 

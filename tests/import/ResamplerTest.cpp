@@ -399,3 +399,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace zelt
+
+namespace zelt {
+namespace {
+
+TEST(EvaluateSplineContract, RefusesPiecesWithoutTheOneBeyondTheKnots) {
+    const std::vector<float> x = {0.0f, 1.0f, 2.0f};
+    std::vector<CubicCoefficients> pieces(2);
+    EXPECT_THROW(EvaluateSpline(x, pieces, 2, 5.0f), std::invalid_argument);
+    pieces.resize(3);
+    pieces[2].a = 7.0f;
+    EXPECT_EQ(EvaluateSpline(x, pieces, 2, 5.0f), 7.0f);
+}
+
+}  // namespace
+}  // namespace zelt

@@ -488,6 +488,17 @@ TEST_F(TimeDiagrams, TheTimeAxisFormatReloadsTheRecordingInItsOwnFormat) {
     EXPECT_EQ(Text("TsegLabel"), "300");
 }
 
+TEST_F(TimeDiagrams, TheReloadKeepsTheRecordingsOwnHeaderCount) {
+    Load(kFinometerSample, 1);
+    const int beats = Var.LastBeatIndex;
+    const float firstSystolic = Var.BeatSeries[3][0];
+    // An offset typed in the preview of a file that was then rejected.
+    Var.FinometerOffset = 0;
+    Item("HMS1")->trigger();
+    EXPECT_EQ(Var.LastBeatIndex, beats);
+    EXPECT_EQ(Var.BeatSeries[3][0], firstSystolic);
+}
+
 TEST_F(TimeDiagrams, AFailedReloadKeepsTheRecordingInMemory) {
     QTemporaryDir dir;
     const QString copy = dir.filePath("copy.OUT");
