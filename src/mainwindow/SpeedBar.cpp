@@ -3,8 +3,8 @@
 #include <QToolButton>
 #include <array>
 
-#include "mainwindow/ToolGlyphs.h"
 #include "platform/ColorButton.h"
+#include "platform/ToolGlyphs.h"
 
 namespace zelt {
 namespace {
