@@ -10,6 +10,7 @@
 #include "statistics/ui/AnalysisFrame.h"
 #include "statistics/ui/AnalysisFrameLayout.h"
 #include "statistics/ui/AnalysisWindows.h"
+#include "statistics/ui/LauncherButtons.h"
 
 namespace zelt {
 
@@ -21,23 +22,19 @@ namespace {
 
 constexpr int kThirteenthSlot = 13;
 
-// The launchers in their order on the tool bar; sbTD and sbHRVres are not analyses.
+// Each analysis with its item on the Analyse menu, in their order on the tool bar.
 struct LauncherEntry {
     Launcher kind;
-    const char* button;
     const char* item;
-    const char* hint;  // second hint line after '\n'
-    ToolGlyph glyph;
 };
 constexpr LauncherEntry kLaunchers[] = {
-    {Launcher::Statistics, "sbStatistics", "Statistics1", "Statistics", ToolGlyph::Statistics},
-    {Launcher::SegmentedStatistics, "sbEBars", "StatGraph1", "Segmented\nStatistics",
-     ToolGlyph::Segmented},
-    {Launcher::Trend, "SbTrend", "Trend1", "Trend", ToolGlyph::Trend},
-    {Launcher::Histogram, "sbhistogram", "Histogram1", "Histogram", ToolGlyph::Histogram},
-    {Launcher::Scatterogram, "sbScat", "Scatterogram1", "Poincare\nPlot", ToolGlyph::Poincare},
-    {Launcher::AR, "SbAR", "AR1", "Autoregressive\nSpectrum", ToolGlyph::Autoregressive},
-    {Launcher::FFT, "sbFFT", "FFT1", "FFT\nSpectrum", ToolGlyph::Fft},
+    {Launcher::Statistics, "Statistics1"},
+    {Launcher::SegmentedStatistics, "StatGraph1"},
+    {Launcher::Trend, "Trend1"},
+    {Launcher::Histogram, "Histogram1"},
+    {Launcher::Scatterogram, "Scatterogram1"},
+    {Launcher::AR, "AR1"},
+    {Launcher::FFT, "FFT1"},
 };
 
 const LauncherEntry& EntryOf(Launcher kind) {
@@ -71,7 +68,7 @@ QString CatalogueText(const FormatSlotTexts& table, int32_t slot) {
 }  // namespace
 
 const char* LauncherButtonName(Launcher kind) {
-    return EntryOf(kind).button;
+    return LauncherButtonOf(kind).name;
 }
 
 const char* AnalyseItemName(Launcher kind) {
@@ -120,19 +117,19 @@ void TAnalysisFrame::BuildToolBar() {
 }
 
 void TAnalysisFrame::BuildLaunchers() {
-    auto makeButton = [this](const char* name, const QString& hint, ToolGlyph glyph) {
+    auto makeButton = [this](const LauncherButtonSpec& spec) {
         auto* button = new ColorButton(speedBar_);
-        button->setObjectName(name);
-        button->setToolTip(hint);
-        button->setIcon(ToolIcon(glyph));
+        button->setObjectName(spec.name);
+        button->setToolTip(spec.hint);
+        button->setIcon(ToolIcon(spec.glyph));
         button->setIconSize(QSize(24, 24));
         button->setFaceColor(ColorFromDisplaySet(platform::clBtnFace));
         return button;
     };
-    sbTD_ = makeButton("sbTD", "Time Diagram", ToolGlyph::TimeDiagram);
+    sbTD_ = makeButton(kLauncherButtons.front());
     connect(sbTD_, &QAbstractButton::clicked, this, &TAnalysisFrame::Timedomainplot1Click);
     for (const LauncherEntry& entry : kLaunchers) {
-        ColorButton* button = makeButton(entry.button, entry.hint, entry.glyph);
+        ColorButton* button = makeButton(LauncherButtonOf(entry.kind));
         launchers_[entry.kind] = button;
         // The window's own analysis is marked and does nothing; an analysis without a window
         // yet cannot be chosen.
@@ -144,7 +141,7 @@ void TAnalysisFrame::BuildLaunchers() {
         const Launcher kind = entry.kind;
         connect(button, &QAbstractButton::clicked, this, [this, kind] { SwitchTo(kind); });
     }
-    sbHRVres_ = makeButton("sbHRVres", "RESULTS", ToolGlyph::Results);
+    sbHRVres_ = makeButton(kLauncherButtons.back());
 }
 
 void TAnalysisFrame::PlaceLaunchers() {
