@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Chart.h"
+#include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
 #include "platform/QtText.h"
@@ -130,17 +131,10 @@ ChartEditorDialog::ChartEditorDialog(platform::Chart& chart, QWidget* parent)
     });
     showSeries(seriesList->currentIndex());
 
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
+    const platform::DialogButtons foot = platform::AddDialogButtons(*this);
+    OKBtn = foot.confirm;
+    CancelBtn = foot.cancel;
     connect(OKBtn, &QPushButton::clicked, this, &ChartEditorDialog::OKBtnClick);
-    CancelBtn = new QPushButton("Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
 
     auto* axes = new QHBoxLayout;
     axes->addWidget(leftAxis.group);
@@ -148,7 +142,7 @@ ChartEditorDialog::ChartEditorDialog(platform::Chart& chart, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(axes);
     layout->addWidget(seriesGroup);
-    layout->addLayout(buttons);
+    layout->addLayout(foot.row);
 }
 
 ChartEditorDialog::AxisControls ChartEditorDialog::axisControls(const char* name,

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/TimeText.h"
+#include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
 
@@ -111,23 +112,15 @@ TEdZoomDlgForm::TEdZoomDlgForm(QWidget* parent) : QDialog(parent) {
     CheckBox1->setObjectName("CheckBox1");
     connect(CheckBox1, &QCheckBox::clicked, this, &TEdZoomDlgForm::CheckBox1Click);
 
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
+    const platform::DialogButtons foot = platform::AddDialogButtons(*this, {CheckBox1});
+    OKBtn = foot.confirm;
+    CancelBtn = foot.cancel;
     connect(OKBtn, &QPushButton::clicked, this, &TEdZoomDlgForm::OKBtnClick);
-    CancelBtn = new QPushButton("Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(CheckBox1);
-    buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PanelS);
     layout->addWidget(PanelHMS);
-    layout->addLayout(buttons);
+    layout->addLayout(foot.row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

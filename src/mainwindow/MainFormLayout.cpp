@@ -13,6 +13,7 @@
 #include "mainwindow/ParameterPanel.h"
 #include "mainwindow/ReadoutPanel.h"
 #include "mainwindow/SpeedBar.h"
+#include "model/ParameterCatalogue.h"
 #include "model/Variable.h"
 #include "platform/Chart.h"
 

@@ -1,16 +1,11 @@
 #include "mainwindow/ParameterPanel.h"
 
+#include "model/ParameterCatalogue.h"
 #include "platform/ColorButton.h"
 
 namespace zelt {
 namespace {
 
-constexpr std::array<const char*, ParamCount + 1> kGraph1Buttons = {
-    "",     "sbRR", "sbHR", "sbSP", "sbMP", "sbDP", "sbPP", "sbSV",
-    "sbCO", "sbET", "sbPR", "sbAI", "sbAC", "sbNE", "sbPI"};
-constexpr std::array<const char*, ParamCount + 1> kGraph2Buttons = {
-    "",      "sbRR1", "sbHR1", "sbsp1", "sbmp1", "sbdp1", "sbpp1", "sbsv1",
-    "sbco1", "sbet1", "sbpr1", "sbai1", "sbac1", "sbne1", "sbpi1"};
 constexpr std::array<const char*, ParamCount + 1> kGraph1Items = {
     "",     "shm1", "shm2",  "shm3",  "shm4",  "shm5",  "shm6", "shm7",
     "shm8", "shm9", "shm10", "shm11", "shm12", "shm13", "shm14"};
@@ -37,10 +32,6 @@ QFrame* ButtonPanel(QWidget* parent, const char* name, const QColor& color) {
 }
 
 }  // namespace
-
-const char* ParameterButtonName(int graph, int slot) {
-    return (graph == 1 ? kGraph1Buttons : kGraph2Buttons).at(static_cast<std::size_t>(slot));
-}
 
 const char* ShowMenuItemName(int graph, int slot) {
     return (graph == 1 ? kGraph1Items : kGraph2Items).at(static_cast<std::size_t>(slot));

@@ -38,8 +38,6 @@ class TParameterPanel : public QFrame {
     std::array<std::array<platform::ColorButton*, ParamCount + 1>, 3> buttons_{};
 };
 
-// The objectName of the button of `slot` for `graph`: sbRR .. sbPI, sbRR1 .. sbpi1.
-const char* ParameterButtonName(int graph, int slot);
 // The objectName of the show-menu item: shm1 .. shm14, shm14a, shm24 .. shm144.
 const char* ShowMenuItemName(int graph, int slot);
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/DialogButtons.h"
 #include "platform/QtText.h"
 
 namespace zelt {
@@ -49,22 +50,15 @@ TPatientDlgForm::TPatientDlgForm(QWidget* parent) : QDialog(parent) {
         note->addWidget(Edits[k]);
     }
 
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
+    const platform::DialogButtons foot = platform::AddDialogButtons(*this);
+    OKBtn = foot.confirm;
+    CancelBtn = foot.cancel;
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    CancelBtn = new QPushButton("Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(note);
-    layout->addLayout(buttons);
+    layout->addLayout(foot.row);
     resize(420, sizeHint().height());
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "common/CopiesPlan.h"
+#include "platform/DialogButtons.h"
 #include "platform/ReportPrinter.h"
 
 namespace zelt {
@@ -36,13 +37,11 @@ TfrmSelectPrinter::TfrmSelectPrinter(QWidget* owner, platform::ReportPrinter& pr
     CopiesSe->setValue(1);
     copiesLabel->setBuddy(CopiesSe);
 
-    BitBtn1 = new QPushButton("OK", this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton("Cancel", this);
-    BitBtn2->setObjectName("BitBtn2");
+    const platform::DialogButtons foot =
+        platform::AddDialogButtons(*this, {}, {.confirm = "BitBtn1", .cancel = "BitBtn2"});
+    BitBtn1 = foot.confirm;
+    BitBtn2 = foot.cancel;
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmSelectPrinter::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* fields = new QGridLayout;
     fields->addWidget(printerLabel, 0, 0);
@@ -50,14 +49,10 @@ TfrmSelectPrinter::TfrmSelectPrinter(QWidget* owner, platform::ReportPrinter& pr
     fields->addWidget(StatusLbl, 1, 1);
     fields->addWidget(copiesLabel, 2, 0);
     fields->addWidget(CopiesSe, 2, 1, Qt::AlignLeft);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(foot.row);
 
     FormShow();
     connect(cbPrinters, &QComboBox::currentIndexChanged, this,

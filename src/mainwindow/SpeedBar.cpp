@@ -3,8 +3,9 @@
 #include <QToolButton>
 #include <array>
 
-#include "mainwindow/ToolGlyphs.h"
 #include "platform/ColorButton.h"
+#include "platform/ToolGlyphs.h"
+#include "statistics/ui/LauncherButtons.h"
 
 namespace zelt {
 namespace {
@@ -38,19 +39,6 @@ constexpr std::array<ButtonSpec, 13> kSpeedButtons = {{
     {"sbExecKVX", "Open KVX Analysis software", ToolGlyph::Results, false},
 }};
 
-// The launchers in their order along the bar; sbHRVres stays hidden.
-constexpr std::array<ButtonSpec, 9> kLaunchers = {{
-    {"sbTD", "Time Diagram", ToolGlyph::TimeDiagram, false},
-    {"sbStatistics", "Statistics", ToolGlyph::Statistics, false},
-    {"sbEBars", "Segmented\nStatistics", ToolGlyph::Segmented, false},
-    {"SbTrend", "Trend", ToolGlyph::Trend, false},
-    {"sbhistogram", "Histogram", ToolGlyph::Histogram, false},
-    {"sbScat", "Poincare\nPlot", ToolGlyph::Poincare, false},
-    {"SbAR", "Autoregressive\nSpectrum", ToolGlyph::Autoregressive, false},
-    {"sbFFT", "FFT\nSpectrum", ToolGlyph::Fft, false},
-    {"sbHRVres", "RESULTS", ToolGlyph::Results, false},
-}};
-
 }  // namespace
 
 TSpeedBar::TSpeedBar(QWidget* parent) : QFrame(parent) {
@@ -81,7 +69,7 @@ TSpeedBar::TSpeedBar(QWidget* parent) : QFrame(parent) {
     findChild<QToolButton*>("sbShowSeg")->setCheckable(true);
     for (const char* name : {"SbExit", "SbOpen"}) findChild<QToolButton*>(name)->setEnabled(true);
 
-    for (const ButtonSpec& spec : kLaunchers) {
+    for (const LauncherButtonSpec& spec : kLauncherButtons) {
         auto* button = new platform::ColorButton(this);
         button->setObjectName(spec.name);
         button->setToolTip(spec.hint);
@@ -98,8 +86,8 @@ QAbstractButton* TSpeedBar::Button(const char* name) const {
 }
 
 void TSpeedBar::PlaceLaunchers(int width) {
-    for (std::size_t k = 0; k < kLaunchers.size(); ++k) {
-        Button(kLaunchers[k].name)
+    for (std::size_t k = 0; k < kLauncherButtons.size(); ++k) {
+        Button(kLauncherButtons[k].name)
             ->setGeometry(kFirstLauncherLeft + static_cast<int>(k) * width, kButtonTop, width,
                           kButtonSize);
     }

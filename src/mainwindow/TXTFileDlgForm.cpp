@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/NumberText.h"
+#include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
 #include "platform/QtText.h"
@@ -38,23 +39,15 @@ TTXTFileDlgForm::TTXTFileDlgForm(QWidget* parent) : QDialog(parent) {
     connect(HeaderEdit, &platform::NumericEdit::invalidEntry, this,
             &TTXTFileDlgForm::OffsetEditInvalidEntry);
 
-    OKBtn = new QPushButton("Continue", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
+    const platform::DialogButtons foot =
+        platform::AddDialogButtons(*this, {Label1, HeaderEdit}, {.confirmCaption = "Continue"});
+    OKBtn = foot.confirm;
+    CancelBtn = foot.cancel;
     connect(OKBtn, &QPushButton::clicked, this, &TTXTFileDlgForm::OKBtnClick);
-    CancelBtn = new QPushButton("Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* controls = new QHBoxLayout;
-    controls->addWidget(Label1);
-    controls->addWidget(HeaderEdit);
-    controls->addStretch(1);
-    controls->addWidget(OKBtn);
-    controls->addWidget(CancelBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Memo1, 1);
-    layout->addLayout(controls);
+    layout->addLayout(foot.row);
     resize(760, 520);
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/NumberText.h"
 #include "platform/Colors.h"
+#include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
 #include "platform/QtText.h"
@@ -98,23 +99,15 @@ TYscDlgForm::TYscDlgForm(QWidget* parent) : QDialog(parent) {
     CheckYAuto->setObjectName("CheckYAuto");
     connect(CheckYAuto, &QCheckBox::toggled, this, &TYscDlgForm::Check);
 
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
+    const platform::DialogButtons foot = platform::AddDialogButtons(*this, {CheckYAuto});
+    OKBtn = foot.confirm;
+    CancelBtn = foot.cancel;
     connect(OKBtn, &QPushButton::clicked, this, &TYscDlgForm::OKBtnClick);
-    CancelBtn = new QPushButton("Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(CheckYAuto);
-    buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Panel2);
     layout->addWidget(Panel5);
-    layout->addLayout(buttons);
+    layout->addLayout(foot.row);
 }
 
 void TYscDlgForm::load(const YScaleEntry& entry, const QString& graph1Title,

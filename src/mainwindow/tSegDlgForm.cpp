@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "model/TimeSegmentEntry.h"
+#include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
 #include "platform/QtText.h"
@@ -28,25 +29,18 @@ TtSegDlgForm::TtSegDlgForm(QWidget* parent) : QDialog(parent) {
     connect(tsegEdit, &platform::NumericEdit::invalidEntry, this,
             &TtSegDlgForm::tsegEditInvalidEntry);
 
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
+    const platform::DialogButtons foot = platform::AddDialogButtons(*this);
+    OKBtn = foot.confirm;
+    CancelBtn = foot.cancel;
     connect(OKBtn, &QPushButton::clicked, this, &TtSegDlgForm::OKBtnClick);
-    CancelBtn = new QPushButton("Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* entry = new QHBoxLayout;
     entry->addWidget(Label1);
     entry->addWidget(tsegEdit);
     entry->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(entry);
-    layout->addLayout(buttons);
+    layout->addLayout(foot.row);
 }
 
 void TtSegDlgForm::setLength(int32_t length) {

@@ -98,6 +98,21 @@ const std::array<const char*, 28> StatLabels = {
 const SlotTexts NiccomoColumnNames = {"",    "HPD", "HR",  "SV",  "CO", "ETR", "PEP", "LVET",
                                       "Heather", "SVR", "LCW", "ACI", "VI", "PT",  "PWV"};
 
+namespace {
+
+constexpr SlotTexts kGraph1Buttons = {"",     "sbRR", "sbHR", "sbSP", "sbMP",
+                                      "sbDP", "sbPP", "sbSV", "sbCO", "sbET",
+                                      "sbPR", "sbAI", "sbAC", "sbNE", "sbPI"};
+constexpr SlotTexts kGraph2Buttons = {"",      "sbRR1", "sbHR1", "sbsp1", "sbmp1",
+                                      "sbdp1", "sbpp1", "sbsv1", "sbco1", "sbet1",
+                                      "sbpr1", "sbai1", "sbac1", "sbne1", "sbpi1"};
+
+}  // namespace
+
+const char* ParameterButtonName(int graph, int slot) {
+    return (graph == 1 ? kGraph1Buttons : kGraph2Buttons).at(static_cast<std::size_t>(slot));
+}
+
 std::string AxisTitle(int format, int slot) {
     return std::string(ParamNames[format][slot]) + " (" + ParamUnits[format][slot] + ")";
 }

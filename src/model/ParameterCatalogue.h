@@ -27,6 +27,10 @@ extern const std::array<const char*, 28> StatLabels;     // 0..27
 // The column names of a Niccomo file, by slot 1..14.
 extern const SlotTexts NiccomoColumnNames;
 
+// The objectName of the parameter button of `slot` (1..14) for graph 1 (upper) or 2 (lower), in
+// the main window and in the analysis windows alike: sbRR .. sbPI, sbRR1 .. sbpi1.
+const char* ParameterButtonName(int graph, int slot);
+
 // Long name, " (", unit and ")": the axis title of a parameter.
 std::string AxisTitle(int format, int slot);
 

@@ -17,6 +17,15 @@ namespace {
 constexpr std::array<int, 7> kLogSpanDecibels = {30, 60, 90, 120, 150, 200, 350};
 constexpr int kLargestZeroPadding = 1 << 30;
 
+// Stores a new value of a setting and marks the analysis dirty; false when nothing changed.
+template <typename T>
+bool ChangeSetting(T& setting, T value, bool& dirty) {
+    if (value == setting) return false;
+    setting = value;
+    dirty = true;
+    return true;
+}
+
 }  // namespace
 
 TFFTAnalysis::TFFTAnalysis() : kaiserBeta_(KaiserBetaFor(40)) {}
@@ -48,16 +57,11 @@ void TFFTAnalysis::SetZeroPadding(int factor) {
 }
 
 void TFFTAnalysis::SetAveraged(std::uint32_t count) {
-    if (count == averaged_) return;
-    averaged_ = count;
-    dirty_ = true;
+    ChangeSetting(averaged_, count, dirty_);
 }
 
 void TFFTAnalysis::SetAveraging(TAveraging mode) {
-    if (mode == averaging_) return;
-    averaging_ = mode;
-    averaged_ = 0;
-    dirty_ = true;
+    if (ChangeSetting(averaging_, mode, dirty_)) averaged_ = 0;
 }
 
 void TFFTAnalysis::SetExponentialDecay(int decay) {
@@ -67,40 +71,27 @@ void TFFTAnalysis::SetExponentialDecay(int decay) {
 }
 
 void TFFTAnalysis::SetSpectrumType(TSpectrumType type) {
-    if (type == spectrumType_) return;
-    spectrumType_ = type;
+    if (!ChangeSetting(spectrumType_, type, dirty_)) return;
     averaged_ = 0;
-    dirty_ = true;
     Recalculate();
 }
 
 void TFFTAnalysis::SetLogType(TLogType type) {
-    if (type == logType_) return;
-    logType_ = type;
-    dirty_ = true;
-    Recalculate();
+    if (ChangeSetting(logType_, type, dirty_)) Recalculate();
 }
 
 void TFFTAnalysis::SetLogSpan(TLogSpan span) {
-    if (span == logSpan_) return;
-    logSpan_ = span;
+    if (!ChangeSetting(logSpan_, span, dirty_)) return;
     logSpanDB_ = kLogSpanDecibels.at(static_cast<std::size_t>(span));
-    dirty_ = true;
     Recalculate();
 }
 
 void TFFTAnalysis::SetDCDump(bool on) {
-    if (on == dcDump_) return;
-    dcDump_ = on;
-    dirty_ = true;
-    Recalculate();
+    if (ChangeSetting(dcDump_, on, dirty_)) Recalculate();
 }
 
 void TFFTAnalysis::SetScaleFactor(double factor) {
-    if (factor == scaleFactor_) return;
-    scaleFactor_ = factor;
-    dirty_ = true;
-    Recalculate();
+    if (ChangeSetting(scaleFactor_, factor, dirty_)) Recalculate();
 }
 
 void TFFTAnalysis::SetIntegration(TIntegration integration) {

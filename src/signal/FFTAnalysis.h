@@ -161,6 +161,11 @@ class TFFTAnalysis : public TAnalysis {
 
     void RefreshMarks();
     int SpectrumBin(double frequency) const;
+    // Whether Amplt and Phase transform at the exact frequency instead of reading a bin.
+    bool AtExactFrequency() const;
+    // The entry of `values` (the result's Re or Im) at the frequency's bin; 0 while the result
+    // is empty.
+    double BinValue(const double* values, double frequency) const;
 
     bool sinad_ = false;
     bool sfdr_ = false;

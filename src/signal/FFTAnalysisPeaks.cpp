@@ -57,13 +57,17 @@ int TFFTAnalysis::SpectrumBin(double frequency) const {
     return static_cast<int>(std::clamp(bin, 0.0, resultSpectrum_.Length() - 1.0));
 }
 
+bool TFFTAnalysis::AtExactFrequency() const {
+    return averaging_ == TAveraging::avNone && interpolation_ != TInterpolation::itNone;
+}
+
+double TFFTAnalysis::BinValue(const double* values, double frequency) const {
+    if (resultSpectrum_.Length() == 0) return 0;
+    return values[SpectrumBin(frequency)];
+}
+
 double TFFTAnalysis::Amplt(double frequency) {
-    const bool interpolated =
-        averaging_ == TAveraging::avNone && interpolation_ != TInterpolation::itNone;
-    if (!interpolated) {
-        if (resultSpectrum_.Length() == 0) return 0;
-        return resultSpectrum_.Re()[SpectrumBin(frequency)];
-    }
+    if (!AtExactFrequency()) return BinValue(resultSpectrum_.Re(), frequency);
     DCplx x;
     Complex(x, frequency);
     if (workSignal_.Length() == 0) throw EZeroDivide();
@@ -109,12 +113,7 @@ double TFFTAnalysis::Amplt(double frequency) {
 }
 
 double TFFTAnalysis::Phase(double frequency) {
-    const bool interpolated =
-        averaging_ == TAveraging::avNone && interpolation_ != TInterpolation::itNone;
-    if (!interpolated) {
-        if (resultSpectrum_.Length() == 0) return 0;
-        return resultSpectrum_.Im()[SpectrumBin(frequency)];
-    }
+    if (!AtExactFrequency()) return BinValue(resultSpectrum_.Im(), frequency);
     DCplx x;
     Complex(x, frequency);
     const double sampleRate = PointSignal()->SampleRate();

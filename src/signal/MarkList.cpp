@@ -56,4 +56,16 @@ void TMarkList::Sort() {
               [field](const TMark& a, const TMark& b) { return a.*field < b.*field; });
 }
 
+void TMarkLists::SelectMarks(int index) {
+    if (index >= 0 && index < static_cast<int>(lists_.size())) index_ = index;
+}
+
+void TMarkLists::AssignMarks(const TMarkLists& source) {
+    for (std::size_t i = 0; i < lists_.size(); ++i) lists_[i].Assign(source.lists_[i]);
+}
+
+void TMarkLists::SetMarkSortKeys(std::uint8_t key) {
+    for (TMarkList& list : lists_) list.SetSortKey(key);
+}
+
 }  // namespace zelt

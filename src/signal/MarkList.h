@@ -1,6 +1,7 @@
 // An ordered list of marks; a mark is normally one spectral peak.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,27 @@ class TMarkList {
   private:
     std::vector<TMark> marks_;
     std::uint8_t sortKey_ = 0;
+};
+
+// Three mark lists of which one (0..2) is current, as time signals and spectra carry them.
+class TMarkLists {
+  public:
+    TMarkList& Marks() { return lists_[index_]; }
+    TMarkList& MarkList(int index) { return lists_.at(index); }
+    const TMarkList& MarkList(int index) const { return lists_.at(index); }
+    int MarkIndex() const { return index_; }
+    // Any index outside 0..2 is ignored.
+    void SelectMarks(int index);
+
+  protected:
+    ~TMarkLists() = default;
+    // Copies the three lists, not which one is current.
+    void AssignMarks(const TMarkLists& source);
+    void SetMarkSortKeys(std::uint8_t key);
+
+  private:
+    std::array<TMarkList, 3> lists_;
+    int index_ = 0;
 };
 
 }  // namespace zelt

@@ -37,16 +37,26 @@ DCplx Accumulate(State& state, int length, const std::complex<double>& blockSum)
     return state.sum;
 }
 
+template <typename State>
+void ResetState(State& state) {
+    state.sum = DCplx{};
+    state.count = 0;
+}
+
+template <typename State>
+void InitState(double frequency, State& state) {
+    state.frequency = frequency;
+    ResetState(state);
+}
+
 }  // namespace
 
 void nspdGoertzInit(double frequency, NspdGoertzState& state) {
-    state.frequency = frequency;
-    nspdGoertzReset(state);
+    InitState(frequency, state);
 }
 
 void nspdGoertzReset(NspdGoertzState& state) {
-    state.sum = DCplx{};
-    state.count = 0;
+    ResetState(state);
 }
 
 DCplx nspdbGoertz(NspdGoertzState& state, const double* samples, int length) {
@@ -57,13 +67,11 @@ DCplx nspdbGoertz(NspdGoertzState& state, const double* samples, int length) {
 }
 
 void nspzGoertzInit(double frequency, NspzGoertzState& state) {
-    state.frequency = frequency;
-    nspzGoertzReset(state);
+    InitState(frequency, state);
 }
 
 void nspzGoertzReset(NspzGoertzState& state) {
-    state.sum = DCplx{};
-    state.count = 0;
+    ResetState(state);
 }
 
 DCplx nspzbGoertz(NspzGoertzState& state, const double* interleaved, int length) {

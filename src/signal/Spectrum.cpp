@@ -63,10 +63,6 @@ void TSpectrum::SetPeakWidth(int width) {
     peakWidth_ = std::clamp(width, 2, 100);
 }
 
-void TSpectrum::SelectMarks(int index) {
-    if (index >= 0 && index <= 2) markIndex_ = index;
-}
-
 void TSpectrum::Assign(const TSpectrum& source) {
     SetLength(source.length_);
     SetSampleTime(source.sampleTime_);
@@ -74,7 +70,7 @@ void TSpectrum::Assign(const TSpectrum& source) {
     span_ = source.span_;
     maxValue_ = source.maxValue_;
     minValue_ = source.minValue_;
-    for (int i = 0; i < 3; ++i) marks_[i].Assign(source.marks_[i]);
+    AssignMarks(source);
 }
 
 void TSpectrum::CopyData(const TSpectrum& source) {

@@ -1,14 +1,12 @@
 // The spectrum of a time signal: values per bin, the frequency axis and distortion results.
 #pragma once
 
-#include <array>
-
 #include "signal/MarkList.h"
 #include "signal/SignalMemory.h"
 
 namespace zelt {
 
-class TSpectrum {
+class TSpectrum : public TMarkLists {
   public:
     TSpectrum();
     TSpectrum(const TSpectrum&) = delete;
@@ -55,12 +53,6 @@ class TSpectrum {
     double* Im() { return im_.get(); }
     const double* Im() const { return im_.get(); }
 
-    TMarkList& Marks() { return marks_[markIndex_]; }
-    TMarkList& MarkList(int index) { return marks_.at(index); }
-    const TMarkList& MarkList(int index) const { return marks_.at(index); }
-    int MarkIndex() const { return markIndex_; }
-    void SelectMarks(int index);
-
     // Copies length, sample time, frequency axis, extremes and marks, not the values.
     void Assign(const TSpectrum& source);
     // Copies the values both spectra have, real and imaginary.
@@ -92,8 +84,6 @@ class TSpectrum {
     void ScaleByAngularFrequency(bool divide);
 
     int length_ = 0;
-    std::array<TMarkList, 3> marks_;
-    int markIndex_ = 0;
     double sampleTime_ = 0;
     double thdValue_ = 0;
     double thdNoiseValue_ = 0;

@@ -51,7 +51,7 @@ void IntegratePart(double* x, int length, double dt, double prev, double next) {
 }  // namespace
 
 TTimeSignal::TTimeSignal() {
-    for (auto& list : marks_) list.SetSortKey(kTimeSignalSortKey);
+    SetMarkSortKeys(kTimeSignalSortKey);
 }
 
 void TTimeSignal::SetLength(int n) {
@@ -87,10 +87,6 @@ void TTimeSignal::SetComplex(bool complex) {
     SetLength(length_);
 }
 
-void TTimeSignal::SelectMarks(int index) {
-    if (index >= 0 && index <= 2) markIndex_ = index;
-}
-
 void TTimeSignal::Assign(const TTimeSignal& source) {
     complex_ = source.complex_;
     SetLength(source.length_);
@@ -101,7 +97,7 @@ void TTimeSignal::Assign(const TTimeSignal& source) {
     meanRe_ = source.meanRe_;
     meanIm_ = source.meanIm_;
     sampleRate_ = source.sampleRate_;
-    for (int i = 0; i < 3; ++i) marks_[i].Assign(source.marks_[i]);
+    AssignMarks(source);
 }
 
 void TTimeSignal::CopyData(const TTimeSignal& source) {

@@ -1,8 +1,6 @@
 // An evenly sampled record, real or complex, as the signal analysis components exchange it.
 #pragma once
 
-#include <array>
-
 #include "signal/MarkList.h"
 #include "signal/SignalMemory.h"
 
@@ -10,7 +8,7 @@ namespace zelt {
 
 class TSpectrum;
 
-class TTimeSignal {
+class TTimeSignal : public TMarkLists {
   public:
     TTimeSignal();
     TTimeSignal(const TTimeSignal&) = delete;
@@ -46,14 +44,6 @@ class TTimeSignal {
     const double* Re() const { return re_.get(); }
     double* Im() { return im_.get(); }
     const double* Im() const { return im_.get(); }
-
-    // Three mark lists, of which one (0..2) is current.
-    TMarkList& Marks() { return marks_[markIndex_]; }
-    TMarkList& MarkList(int index) { return marks_.at(index); }
-    const TMarkList& MarkList(int index) const { return marks_.at(index); }
-    int MarkIndex() const { return markIndex_; }
-    // Any index outside 0..2 is ignored.
-    void SelectMarks(int index);
 
     // Copies the description, the means, the extremes and the marks, not the samples.
     void Assign(const TTimeSignal& source);
@@ -94,8 +84,6 @@ class TTimeSignal {
     double minValue_ = 0;
     double maxValue_ = 0;
     bool complex_ = false;
-    std::array<TMarkList, 3> marks_;
-    int markIndex_ = 0;
     SampleArray re_;
     SampleArray im_;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gui_support/FakePrintSystem.h"
+#include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ReportSample.h"
 #include "gui_support/ScriptedDialogs.h"
@@ -92,8 +93,7 @@ TEST_F(Preview, OpensFittedWithPrintEnabledAndWaitsUntilClosed) {
         EXPECT_EQ(window.QRPreview1->pageCount(), 1);
         EXPECT_EQ(window.ProgressBar->value(), 0);  // 100 % shows an empty bar
 
-        const QString keep = qEnvironmentVariable("ZELT_REPORT_OUTPUT_DIR");
-        if (!keep.isEmpty()) window.grab().save(keep + "/preview.png");
+        testing::KeepPicture(window, "preview.png");
 
         const int fitted = window.QRPreview1->zoom();
         EXPECT_GT(fitted, 10);

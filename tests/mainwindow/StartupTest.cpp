@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "gui_support/FileBytes.h"
 #include "gui_support/RegistrySandbox.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/MainForm.h"
@@ -13,23 +14,14 @@
 namespace zelt {
 namespace {
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-}
+using testing::FileBytes;
+using testing::WriteFileBytes;
 
 // The settings files of a program folder with their bytes.
 std::map<QString, QByteArray> SettingsFiles(const QString& folder) {
     std::map<QString, QByteArray> files;
     for (const QString& name : QDir(folder).entryList({"*.cfg", "*.damaged*"}, QDir::Files))
-        files[name] = Bytes(folder + "/" + name);
+        files[name] = FileBytes(folder + "/" + name);
     return files;
 }
 
@@ -38,12 +30,12 @@ QString EarlierStart(testing::RegistrySandbox& sandbox, int saveSettings) {
     QString folder = sandbox.DefaultProgramDir();
     QDir().mkpath(folder);
     for (const char* name : {"ZELTSystem", "ZELTcomm", "ZELTcust", "ZELTstan", "ZELTpres"}) {
-        QByteArray copy = Bytes(testing::RegistrySandbox::InstallDir() + "/" + name + ".vmz");
+        QByteArray copy = FileBytes(testing::RegistrySandbox::InstallDir() + "/" + name + ".vmz");
         if (QString(name) == "ZELTSystem")
             copy.replace("savesett.=0", "savesett.=" + QByteArray::number(saveSettings));
-        Write(folder + "/" + name + ".vmz",
-              Bytes(testing::RegistrySandbox::InstallDir() + "/" + name + ".vmz"));
-        Write(folder + "/" + name + ".cfg", copy);
+        WriteFileBytes(folder + "/" + name + ".vmz",
+                       FileBytes(testing::RegistrySandbox::InstallDir() + "/" + name + ".vmz"));
+        WriteFileBytes(folder + "/" + name + ".cfg", copy);
     }
     return folder;
 }
@@ -55,7 +47,8 @@ TEST(Startup, AFirstStartRunsFromTheInstallationCopies) {
     QString folder = sandbox.DefaultProgramDir();
     EXPECT_EQ(QString::fromStdString(Var.ProgramDir), folder);
     for (const char* name : {"ZELTSystem", "ZELTcomm", "ZELTcust", "ZELTstan", "ZELTpres"})
-        EXPECT_EQ(Bytes(folder + "/" + name + ".cfg"), Bytes(folder + "/" + name + ".vmz")) << name;
+        EXPECT_EQ(FileBytes(folder + "/" + name + ".cfg"), FileBytes(folder + "/" + name + ".vmz"))
+            << name;
     EXPECT_EQ(Var.PointsPerHz, 100);
     EXPECT_EQ(Var.BandMin[3], 0.04);
     EXPECT_EQ(Var.InputFormat, 1);
@@ -85,8 +78,8 @@ TEST(Startup, ClosingSavesTheSettingsAndTheRegistry) {
     platform::AddRecentFile("/data/a.OUT");
     form->close();
     QString folder = sandbox.DefaultProgramDir();
-    EXPECT_TRUE(Bytes(folder + "/ZELTSystem.cfg").contains("channel1=5\n"));
-    EXPECT_TRUE(Bytes(folder + "/ZELTcomm.cfg").startsWith("0\n0\n0\n0\n120\n"));
+    EXPECT_TRUE(FileBytes(folder + "/ZELTSystem.cfg").contains("channel1=5\n"));
+    EXPECT_TRUE(FileBytes(folder + "/ZELTcomm.cfg").startsWith("0\n0\n0\n0\n120\n"));
     EXPECT_TRUE(dialogs->messages.empty()) << "closing asks nothing with savesett. 0";
     EXPECT_EQ(sandbox.Get("ZELT", "State"), "0");
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Velmora", "ZELT");
@@ -140,29 +133,29 @@ TEST(Startup, ExitAsksFirstAndNoChangesNothing) {
     form->FileExit();  // answered Yes
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(dialogs->messages.back().text, "Do you wish to exit?");
-    EXPECT_TRUE(Bytes(folder + "/ZELTSystem.cfg").contains("channel1=6\n"));
+    EXPECT_TRUE(FileBytes(folder + "/ZELTSystem.cfg").contains("channel1=6\n"));
 }
 
 TEST(Startup, ADamagedSettingsFileIsReplacedAndReportedOnce) {
     testing::RegistrySandbox sandbox;
     QString folder = EarlierStart(sandbox, 0);
-    Write(folder + "/ZELTstan.cfg", QByteArray("12\n\0\n", 5));
-    Write(folder + "/ZELTcomm.cfg", "0\n0\n1\n");
+    WriteFileBytes(folder + "/ZELTstan.cfg", QByteArray("12\n\0\n", 5));
+    WriteFileBytes(folder + "/ZELTcomm.cfg", "0\n0\n1\n");
     testing::ScriptedDialogsGuard dialogs;
     auto form = CreateMainForm({});
     ASSERT_EQ(dialogs->messages.size(), 1u);
     const QString& text = dialogs->messages[0].text;
     EXPECT_TRUE(text.contains("ZELTstan.cfg (kept as ZELTstan.cfg.damaged)")) << text.toStdString();
     EXPECT_TRUE(text.contains("ZELTcomm.cfg")) << text.toStdString();
-    EXPECT_EQ(Bytes(folder + "/ZELTstan.cfg.damaged"), QByteArray("12\n\0\n", 5));
-    EXPECT_EQ(Bytes(folder + "/ZELTstan.cfg"), Bytes(folder + "/ZELTstan.vmz"));
+    EXPECT_EQ(FileBytes(folder + "/ZELTstan.cfg.damaged"), QByteArray("12\n\0\n", 5));
+    EXPECT_EQ(FileBytes(folder + "/ZELTstan.cfg"), FileBytes(folder + "/ZELTstan.vmz"));
     EXPECT_EQ(Var.CommonSet[2], 1);
 }
 
 TEST(Startup, AStartThatFailedPartWayWritesNoSettingsButTheRegistry) {
     testing::RegistrySandbox sandbox;
     QString folder = EarlierStart(sandbox, 0);
-    Write(folder + "/ZELTcomm.cfg", "not a number\n");
+    WriteFileBytes(folder + "/ZELTcomm.cfg", "not a number\n");
     QFile::remove(folder + "/ZELTcomm.vmz");
     platform::SetProgramSources(sandbox.Scratch().toStdString(), "");  // no copy to fall back on
     testing::ScriptedDialogsGuard dialogs;
@@ -182,7 +175,7 @@ TEST(Startup, AStartThatFailedPartWayWritesNoSettingsButTheRegistry) {
 
 TEST(Startup, AProgramFolderThatCannotBeMadeIsReportedAndNothingIsWritten) {
     testing::RegistrySandbox sandbox;
-    Write(sandbox.Scratch() + "/file", "x");
+    WriteFileBytes(sandbox.Scratch() + "/file", "x");
     sandbox.Set("ZELT", "ProgramDir", sandbox.Scratch() + "/file/ZELT/");
     testing::ScriptedDialogsGuard dialogs;
     auto form = CreateMainForm({});

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "gui_support/FakePrintSystem.h"
+#include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/ChartSlide.h"
@@ -95,16 +96,7 @@ class TimedReport : public ::testing::Test {
     void printTo(const QString& file) {
         dialogs->saveAnswers.push_back(platform::FileChoice{path(file), 1});
         PrintTimeDiagrams(nullptr, charts.chart1, charts.chart4, charts.chart3);
-        keep(path(file));
-    }
-
-    // Set ZELT_REPORT_OUTPUT_DIR to keep the printed reports for a look.
-    static void keep(const QString& file) {
-        const QString folder = qEnvironmentVariable("ZELT_REPORT_OUTPUT_DIR");
-        if (folder.isEmpty()) return;
-        const QString copy = QDir(folder).filePath(QFileInfo(file).fileName());
-        QFile::remove(copy);
-        QFile::copy(file, copy);
+        testing::KeepFile(path(file));
     }
 
     testing::TimeDiagramCharts charts;
@@ -293,8 +285,7 @@ TEST_F(TimedReport, PreviewShowsTheReportUntilClosedThenFreesIt) {
             shown = true;
             EXPECT_EQ(window->windowTitle(), "Time Diagram");
             QApplication::processEvents();  // the window takes its maximised size
-            const QString folder = qEnvironmentVariable("ZELT_REPORT_OUTPUT_DIR");
-            if (!folder.isEmpty()) window->grab().save(folder + "/time-diagrams-preview.png");
+            testing::KeepPicture(*window, "time-diagrams-preview.png");
             EXPECT_EQ(LiveCopies().size(), 5) << LiveCopies().join(' ').toStdString();
             // The hourglass is off while the user looks at the preview.
             EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -337,7 +328,7 @@ TEST_F(TimedReport, SlidePreviewIsTitledWithTheDataFileAndPrintsTheChartAlone) {
     EXPECT_EQ(dialogs->executedDialogs, std::vector<QString>{"ChartPreviewer1"});
     EXPECT_EQ(title, "Print Preview / Data File = Sample01.OUT");
     EXPECT_EQ(orientation, QPageLayout::Landscape);
-    keep(path("slide.pdf"));
+    testing::KeepFile(path("slide.pdf"));
     const QSizeF size = testing::PdfPageSize(path("slide.pdf"));
     EXPECT_NEAR(size.width(), 841.89, 0.5);
     const QString text = testing::PdfText(path("slide.pdf"));

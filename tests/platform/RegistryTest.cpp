@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 
+#include "gui_support/FileBytes.h"
 #include "gui_support/RegistrySandbox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
@@ -12,17 +13,8 @@
 namespace zelt {
 namespace {
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-}
+using testing::FileBytes;
+using testing::WriteFileBytes;
 
 TEST(Registry, ACleanMachineUsesTheDataFolderAndGivesItTheInstallationCopies) {
     testing::RegistrySandbox sandbox;
@@ -33,8 +25,8 @@ TEST(Registry, ACleanMachineUsesTheDataFolderAndGivesItTheInstallationCopies) {
     EXPECT_TRUE(problem.empty());
     for (const char* copy :
          {"ZELTSystem.vmz", "ZELTcomm.vmz", "ZELTcust.vmz", "ZELTstan.vmz", "ZELTpres.vmz"})
-        EXPECT_EQ(Bytes(sandbox.DefaultProgramDir() + "/" + copy),
-                  Bytes(testing::RegistrySandbox::InstallDir() + "/" + copy));
+        EXPECT_EQ(FileBytes(sandbox.DefaultProgramDir() + "/" + copy),
+                  FileBytes(testing::RegistrySandbox::InstallDir() + "/" + copy));
     EXPECT_TRUE(QFileInfo::exists(sandbox.DefaultProgramDir() + "/ZELTsamples/Sample.OUT"));
     std::string sibling = "unchanged";
     EXPECT_FALSE(platform::ReadSiblingProgramDir(sibling));
@@ -67,22 +59,22 @@ TEST(Registry, AfterAnInstallationTheCopiesAreAppliedOnce) {
     sandbox.Set("ZELT", "ProgramDir", folder + "/");
     sandbox.Set("ZELT", "Product version", "2.2.1");
     sandbox.Set("ZELT", "Ainst", "1");
-    Write(folder + "/ZELTcust.cfg", "1\n2\n");
+    WriteFileBytes(folder + "/ZELTcust.cfg", "1\n2\n");
     std::string dir, problem;
     EXPECT_TRUE(platform::ReadProgramRegistry(dir, problem));
-    EXPECT_EQ(Bytes(folder + "/ZELTcust.cfg"), Bytes(folder + "/ZELTcust.vmz"));
-    EXPECT_EQ(Bytes(folder + "/ZELTSystem.cfg"), Bytes(folder + "/ZELTSystem.vmz"));
+    EXPECT_EQ(FileBytes(folder + "/ZELTcust.cfg"), FileBytes(folder + "/ZELTcust.vmz"));
+    EXPECT_EQ(FileBytes(folder + "/ZELTSystem.cfg"), FileBytes(folder + "/ZELTSystem.vmz"));
     EXPECT_EQ(sandbox.Get("ZELT", "Ainst"), "0");
     EXPECT_EQ(Var.RegistryVersion, "2.2.1");
 
-    Write(folder + "/ZELTcust.cfg", "1\n2\n");
+    WriteFileBytes(folder + "/ZELTcust.cfg", "1\n2\n");
     EXPECT_TRUE(platform::ReadProgramRegistry(dir, problem));
-    EXPECT_EQ(Bytes(folder + "/ZELTcust.cfg"), "1\n2\n") << "Ainst 0 changes nothing";
+    EXPECT_EQ(FileBytes(folder + "/ZELTcust.cfg"), "1\n2\n") << "Ainst 0 changes nothing";
 }
 
 TEST(Registry, AProgramFolderThatCannotBeCreatedIsReported) {
     testing::RegistrySandbox sandbox;
-    Write(sandbox.Scratch() + "/file", "x");
+    WriteFileBytes(sandbox.Scratch() + "/file", "x");
     sandbox.Set("ZELT", "ProgramDir", sandbox.Scratch() + "/file/ZELT");
     std::string dir, problem;
     platform::ReadProgramRegistry(dir, problem);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gui_support/FakePrintSystem.h"
+#include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ReportSample.h"
 #include "gui_support/ScriptedDialogs.h"
@@ -23,15 +24,6 @@ using testing::LinesChart;
 class ReportPdf : public ::testing::Test {
   protected:
     QString path(const QString& name) const { return dir.filePath(name); }
-
-    // Set ZELT_REPORT_OUTPUT_DIR to keep the printed samples for a look.
-    static void keep(const QString& file) {
-        const QString folder = qEnvironmentVariable("ZELT_REPORT_OUTPUT_DIR");
-        if (folder.isEmpty()) return;
-        const QString copy = QDir(folder).filePath(QFileInfo(file).fileName());
-        QFile::remove(copy);
-        QFile::copy(file, copy);
-    }
 
     QTemporaryDir dir;
     testing::FakePrintSystemGuard printers;
@@ -71,7 +63,7 @@ TEST_F(ReportPdf, PrintedReportReadsBackForEveryPaper) {
         ReportPrinter printer(*layout);
         printer.prepare();
         WriteReportPdf(printer, path(c.file));
-        keep(path(c.file));
+        testing::KeepFile(path(c.file));
 
         EXPECT_EQ(testing::PdfPageCount(path(c.file)), 1);
         const QSizeF size = testing::PdfPageSize(path(c.file));

@@ -9,9 +9,9 @@
 
 #include "mainwindow/MainWindowCommands.h"
 #include "platform/Chart.h"
+#include "platform/ColorButton.h"
 #include "statistics/ui/AnalysisChartLooks.h"
 #include "statistics/ui/AnalysisFrameLayout.h"
-#include "statistics/ui/FrameButton.h"
 
 namespace zelt {
 

@@ -36,10 +36,9 @@ namespace zelt {
 
 namespace platform {
 class Chart;
+class ColorButton;
 class ReportLayout;
 }  // namespace platform
-
-class FrameButton;
 
 // What distinguishes one analysis window in the frame.
 struct AnalysisWindowTraits {
@@ -123,7 +122,7 @@ class TAnalysisFrame : public QWidget {
     // Components by objectName; nullptr when there is none.
     QAction* MenuItem(const QString& name) const;
     QAbstractButton* ToolButton(const QString& name) const;
-    FrameButton* ParameterButton(int graph, int slot) const;
+    platform::ColorButton* ParameterButton(int graph, int slot) const;
     platform::Chart* Graph(int graph) const;
 
     // Whether the settings window can be shown; until it exists Preferences stays disabled.
@@ -210,19 +209,15 @@ class TAnalysisFrame : public QWidget {
     QWidget* client_ = nullptr;
     QFrame* speedBar_ = nullptr;
     int nextToolLeft_ = 0;
-    std::map<Launcher, FrameButton*> launchers_;
-    FrameButton* sbTD_ = nullptr;
-    FrameButton* sbHRVres_ = nullptr;
+    std::map<Launcher, platform::ColorButton*> launchers_;
+    platform::ColorButton* sbTD_ = nullptr;
+    platform::ColorButton* sbHRVres_ = nullptr;
     QFrame* panel15_ = nullptr;
     std::array<QFrame*, 3> buttonPanels_{};   // 1: Panel20, 2: Panel21
     std::array<QLabel*, 3> graphCaptions_{};  // 1: ZgGr, 2: SpGr
-    std::array<std::array<FrameButton*, ParamCount + 1>, 3> buttons_{};
+    std::array<std::array<platform::ColorButton*, ParamCount + 1>, 3> buttons_{};
     std::array<platform::Chart*, 3> charts_{};
 };
-
-// objectName of the parameter button of `slot` (1..14) for graph 1 or 2: sbRR .. sbPI,
-// sbRR1 .. sbpi1.
-const char* AnalysisParameterButtonName(int graph, int slot);
 
 // The launcher of `kind` on the tool bar (sbStatistics ..) and its Analyse item (Statistics1 ..).
 const char* LauncherButtonName(Launcher kind);

@@ -4,45 +4,37 @@
 #include <QToolButton>
 
 #include "model/ParameterCatalogue.h"
+#include "platform/ColorButton.h"
 #include "platform/Colors.h"
+#include "platform/ToolGlyphs.h"
 #include "statistics/ui/AnalysisFrame.h"
 #include "statistics/ui/AnalysisFrameLayout.h"
 #include "statistics/ui/AnalysisWindows.h"
-#include "statistics/ui/FrameButton.h"
-#include "statistics/ui/FrameGlyphs.h"
+#include "statistics/ui/LauncherButtons.h"
 
 namespace zelt {
 
 using namespace frame_layout;
+using platform::ColorButton;
 using platform::ColorFromDisplaySet;
 
 namespace {
 
-constexpr std::array<const char*, ParamCount + 1> kGraph1Buttons = {
-    "",     "sbRR", "sbHR", "sbSP", "sbMP", "sbDP", "sbPP", "sbSV",
-    "sbCO", "sbET", "sbPR", "sbAI", "sbAC", "sbNE", "sbPI"};
-constexpr std::array<const char*, ParamCount + 1> kGraph2Buttons = {
-    "",      "sbRR1", "sbHR1", "sbsp1", "sbmp1", "sbdp1", "sbpp1", "sbsv1",
-    "sbco1", "sbet1", "sbpr1", "sbai1", "sbac1", "sbne1", "sbpi1"};
 constexpr int kThirteenthSlot = 13;
 
-// The launchers in their order on the tool bar; sbTD and sbHRVres are not analyses.
+// Each analysis with its item on the Analyse menu, in their order on the tool bar.
 struct LauncherEntry {
     Launcher kind;
-    const char* button;
     const char* item;
-    const char* hint;  // second hint line after '\n'
-    FrameGlyph glyph;
 };
 constexpr LauncherEntry kLaunchers[] = {
-    {Launcher::Statistics, "sbStatistics", "Statistics1", "Statistics", FrameGlyph::Statistics},
-    {Launcher::SegmentedStatistics, "sbEBars", "StatGraph1", "Segmented\nStatistics",
-     FrameGlyph::Segmented},
-    {Launcher::Trend, "SbTrend", "Trend1", "Trend", FrameGlyph::Trend},
-    {Launcher::Histogram, "sbhistogram", "Histogram1", "Histogram", FrameGlyph::Histogram},
-    {Launcher::Scatterogram, "sbScat", "Scatterogram1", "Poincare\nPlot", FrameGlyph::Poincare},
-    {Launcher::AR, "SbAR", "AR1", "Autoregressive\nSpectrum", FrameGlyph::Autoregressive},
-    {Launcher::FFT, "sbFFT", "FFT1", "FFT\nSpectrum", FrameGlyph::Fft},
+    {Launcher::Statistics, "Statistics1"},
+    {Launcher::SegmentedStatistics, "StatGraph1"},
+    {Launcher::Trend, "Trend1"},
+    {Launcher::Histogram, "Histogram1"},
+    {Launcher::Scatterogram, "Scatterogram1"},
+    {Launcher::AR, "AR1"},
+    {Launcher::FFT, "FFT1"},
 };
 
 const LauncherEntry& EntryOf(Launcher kind) {
@@ -75,12 +67,8 @@ QString CatalogueText(const FormatSlotTexts& table, int32_t slot) {
 
 }  // namespace
 
-const char* AnalysisParameterButtonName(int graph, int slot) {
-    return (graph == 1 ? kGraph1Buttons : kGraph2Buttons).at(static_cast<std::size_t>(slot));
-}
-
 const char* LauncherButtonName(Launcher kind) {
-    return EntryOf(kind).button;
+    return LauncherButtonOf(kind).name;
 }
 
 const char* AnalyseItemName(Launcher kind) {
@@ -105,7 +93,7 @@ QAbstractButton* TAnalysisFrame::ToolButton(const QString& name) const {
     return speedBar_->findChild<QAbstractButton*>(name);
 }
 
-FrameButton* TAnalysisFrame::ParameterButton(int graph, int slot) const {
+ColorButton* TAnalysisFrame::ParameterButton(int graph, int slot) const {
     if ((graph != 1 && graph != 2) || !SlotInRange(slot)) return nullptr;
     return buttons_[static_cast<std::size_t>(graph)][static_cast<std::size_t>(slot)];
 }
@@ -116,32 +104,32 @@ void TAnalysisFrame::BuildToolBar() {
     speedBar_->setFrameShape(QFrame::StyledPanel);
     SetBackground(*speedBar_, platform::clBtnFace);
     nextToolLeft_ = 4;
-    connect(AddToolButton("SbExit", "Exit", FrameIcon(FrameGlyph::Exit)), &QAbstractButton::clicked,
+    connect(AddToolButton("SbExit", "Exit", ToolIcon(ToolGlyph::Exit)), &QAbstractButton::clicked,
             this, &TAnalysisFrame::FileExitItemClick);
-    connect(AddToolButton("SbOpen", "Open", FrameIcon(FrameGlyph::Open)), &QAbstractButton::clicked,
+    connect(AddToolButton("SbOpen", "Open", ToolIcon(ToolGlyph::Open)), &QAbstractButton::clicked,
             this, &TAnalysisFrame::SbOpenClick);
-    connect(AddToolButton("SbSaveAs", "Save As", FrameIcon(FrameGlyph::SaveAs)),
+    connect(AddToolButton("SbSaveAs", "Save As", ToolIcon(ToolGlyph::SaveAs)),
             &QAbstractButton::clicked, this, &TAnalysisFrame::FileSaveAsItemClick);
-    connect(AddToolButton("SbPrint", "Print", FrameIcon(FrameGlyph::Print)),
+    connect(AddToolButton("SbPrint", "Print", ToolIcon(ToolGlyph::Print)),
             &QAbstractButton::clicked, this, &TAnalysisFrame::SbPrintClick);
-    connect(AddToolButton("sbPreview", "Print Preview", FrameIcon(FrameGlyph::Preview)),
+    connect(AddToolButton("sbPreview", "Print Preview", ToolIcon(ToolGlyph::Preview)),
             &QAbstractButton::clicked, this, &TAnalysisFrame::SbPreviewClick);
 }
 
 void TAnalysisFrame::BuildLaunchers() {
-    auto makeButton = [this](const char* name, const QString& hint, FrameGlyph glyph) {
-        auto* button = new FrameButton(speedBar_);
-        button->setObjectName(name);
-        button->setToolTip(hint);
-        button->setIcon(FrameIcon(glyph));
+    auto makeButton = [this](const LauncherButtonSpec& spec) {
+        auto* button = new ColorButton(speedBar_);
+        button->setObjectName(spec.name);
+        button->setToolTip(spec.hint);
+        button->setIcon(ToolIcon(spec.glyph));
         button->setIconSize(QSize(24, 24));
         button->setFaceColor(ColorFromDisplaySet(platform::clBtnFace));
         return button;
     };
-    sbTD_ = makeButton("sbTD", "Time Diagram", FrameGlyph::TimeDiagram);
+    sbTD_ = makeButton(kLauncherButtons.front());
     connect(sbTD_, &QAbstractButton::clicked, this, &TAnalysisFrame::Timedomainplot1Click);
     for (const LauncherEntry& entry : kLaunchers) {
-        FrameButton* button = makeButton(entry.button, entry.hint, entry.glyph);
+        ColorButton* button = makeButton(LauncherButtonOf(entry.kind));
         launchers_[entry.kind] = button;
         // The window's own analysis is marked and does nothing; an analysis without a window
         // yet cannot be chosen.
@@ -153,7 +141,7 @@ void TAnalysisFrame::BuildLaunchers() {
         const Launcher kind = entry.kind;
         connect(button, &QAbstractButton::clicked, this, [this, kind] { SwitchTo(kind); });
     }
-    sbHRVres_ = makeButton("sbHRVres", "RESULTS", FrameGlyph::Results);
+    sbHRVres_ = makeButton(kLauncherButtons.back());
 }
 
 void TAnalysisFrame::PlaceLaunchers() {
@@ -190,8 +178,8 @@ void TAnalysisFrame::BuildParameterPanels() {
         buttonPanels_[static_cast<std::size_t>(graph)] = panel;
         graphCaptions_[static_cast<std::size_t>(graph)] = caption;
         for (int slot = 1; slot <= ParamCount; ++slot) {
-            auto* button = new FrameButton(panel);
-            button->setObjectName(AnalysisParameterButtonName(graph, slot));
+            auto* button = new ColorButton(panel);
+            button->setObjectName(ParameterButtonName(graph, slot));
             button->setGeometry(kPanelMargin,
                                 kPanelMargin + kCaptionHeight + (slot - 1) * kParameterButtonHeight,
                                 kParameterPanelWidth - 2 * kPanelMargin, kParameterButtonHeight);
@@ -205,7 +193,7 @@ void TAnalysisFrame::BuildParameterPanels() {
 void TAnalysisFrame::ImeGumbov() {
     for (int slot = 1; slot <= ParamCount; ++slot)
         for (int graph : {1, 2}) {
-            FrameButton* button = ParameterButton(graph, slot);
+            ColorButton* button = ParameterButton(graph, slot);
             if (!button) continue;
             button->setText(CatalogueText(ParamCaptions, slot));
             button->setToolTip(CatalogueText(ParamNames, slot));
@@ -227,7 +215,7 @@ void TAnalysisFrame::HideThirteenthParameter() {
 void TAnalysisFrame::ColourParameterButtons() {
     for (int graph : {1, 2})
         for (int slot = 1; slot <= ParamCount; ++slot) {
-            FrameButton* button = ParameterButton(graph, slot);
+            ColorButton* button = ParameterButton(graph, slot);
             if (!button) continue;
             button->setFaceColor(
                 ColorFromDisplaySet(graph == 1 ? kGraph1ButtonColor : kGraph2ButtonColor));
@@ -235,7 +223,7 @@ void TAnalysisFrame::ColourParameterButtons() {
         }
     for (int graph : {1, 2}) {
         const int32_t channel = graph == 1 ? Var.Channel1 : Var.Channel2;
-        if (FrameButton* button = ParameterButton(graph, channel)) {
+        if (ColorButton* button = ParameterButton(graph, channel)) {
             button->setFaceColor(ColorFromDisplaySet(kMarkedButtonColor));
             button->setSunken(true);
         }

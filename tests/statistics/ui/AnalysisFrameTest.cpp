@@ -16,12 +16,12 @@
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/SharedDialogs.h"
 #include "model/ParameterCatalogue.h"
+#include "platform/ColorButton.h"
 #include "platform/Colors.h"
 #include "platform/ReportChartCopy.h"
 #include "statistics/BeatRecordingFixture.h"
 #include "statistics/SummaryStatisticsFixture.h"
 #include "statistics/ui/AnalysisTestSupport.h"
-#include "statistics/ui/FrameButton.h"
 
 namespace zelt {
 namespace {
@@ -60,7 +60,7 @@ class AnalysisFrame : public ::testing::Test {
         return *window;
     }
 
-    static FrameButton& Button(TAnalysisFrame& window, int graph, int slot) {
+    static platform::ColorButton& Button(TAnalysisFrame& window, int graph, int slot) {
         return *window.ParameterButton(graph, slot);
     }
 
@@ -103,9 +103,9 @@ TEST_F(AnalysisFrame, ParameterButtonsFollowTheFormatAndTheSlotsOfTheRecording) 
         const auto format = static_cast<std::size_t>(c.format);
         for (int graph : {1, 2})
             for (int slot = 1; slot <= ParamCount; ++slot) {
-                SCOPED_TRACE(AnalysisParameterButtonName(graph, slot));
-                FrameButton& button = Button(window, graph, slot);
-                EXPECT_EQ(button.objectName(), AnalysisParameterButtonName(graph, slot));
+                SCOPED_TRACE(ParameterButtonName(graph, slot));
+                platform::ColorButton& button = Button(window, graph, slot);
+                EXPECT_EQ(button.objectName(), ParameterButtonName(graph, slot));
                 EXPECT_EQ(button.text(), ParamCaptions[format][static_cast<std::size_t>(slot)]);
                 EXPECT_EQ(button.toolTip(), ParamNames[format][static_cast<std::size_t>(slot)]);
                 EXPECT_EQ(button.isEnabled(), Var.SlotColumns[static_cast<std::size_t>(slot)] != 0);
@@ -164,9 +164,9 @@ TEST_F(AnalysisFrame, TheChosenParametersAreYellowAndAClickChoosesAnother) {
 
 TEST_F(AnalysisFrame, TheOwnLauncherIsYellowAndDoesNothing) {
     TestAnalysisWindow& window = Open(Launcher::Trend);
-    auto& own = dynamic_cast<FrameButton&>(*window.ToolButton("SbTrend"));
+    auto& own = dynamic_cast<platform::ColorButton&>(*window.ToolButton("SbTrend"));
     EXPECT_EQ(own.faceColor(), kYellow);
-    EXPECT_EQ(dynamic_cast<FrameButton&>(*window.ToolButton("sbFFT")).faceColor(),
+    EXPECT_EQ(dynamic_cast<platform::ColorButton&>(*window.ToolButton("sbFFT")).faceColor(),
               ColorFromDisplaySet(platform::clBtnFace));
     EXPECT_TRUE(window.MenuItem("Trend1")->isChecked());
     for (const char* other : {"Timedomainplot1", "Statistics1", "StatGraph1", "Histogram1",

@@ -14,6 +14,7 @@
 
 #include "common/Errors.h"
 #include "common/TextFile.h"
+#include "gui_support/KeptOutput.h"
 #include "mainwindow/AnalysisLaunch.h"
 #include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/ReportHeaderLayout.h"
@@ -31,12 +32,6 @@ namespace zelt::testing {
 inline void ProcessDeferredDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-}
-
-// With ZELT_REPORT_OUTPUT_DIR set, the picture of `widget` is kept there for a look.
-inline void KeepPicture(QWidget& widget, const QString& name) {
-    const QString folder = qEnvironmentVariable("ZELT_REPORT_OUTPUT_DIR");
-    if (!folder.isEmpty()) widget.grab().save(folder + "/" + name);
 }
 
 // Display sets 1..3 as installed.

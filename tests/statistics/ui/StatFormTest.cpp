@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "gui_support/FakePrintSystem.h"
+#include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/ProgramPrinter.h"
@@ -30,15 +31,6 @@ namespace {
 using platform::ColorFromDisplaySet;
 using platform::MsgIcon;
 using testing::FakeMainWindow;
-
-// Set ZELT_REPORT_OUTPUT_DIR to keep the printed reports and window pictures for a look.
-void Keep(const QString& file) {
-    const QString folder = qEnvironmentVariable("ZELT_REPORT_OUTPUT_DIR");
-    if (folder.isEmpty()) return;
-    const QString copy = QDir(folder).filePath(QFileInfo(file).fileName());
-    QFile::remove(copy);
-    QFile::copy(file, copy);
-}
 
 QStringList Column(const QTableWidget& grid, int column) {
     QStringList cells;
@@ -91,7 +83,7 @@ class StatForm : public ::testing::Test {
     QString PrintTo(TStatForm& window, const QString& name) {
         dialogs->saveAnswers.push_back(platform::FileChoice{dir.filePath(name), 1});
         window.ToolButton("SbPrint")->click();
-        Keep(dir.filePath(name));
+        testing::KeepFile(dir.filePath(name));
         return dir.filePath(name);
     }
 

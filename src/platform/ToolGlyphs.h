@@ -1,5 +1,6 @@
-// The small pictures of the main window's tool bar: one per speed button and per analysis
-// launcher, drawn in one flat style so the bar looks of a piece at any screen scale.
+// The small pictures of the tool bars of the main window and the analysis windows: one per speed
+// button and per analysis launcher, drawn in one flat style so the bars look of a piece at any
+// screen scale.
 #pragma once
 
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "mainwindow/ToolGlyphs.h"
+#include "platform/ToolGlyphs.h"
 
 #include <QPainter>
 #include <QPainterPath>
