@@ -28,8 +28,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 
 void Application::ShowException(const std::exception& error) {
     QString title = Var.ShortName.empty() ? QStringLiteral("ZELT") : platform::ToQ(Var.ShortName);
-    platform::Dialogs().message(QApplication::activeWindow(), title, QString::fromUtf8(error.what()),
-                                platform::MsgIcon::Error, platform::MsgButtons::Ok);
+    platform::Dialogs().message(QApplication::activeWindow(), title,
+                                QString::fromUtf8(error.what()), platform::MsgIcon::Error,
+                                platform::MsgButtons::Ok);
 }
 
 }  // namespace zelt

@@ -17,7 +17,8 @@ std::optional<uint64_t> FieldKb(std::string_view text, std::string_view key) {
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
-        if (line.size() <= key.size() || line.substr(0, key.size()) != key || line[key.size()] != ':')
+        if (line.size() <= key.size() || line.substr(0, key.size()) != key ||
+            line[key.size()] != ':')
             continue;
         std::string_view rest = TrimBlanks(line.substr(key.size() + 1));
         size_t unit = rest.find(' ');

@@ -21,8 +21,8 @@ std::optional<std::string_view> NumericBody(std::string_view text) {
     }
     if (text.empty()) return std::nullopt;
     for (char c : text) {
-        bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E' ||
-                       c == '+';
+        bool allowed =
+            (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E' || c == '+';
         if (!allowed) return std::nullopt;
     }
     return text;
@@ -40,8 +40,12 @@ std::optional<T> ParseReal(std::string_view text) {
 }
 }  // namespace
 
-std::optional<double> ParseDouble(std::string_view text) { return ParseReal<double>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return ParseReal<float>(text); }
+std::optional<double> ParseDouble(std::string_view text) {
+    return ParseReal<double>(text);
+}
+std::optional<float> ParseFloat(std::string_view text) {
+    return ParseReal<float>(text);
+}
 
 std::optional<long long> ParseInteger(std::string_view text) {
     text = TrimBlanks(text);

@@ -20,7 +20,7 @@ std::string ErrorText(const std::string& what, const std::string& path) {
 
 // Owns a POSIX file descriptor.
 class Fd {
-public:
+  public:
     explicit Fd(int fd) : fd_(fd) {}
     ~Fd() {
         if (fd_ >= 0) ::close(fd_);
@@ -34,7 +34,7 @@ public:
         return fd;
     }
 
-private:
+  private:
     int fd_;
 };
 }  // namespace

@@ -6,7 +6,7 @@
 namespace zelt {
 
 class ImportError : public Error {
-public:
+  public:
     enum class Kind { NotThisFormat, Capacity, TooFewBeats, NoParameters, Unreadable };
     ImportError(Kind kind, const std::string& message, long line = 0)
         : Error(message), kind_(kind), line_(line) {}
@@ -14,7 +14,7 @@ public:
     // 1-based line of the file where the problem was found; 0 when it concerns the whole file.
     long line() const { return line_; }
 
-private:
+  private:
     Kind kind_;
     long line_;
 };

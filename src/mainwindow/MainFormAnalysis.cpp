@@ -13,26 +13,26 @@
 #include "platform/ChartSeries.h"
 #include "platform/QtText.h"
 #include "statistics/ui/AnalysisWindows.h"
+#include "statistics/ui/LauncherButtons.h"
 
 namespace zelt {
 
 namespace {
 
-struct LauncherControls {
+struct LauncherItem {
     Launcher kind;
     const char* menuItem;
-    const char* button;
 };
 
-// Each launcher with its Analyse item and its tool-bar button.
-constexpr LauncherControls Launchers[] = {
-    {Launcher::Statistics, "Statistics1", "sbStatistics"},
-    {Launcher::SegmentedStatistics, "StatGraph1", "sbEBars"},
-    {Launcher::Trend, "Trend1", "SbTrend"},
-    {Launcher::Histogram, "Histogram1", "sbhistogram"},
-    {Launcher::Scatterogram, "Scatterogram1", "sbScat"},
-    {Launcher::AR, "AR1", "SbAR"},
-    {Launcher::FFT, "FFT1", "sbFFT"},
+// Each launcher with its Analyse item; its tool-bar button comes from LauncherButtonOf.
+constexpr LauncherItem Launchers[] = {
+    {Launcher::Statistics, "Statistics1"},
+    {Launcher::SegmentedStatistics, "StatGraph1"},
+    {Launcher::Trend, "Trend1"},
+    {Launcher::Histogram, "Histogram1"},
+    {Launcher::Scatterogram, "Scatterogram1"},
+    {Launcher::AR, "AR1"},
+    {Launcher::FFT, "FFT1"},
 };
 
 }  // namespace
@@ -58,15 +58,31 @@ AnalysisLaunchHost TMainForm::AnalysisHost() {
     return host;
 }
 
-void TMainForm::Launch(Launcher kind) { LaunchAnalysis(kind, AnalysisHost()); }
+void TMainForm::Launch(Launcher kind) {
+    LaunchAnalysis(kind, AnalysisHost());
+}
 
-void TMainForm::Statistics1Click() { Launch(Launcher::Statistics); }
-void TMainForm::EBars1Click() { Launch(Launcher::SegmentedStatistics); }
-void TMainForm::Trend1Click() { Launch(Launcher::Trend); }
-void TMainForm::Histogram1Click() { Launch(Launcher::Histogram); }
-void TMainForm::sbScatClick() { Launch(Launcher::Scatterogram); }
-void TMainForm::ARClick() { Launch(Launcher::AR); }
-void TMainForm::FFT1Click() { Launch(Launcher::FFT); }
+void TMainForm::Statistics1Click() {
+    Launch(Launcher::Statistics);
+}
+void TMainForm::EBars1Click() {
+    Launch(Launcher::SegmentedStatistics);
+}
+void TMainForm::Trend1Click() {
+    Launch(Launcher::Trend);
+}
+void TMainForm::Histogram1Click() {
+    Launch(Launcher::Histogram);
+}
+void TMainForm::sbScatClick() {
+    Launch(Launcher::Scatterogram);
+}
+void TMainForm::ARClick() {
+    Launch(Launcher::AR);
+}
+void TMainForm::FFT1Click() {
+    Launch(Launcher::FFT);
+}
 
 void TMainForm::ConnectLaunchers() {
     using Handler = void (TMainForm::*)();
@@ -80,8 +96,9 @@ void TMainForm::ConnectLaunchers() {
         Handler handler = handlers[k];
         if (QAction* item = MenuItem(Launchers[k].menuItem))
             connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-        if (QAbstractButton* button = ToolButton(Launchers[k].button))
-            connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+        if (QAbstractButton* button = ToolButton(LauncherButtonOf(Launchers[k].kind).name))
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, handler] { (this->*handler)(); });
     }
 }
 

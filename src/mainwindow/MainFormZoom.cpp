@@ -71,11 +71,12 @@ void TMainForm::ZoomChartsTo(double from, double to) {
 
 void TMainForm::Zoom1Click() {
     if (Var.Marker1X == -1 || Var.Marker2X == -1) {
-        platform::ShowMessage(this,
-                              "Zoom in 3 steps:\r\n\r\n1. Fix left marker with left mouse button.\r\n"
-                              "2. Fix right marker with right mouse button.\r\n3. Click the "
-                              "Zoom icon.",
-                              platform::MsgIcon::Information);
+        platform::ShowMessage(
+            this,
+            "Zoom in 3 steps:\r\n\r\n1. Fix left marker with left mouse button.\r\n"
+            "2. Fix right marker with right mouse button.\r\n3. Click the "
+            "Zoom icon.",
+            platform::MsgIcon::Information);
         return;
     }
     const ZoomRefusal refusal = ZoomToMarkers(Var, MarkersOf(Var));

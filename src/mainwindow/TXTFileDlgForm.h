@@ -15,7 +15,7 @@ class NumericEdit;
 
 class TTXTFileDlgForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TTXTFileDlgForm(QWidget* parent = nullptr);
 
     QPlainTextEdit* Memo1 = nullptr;
@@ -24,10 +24,10 @@ public:
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
 
-public slots:
+  public slots:
     void OffsetEditInvalidEntry();
 
-private:
+  private:
     void OKBtnClick();
 };
 

@@ -35,8 +35,8 @@ const FormatSlotTexts ParamUnits = {{
     {},
     {"", "ms", "bpm", "mmHg", "mmHg", "mmHg", "mmHg", "ml", "lpm", "ms", "MU", "mMU", "MU", "ms",
      "mmHg"},
-    {"", "ms", "bpm", "ml", "lpm", "%", "ms", "ms", "Ohm/s2", "MU", "kg*m", "1/100/s2",
-     "1/1000/s", "ms", "m/s"},
+    {"", "ms", "bpm", "ml", "lpm", "%", "ms", "ms", "Ohm/s2", "MU", "kg*m", "1/100/s2", "1/1000/s",
+     "ms", "m/s"},
 }};
 
 namespace {
@@ -48,54 +48,56 @@ constexpr DensityRow D(const char* amplitude, const char* power) {
 
 const std::array<std::array<std::array<const char*, 4>, ParamCount + 1>, 3> DensityUnits = {{
     {},
-    {{DensityRow{},
-      D("sec/sqrt(Hz)", "sec^2/Hz"),
-      D("bpm/sqrt(Hz)", "bpm^2/Hz"),
-      D("mmHg/sqrt(Hz)", "mmHg^2/Hz"),
-      D("mmHg/sqrt(Hz)", "mmHg^2/Hz"),
-      D("mmHg/sqrt(Hz)", "mmHg^2/Hz"),
-      D("mmHg/sqrt(Hz)", "mmHg^2/Hz"),
-      D("ml/sqrt(Hz)", "ml^2/Hz"),
-      D("lpm/sqrt(Hz)", "lpm^2/Hz"),
-      D("ms/sqrt(Hz)", "ms^2/Hz"),
-      D("MU/sqrt(Hz)", "MU^2/Hz"),
-      D("mMU/sqrt(Hz)", "mMU^2/Hz"),
-      D("MU/sqrt(Hz)", "MU^2/Hz"),
-      D("sec/sqrt(Hz)", "sec^2/Hz"),
+    {{DensityRow{}, D("sec/sqrt(Hz)", "sec^2/Hz"), D("bpm/sqrt(Hz)", "bpm^2/Hz"),
+      D("mmHg/sqrt(Hz)", "mmHg^2/Hz"), D("mmHg/sqrt(Hz)", "mmHg^2/Hz"),
+      D("mmHg/sqrt(Hz)", "mmHg^2/Hz"), D("mmHg/sqrt(Hz)", "mmHg^2/Hz"), D("ml/sqrt(Hz)", "ml^2/Hz"),
+      D("lpm/sqrt(Hz)", "lpm^2/Hz"), D("ms/sqrt(Hz)", "ms^2/Hz"), D("MU/sqrt(Hz)", "MU^2/Hz"),
+      D("mMU/sqrt(Hz)", "mMU^2/Hz"), D("MU/sqrt(Hz)", "MU^2/Hz"), D("sec/sqrt(Hz)", "sec^2/Hz"),
       D("mmHg/sqrt(Hz)", "mmHg^2/Hz")}},
-    {{DensityRow{},
-      D("sec/sqrt(Hz)", "sec^2/Hz"),
-      D("bpm/sqrt(Hz)", "bpm^2/Hz"),
-      D("ml/sqrt(Hz)", "ml^2/Hz"),
-      D("lpm/sqrt(Hz)", "lpm^2/Hz"),
-      D("%/sqrt(Hz)", "%^2/Hz"),
-      D("ms/sqrt(Hz)", "ms^2/Hz"),
-      D("ms/sqrt(Hz)", "ms^2/Hz"),
-      D("(Ohm/s2)/sqrt(Hz)", "(Ohm/s2)^2/Hz"),
-      D("MU/sqrt(Hz)", "MU^2/Hz"),
-      D("kg*m/sqrt(Hz)", "kg*m^2/Hz"),
-      D("(1/100/s2)/sqrt(Hz)", "(1/100/s2)^2/Hz"),
-      D("(1/1000/s)/sqrt(Hz)", "(1/1000/s)^2/Hz"),
-      D("sec/sqrt(Hz)", "sec^2/Hz"),
+    {{DensityRow{}, D("sec/sqrt(Hz)", "sec^2/Hz"), D("bpm/sqrt(Hz)", "bpm^2/Hz"),
+      D("ml/sqrt(Hz)", "ml^2/Hz"), D("lpm/sqrt(Hz)", "lpm^2/Hz"), D("%/sqrt(Hz)", "%^2/Hz"),
+      D("ms/sqrt(Hz)", "ms^2/Hz"), D("ms/sqrt(Hz)", "ms^2/Hz"),
+      D("(Ohm/s2)/sqrt(Hz)", "(Ohm/s2)^2/Hz"), D("MU/sqrt(Hz)", "MU^2/Hz"),
+      D("kg*m/sqrt(Hz)", "kg*m^2/Hz"), D("(1/100/s2)/sqrt(Hz)", "(1/100/s2)^2/Hz"),
+      D("(1/1000/s)/sqrt(Hz)", "(1/1000/s)^2/Hz"), D("sec/sqrt(Hz)", "sec^2/Hz"),
       D("(m/s)/sqrt(Hz)", "(m/s)^2/Hz")}},
 }};
 
 const std::array<const char*, 4> DensityLabels = {"", "ASD", "RSD", "PSD"};
 const std::array<const char*, 4> SpectrumTitles = {"Amplitude", "RMS", "Power", "Autoregressive"};
 const std::array<const char*, 12> WindowNames = {
-    "Rectangular",    "Hanning",   "Hamming",         "FlatTop",
-    "Bartlet",        "Blackman",  "Exponent",        "Blackman Exact",
-    "Blackman Harris", "Chebyshev", "Cosine Tappered", "Kaiser"};
-const std::array<const char*, 28> StatLabels = {
-    "No. of Samples:",    "Maximum:",       "Minimum:",          "Max./Min.:",
-    "Range:",             "Mean:",          "Median:",           "95 % Conf. Int.:",
-    "99 % Conf. Int.:",   "lnVariance:",    "Coef. of Variance:", "Variance:",
-    "Std. Dev. (SDNN):",  "Std. Error (SENN):", "SDSD:",         "RMSSD:",
-    "NN50:",              "pNN50:",         "Segment Length:",   "No. of Segments:",
-    "SDANN:",             "SDNN Index:",    "SDASD:",            "File Name:",
-    "Duration:",          "Time range:",    "Created (Date,Time):", "Size:"};
+    "Rectangular", "Hanning",        "Hamming",         "FlatTop",   "Bartlet",         "Blackman",
+    "Exponent",    "Blackman Exact", "Blackman Harris", "Chebyshev", "Cosine Tappered", "Kaiser"};
+const std::array<const char*, 28> StatLabels = {"No. of Samples:",
+                                                "Maximum:",
+                                                "Minimum:",
+                                                "Max./Min.:",
+                                                "Range:",
+                                                "Mean:",
+                                                "Median:",
+                                                "95 % Conf. Int.:",
+                                                "99 % Conf. Int.:",
+                                                "lnVariance:",
+                                                "Coef. of Variance:",
+                                                "Variance:",
+                                                "Std. Dev. (SDNN):",
+                                                "Std. Error (SENN):",
+                                                "SDSD:",
+                                                "RMSSD:",
+                                                "NN50:",
+                                                "pNN50:",
+                                                "Segment Length:",
+                                                "No. of Segments:",
+                                                "SDANN:",
+                                                "SDNN Index:",
+                                                "SDASD:",
+                                                "File Name:",
+                                                "Duration:",
+                                                "Time range:",
+                                                "Created (Date,Time):",
+                                                "Size:"};
 
-const SlotTexts NiccomoColumnNames = {"",    "HPD", "HR",  "SV",  "CO", "ETR", "PEP", "LVET",
+const SlotTexts NiccomoColumnNames = {"",        "HPD", "HR",  "SV",  "CO", "ETR", "PEP", "LVET",
                                       "Heather", "SVR", "LCW", "ACI", "VI", "PT",  "PWV"};
 
 namespace {

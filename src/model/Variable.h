@@ -10,10 +10,10 @@
 
 namespace zelt {
 
-constexpr int ParamCount = 14;      // parameter slots per input format, 1..14
-constexpr int MaxBeats = 187201;    // capacity of every beat array and series row
-constexpr int MaxSegments = 9000;   // segments per parameter in a SegmentTable
-constexpr int DisplaySetSize = 300; // integers per display set and in the common set
+constexpr int ParamCount = 14;       // parameter slots per input format, 1..14
+constexpr int MaxBeats = 187201;     // capacity of every beat array and series row
+constexpr int MaxSegments = 9000;    // segments per parameter in a SegmentTable
+constexpr int DisplaySetSize = 300;  // integers per display set and in the common set
 
 // Beat values and resampled values are single precision. A row holds the values of one
 // slot; rows are sized by the data they hold (never more than MaxBeats).
@@ -32,8 +32,12 @@ using SlotIntVector = std::array<int32_t, ParamCount + 1>;
 using SegmentTable = std::array<std::vector<double>, ParamCount + 1>;
 using DisplaySet = std::array<int32_t, DisplaySetSize>;
 
-constexpr int FormatIndex(int format, int slot) { return (format - 1) * ParamCount + (slot - 1); }
-constexpr int GraphIndex(int graph, int slot) { return (graph - 1) * ParamCount + (slot - 1); }
+constexpr int FormatIndex(int format, int slot) {
+    return (format - 1) * ParamCount + (slot - 1);
+}
+constexpr int GraphIndex(int graph, int slot) {
+    return (graph - 1) * ParamCount + (slot - 1);
+}
 
 // A loaded recording. A load builds a new one and commits it to the model only when the
 // whole load succeeded.
@@ -55,7 +59,9 @@ struct Recording {
     int32_t HeaderLineCount = 0;  // header lines before beat 0 in RawText
 
     int BeatCount() const { return LastBeatIndex + 1; }
-    bool SlotPresent(int slot) const { return slot >= 1 && slot <= ParamCount && SlotColumns[slot] != 0; }
+    bool SlotPresent(int slot) const {
+        return slot >= 1 && slot <= ParamCount && SlotColumns[slot] != 0;
+    }
 };
 
 struct SelectedRangeState {
@@ -115,7 +121,7 @@ struct SettingsState {
     // Index 1..3: amplitude, RMS, power.
     std::array<FormatParamTable, 4> FFTScaleMin{}, FFTScaleMax{}, NuFFTScaleMin{}, NuFFTScaleMax{};
     GraphParamTable AutoScaleMin{}, AutoScaleMax{};
-    std::array<double, 3> GraphYMin{}, GraphYMax{};      // 1..2
+    std::array<double, 3> GraphYMin{}, GraphYMax{};        // 1..2
     std::array<double, 3> GraphDataMin{}, GraphDataMax{};  // 1..2
     // "ZELTSystem.cfg" as read at start: each line's bytes without its line end, and the
     // line end itself, so the file can be written back exactly.

@@ -2,11 +2,11 @@
 // clipboard. Every output is drawn by the same routine at the size it asks for; the widget's
 // own layout is restored afterwards.
 #include <QBuffer>
-#include <QSaveFile>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPicture>
+#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 

@@ -11,37 +11,51 @@ namespace {
 
 QMessageBox::Icon ToQtIcon(MsgIcon icon) {
     switch (icon) {
-        case MsgIcon::Error: return QMessageBox::Critical;
-        case MsgIcon::Warning: return QMessageBox::Warning;
-        case MsgIcon::Information: return QMessageBox::Information;
-        case MsgIcon::Question: return QMessageBox::Question;
+        case MsgIcon::Error:
+            return QMessageBox::Critical;
+        case MsgIcon::Warning:
+            return QMessageBox::Warning;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons ToQtButtons(MsgButtons buttons) {
     switch (buttons) {
-        case MsgButtons::Ok: return QMessageBox::Ok;
-        case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-        case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case MsgButtons::Retry: return QMessageBox::Retry;
+        case MsgButtons::Ok:
+            return QMessageBox::Ok;
+        case MsgButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MsgButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case MsgButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MsgButtons::Retry:
+            return QMessageBox::Retry;
     }
     return QMessageBox::Ok;
 }
 
 MsgResult FromQt(int button) {
     switch (button) {
-        case QMessageBox::Yes: return MsgResult::Yes;
-        case QMessageBox::No: return MsgResult::No;
-        case QMessageBox::Cancel: return MsgResult::Cancel;
-        case QMessageBox::Retry: return MsgResult::Retry;
-        default: return MsgResult::Ok;
+        case QMessageBox::Yes:
+            return MsgResult::Yes;
+        case QMessageBox::No:
+            return MsgResult::No;
+        case QMessageBox::Cancel:
+            return MsgResult::Cancel;
+        case QMessageBox::Retry:
+            return MsgResult::Retry;
+        default:
+            return MsgResult::Ok;
     }
 }
 
 class QtDialogs final : public DialogProvider {
-public:
+  public:
     MsgResult message(QWidget* parent, const QString& title, const QString& text, MsgIcon icon,
                       MsgButtons buttons) override {
         // The texts keep their CR LF line breaks; the box shows them as plain line breaks.
@@ -63,7 +77,7 @@ public:
 
     void beep() override { QApplication::beep(); }
 
-private:
+  private:
     static std::optional<FileChoice> run(QWidget* parent, const FileRequest& request,
                                          QFileDialog::AcceptMode mode) {
         QFileDialog dialog(parent, request.caption, request.folder);
@@ -79,7 +93,8 @@ private:
             return std::nullopt;
         FileChoice choice;
         choice.path = dialog.selectedFiles().first();
-        choice.filterIndex = static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())) + 1;
+        choice.filterIndex =
+            static_cast<int>(request.filters.indexOf(dialog.selectedNameFilter())) + 1;
         if (choice.filterIndex < 1) choice.filterIndex = 1;
         return choice;
     }
@@ -92,17 +107,23 @@ std::unique_ptr<DialogProvider>& Current() {
 
 QString TitleFor(MsgIcon icon) {
     switch (icon) {
-        case MsgIcon::Error: return QStringLiteral("Error");
-        case MsgIcon::Warning: return QStringLiteral("Warning");
-        case MsgIcon::Information: return QStringLiteral("Information");
-        case MsgIcon::Question: return QStringLiteral("Confirm");
+        case MsgIcon::Error:
+            return QStringLiteral("Error");
+        case MsgIcon::Warning:
+            return QStringLiteral("Warning");
+        case MsgIcon::Information:
+            return QStringLiteral("Information");
+        case MsgIcon::Question:
+            return QStringLiteral("Confirm");
     }
     return {};
 }
 
 }  // namespace
 
-DialogProvider& Dialogs() { return *Current(); }
+DialogProvider& Dialogs() {
+    return *Current();
+}
 
 std::unique_ptr<DialogProvider> InstallDialogs(std::unique_ptr<DialogProvider> provider) {
     std::swap(Current(), provider);

@@ -19,11 +19,11 @@ enum class MsgResult { Ok, Cancel, Yes, No, Retry };
 
 struct FileRequest {
     QString caption;
-    QString folder;          // initial folder
-    QString fileName;        // initial file name
-    QStringList filters;     // "Description (*.OUT *.out)", one per entry
-    int filterIndex = 1;     // 1-based, as the filters are listed
-    QString defaultSuffix;   // save dialogs: added when the name has none
+    QString folder;         // initial folder
+    QString fileName;       // initial file name
+    QStringList filters;    // "Description (*.OUT *.out)", one per entry
+    int filterIndex = 1;    // 1-based, as the filters are listed
+    QString defaultSuffix;  // save dialogs: added when the name has none
 };
 
 struct FileChoice {
@@ -32,7 +32,7 @@ struct FileChoice {
 };
 
 class DialogProvider {
-public:
+  public:
     virtual ~DialogProvider() = default;
     virtual MsgResult message(QWidget* parent, const QString& title, const QString& text,
                               MsgIcon icon, MsgButtons buttons) = 0;

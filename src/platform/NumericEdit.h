@@ -8,7 +8,7 @@ namespace zelt::platform {
 
 class NumericEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit NumericEdit(QWidget* parent = nullptr);
 
     int Decimals() const { return decimals_; }
@@ -22,10 +22,10 @@ public:
     // True when the text is a number within the range; otherwise emits invalidEntry.
     bool validate();
 
-signals:
+  signals:
     void invalidEntry();
 
-private:
+  private:
     int decimals_ = 0;
     double min_ = 0;
     double max_ = 0;

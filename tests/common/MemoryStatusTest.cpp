@@ -6,7 +6,8 @@ namespace zelt {
 namespace {
 
 TEST(MemoryStatus, ReadsTotalAndLoadFromMeminfo) {
-    auto status = ParseMemInfo("MemTotal:        2097152 kB\nMemFree:  100 kB\nMemAvailable:    1572864 kB\n");
+    auto status = ParseMemInfo(
+        "MemTotal:        2097152 kB\nMemFree:  100 kB\nMemAvailable:    1572864 kB\n");
     ASSERT_TRUE(status);
     EXPECT_EQ(status->totalBytes, 2097152ull * 1024);
     EXPECT_EQ(status->loadPercent, 25);

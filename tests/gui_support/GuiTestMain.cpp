@@ -1,9 +1,9 @@
 // The window tests run inside one offscreen application with scripted dialogs. The user's
 // configuration and data folders are temporary, so no test touches the real registry or
 // program folder.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "app/Application.h"
 

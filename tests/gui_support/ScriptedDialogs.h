@@ -18,7 +18,7 @@ struct RecordedMessage {
 };
 
 class ScriptedDialogs final : public platform::DialogProvider {
-public:
+  public:
     std::deque<platform::MsgResult> messageAnswers;  // default: Ok / Yes
     std::deque<std::optional<platform::FileChoice>> openAnswers;
     std::deque<std::optional<platform::FileChoice>> saveAnswers;
@@ -34,18 +34,21 @@ public:
                                 platform::MsgIcon icon, platform::MsgButtons buttons) override {
         messages.push_back({title, text, icon, buttons});
         if (messageAnswers.empty())
-            return buttons == platform::MsgButtons::YesNo || buttons == platform::MsgButtons::YesNoCancel
+            return buttons == platform::MsgButtons::YesNo ||
+                           buttons == platform::MsgButtons::YesNoCancel
                        ? platform::MsgResult::Yes
                        : platform::MsgResult::Ok;
         auto answer = messageAnswers.front();
         messageAnswers.pop_front();
         return answer;
     }
-    std::optional<platform::FileChoice> openFile(QWidget*, const platform::FileRequest& r) override {
+    std::optional<platform::FileChoice> openFile(QWidget*,
+                                                 const platform::FileRequest& r) override {
         openRequests.push_back(r);
         return take(openAnswers);
     }
-    std::optional<platform::FileChoice> saveFile(QWidget*, const platform::FileRequest& r) override {
+    std::optional<platform::FileChoice> saveFile(QWidget*,
+                                                 const platform::FileRequest& r) override {
         saveRequests.push_back(r);
         return take(saveAnswers);
     }
@@ -58,8 +61,9 @@ public:
     }
     void beep() override { ++beeps; }
 
-private:
-    static std::optional<platform::FileChoice> take(std::deque<std::optional<platform::FileChoice>>& q) {
+  private:
+    static std::optional<platform::FileChoice> take(
+        std::deque<std::optional<platform::FileChoice>>& q) {
         if (q.empty()) return std::nullopt;
         auto answer = q.front();
         q.pop_front();
@@ -69,7 +73,7 @@ private:
 
 // Installs a ScriptedDialogs for the lifetime of the guard.
 class ScriptedDialogsGuard {
-public:
+  public:
     ScriptedDialogsGuard() {
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs_ = scripted.get();
@@ -79,7 +83,7 @@ public:
     ScriptedDialogs& operator*() { return *dialogs_; }
     ScriptedDialogs* operator->() { return dialogs_; }
 
-private:
+  private:
     ScriptedDialogs* dialogs_;
     std::unique_ptr<platform::DialogProvider> previous_;
 };

@@ -73,7 +73,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
     QString physText, loadText;
     if (auto memory = ReadMemoryStatus()) {
-        physText = platform::ToQ(FormatFloat("#,###", static_cast<double>(memory->totalBytes / 1024)) + " kB");
+        physText = platform::ToQ(
+            FormatFloat("#,###", static_cast<double>(memory->totalBytes / 1024)) + " kB");
         loadText = platform::ToQ(FormatPattern("%d %%", memory->loadPercent));
     }
     auto* memoryGrid = new QGridLayout;
