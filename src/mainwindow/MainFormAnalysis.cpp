@@ -17,26 +17,6 @@
 
 namespace zelt {
 
-namespace {
-
-struct LauncherItem {
-    Launcher kind;
-    const char* menuItem;
-};
-
-// Each launcher with its Analyse item; its tool-bar button comes from LauncherButtonOf.
-constexpr LauncherItem Launchers[] = {
-    {Launcher::Statistics, "Statistics1"},
-    {Launcher::SegmentedStatistics, "StatGraph1"},
-    {Launcher::Trend, "Trend1"},
-    {Launcher::Histogram, "Histogram1"},
-    {Launcher::Scatterogram, "Scatterogram1"},
-    {Launcher::AR, "AR1"},
-    {Launcher::FFT, "FFT1"},
-};
-
-}  // namespace
-
 AnalysisLaunchHost TMainForm::AnalysisHost() {
     AnalysisLaunchHost host;
     host.mainWindow = this;
@@ -90,13 +70,14 @@ void TMainForm::ConnectLaunchers() {
                                 &TMainForm::Trend1Click,      &TMainForm::Histogram1Click,
                                 &TMainForm::sbScatClick,      &TMainForm::ARClick,
                                 &TMainForm::FFT1Click};
-    for (size_t k = 0; k < std::size(Launchers); ++k) {
+    for (size_t k = 0; k < kAnalysisLaunchers.size(); ++k) {
         // Launchers whose window is not built yet stay disabled (nothing is connected).
-        if (!AnalysisWindowExists(Launchers[k].kind)) continue;
+        const LauncherButtonSpec& spec = LauncherButtonOf(kAnalysisLaunchers[k]);
+        if (!AnalysisWindowExists(kAnalysisLaunchers[k])) continue;
         Handler handler = handlers[k];
-        if (QAction* item = MenuItem(Launchers[k].menuItem))
+        if (QAction* item = MenuItem(spec.analyseItem))
             connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-        if (QAbstractButton* button = ToolButton(LauncherButtonOf(Launchers[k].kind).name))
+        if (QAbstractButton* button = ToolButton(spec.name))
             connect(button, &QAbstractButton::clicked, this,
                     [this, handler] { (this->*handler)(); });
     }
@@ -115,8 +96,8 @@ void TMainForm::Timedomainplot1Click() {
         Panel5->setVisible(true);
         Panel8->setVisible(true);
     }
-    for (const auto& launcher : Launchers)
-        if (QAction* item = MenuItem(launcher.menuItem)) item->setChecked(false);
+    for (const Launcher kind : kAnalysisLaunchers)
+        if (QAction* item = MenuItem(LauncherButtonOf(kind).analyseItem)) item->setChecked(false);
     if (QAction* results = MenuItem("Results2")) results->setChecked(false);
     Series1->setActive(true);
     FastLineSeries2->setActive(true);

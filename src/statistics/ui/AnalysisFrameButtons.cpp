@@ -22,27 +22,6 @@ namespace {
 
 constexpr int kThirteenthSlot = 13;
 
-// Each analysis with its item on the Analyse menu, in their order on the tool bar.
-struct LauncherEntry {
-    Launcher kind;
-    const char* item;
-};
-constexpr LauncherEntry kLaunchers[] = {
-    {Launcher::Statistics, "Statistics1"},
-    {Launcher::SegmentedStatistics, "StatGraph1"},
-    {Launcher::Trend, "Trend1"},
-    {Launcher::Histogram, "Histogram1"},
-    {Launcher::Scatterogram, "Scatterogram1"},
-    {Launcher::AR, "AR1"},
-    {Launcher::FFT, "FFT1"},
-};
-
-const LauncherEntry& EntryOf(Launcher kind) {
-    for (const LauncherEntry& entry : kLaunchers)
-        if (entry.kind == kind) return entry;
-    return kLaunchers[0];
-}
-
 int ButtonPanelHeight(int rows) {
     return kCaptionHeight + rows * kParameterButtonHeight + 2 * kPanelMargin;
 }
@@ -72,7 +51,7 @@ const char* LauncherButtonName(Launcher kind) {
 }
 
 const char* AnalyseItemName(Launcher kind) {
-    return EntryOf(kind).item;
+    return LauncherButtonOf(kind).analyseItem;
 }
 
 QAbstractButton* TAnalysisFrame::AddToolButton(const QString& name, const QString& hint,
@@ -128,17 +107,16 @@ void TAnalysisFrame::BuildLaunchers() {
     };
     sbTD_ = makeButton(kLauncherButtons.front());
     connect(sbTD_, &QAbstractButton::clicked, this, &TAnalysisFrame::Timedomainplot1Click);
-    for (const LauncherEntry& entry : kLaunchers) {
-        ColorButton* button = makeButton(LauncherButtonOf(entry.kind));
-        launchers_[entry.kind] = button;
+    for (const Launcher kind : kAnalysisLaunchers) {
+        ColorButton* button = makeButton(LauncherButtonOf(kind));
+        launchers_[kind] = button;
         // The window's own analysis is marked and does nothing; an analysis without a window
         // yet cannot be chosen.
-        if (entry.kind == traits_.kind) {
+        if (kind == traits_.kind) {
             button->setFaceColor(ColorFromDisplaySet(kMarkedButtonColor));
             continue;
         }
-        button->setEnabled(AnalysisWindowExists(entry.kind));
-        const Launcher kind = entry.kind;
+        button->setEnabled(AnalysisWindowExists(kind));
         connect(button, &QAbstractButton::clicked, this, [this, kind] { SwitchTo(kind); });
     }
     sbHRVres_ = makeButton(kLauncherButtons.back());
@@ -151,8 +129,8 @@ void TAnalysisFrame::PlaceLaunchers() {
     const int step = Var.LauncherButtonWidth;
     sbTD_->setGeometry(kLauncherLeft, top, step, kToolButtonSize);
     int k = 1;
-    for (const LauncherEntry& entry : kLaunchers)
-        launchers_[entry.kind]->setGeometry(kLauncherLeft + k++ * step, top, step, kToolButtonSize);
+    for (const Launcher kind : kAnalysisLaunchers)
+        launchers_[kind]->setGeometry(kLauncherLeft + k++ * step, top, step, kToolButtonSize);
     sbHRVres_->setGeometry(kLauncherLeft + k * step, top, step, kToolButtonSize);
     // Grouped results never run.
     sbHRVres_->hide();
