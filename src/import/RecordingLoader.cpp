@@ -21,7 +21,8 @@ Recording LoadRecording(const std::string& path, const LoadOptions& options) {
     rec.NiccomoInput = niccomo ? 1 : 0;
     for (int slot = 1; slot <= ParamCount; ++slot)
         if (rec.SlotPresent(slot)) ResampleBeatSeries(rec, slot, options.sampleStep);
-    FileStamp stamp = GetFileStamp(path, rec.RawText);
+    // The parser has already found every line start.
+    FileStamp stamp = GetFileStamp(path, rec.LineStarts.size());
     rec.FileSizeText = stamp.lineCount;
     rec.FileDateText = stamp.date;
     rec.FileTimeText = stamp.time;

@@ -51,6 +51,10 @@ size_t CountLines(std::string_view contents) {
 }  // namespace
 
 FileStamp GetFileStamp(const std::string& fileName, std::string_view contents) {
+    return GetFileStamp(fileName, CountLines(contents));
+}
+
+FileStamp GetFileStamp(const std::string& fileName, size_t lineCount) {
     struct stat st {};
     if (::stat(fileName.c_str(), &st) != 0)
         throw EInOutError("Cannot read file \"" + fileName + "\": " + std::strerror(errno));
@@ -58,7 +62,7 @@ FileStamp GetFileStamp(const std::string& fileName, std::string_view contents) {
     time_t modified = st.st_mtim.tv_sec;
     ::localtime_r(&modified, &local);
     FileStamp stamp;
-    stamp.lineCount = std::to_string(CountLines(contents));
+    stamp.lineCount = std::to_string(lineCount);
     stamp.date = TwoDigits(local.tm_mday) + "." + TwoDigits(local.tm_mon + 1) + "." +
                  std::to_string(local.tm_year + 1900);
     stamp.time =

@@ -27,6 +27,8 @@ struct FileStamp {
 FileStamp GetFileStamp(const std::string& fileName);
 // The same for a file already read: the lines are counted in `contents`.
 FileStamp GetFileStamp(const std::string& fileName, std::string_view contents);
+// The same when the lines are already counted.
+FileStamp GetFileStamp(const std::string& fileName, size_t lineCount);
 
 // The patient-record file name of a data file: in the same folder, the file name with its
 // last three characters replaced by "rec" (".rec" appended to a name shorter than four

@@ -34,6 +34,7 @@ TEST_P(SampleFiles, PassTheirChecksAndLoad) {
     }
     Recording rec = LoadRecording(path, options);
     EXPECT_EQ(rec.InputFormat, sample.format);
+    EXPECT_EQ(rec.FileSizeText, std::to_string(SplitLines(bytes).size()));
     EXPECT_GT(rec.ResampledCount * 0.5, sample.minimumSeconds);
     int present = 0;
     for (int slot = 1; slot <= ParamCount; ++slot) {
