@@ -79,20 +79,6 @@ HistogramCommand ShowModeOf(const HistogramFlags& flags) {
     return HistogramCommand::None;
 }
 
-ChartStyleSlots HistogramChartStyleSlots() {
-    ChartStyleSlots slots;
-    slots.background = 147;
-    slots.gradientVisible = 159;
-    slots.gradientStart = 148;
-    slots.gradientDirection = 157;
-    slots.backWall = 146;
-    slots.backWallTransparent = 158;
-    slots.grid = 154;
-    slots.axis = 155;
-    slots.title = 156;
-    return slots;
-}
-
 HistogramSeriesStyle ResolveHistogramSeriesStyle(const DisplaySet& active) {
     HistogramSeriesStyle style;
     style.barColor = At(active, 149);

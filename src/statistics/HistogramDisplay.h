@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "model/Variable.h"
-#include "statistics/ChartStyleRules.h"
 #include "statistics/HistogramState.h"
 
 namespace zelt {
@@ -34,9 +33,6 @@ void ApplyHistogramCommand(HistogramFlags& flags, HistogramCommand command);
 
 // Which of "&Bar", "&Line", "B&oth", "&None" carries the check mark.
 HistogramCommand ShowModeOf(const HistogramFlags& flags);
-
-// Panel, gradient, back wall, axes and title of both charts.
-ChartStyleSlots HistogramChartStyleSlots();
 
 struct HistogramSeriesStyle {
     int32_t barColor = 0;        // 149

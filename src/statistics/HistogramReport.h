@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "statistics/AnalysisReportTexts.h"
+#include "model/AnalysisReportTexts.h"
 #include "statistics/HistogramExport.h"
 
 namespace zelt {

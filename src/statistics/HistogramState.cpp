@@ -4,7 +4,6 @@
 #include <cmath>
 #include <span>
 
-#include "statistics/AnalysisAxisRules.h"
 #include "statistics/BeatStatistics.h"
 
 namespace zelt {
@@ -94,9 +93,6 @@ HistogramXRange UpdateHistogramXRange(int graph, int slot) {
         Var.GraphDataMax[g] = Var.AutoScaleMax[GraphSlotIndex(graph, slot)];
         range.minimum = Var.GraphDataMin[g];
         range.maximum = Var.GraphDataMax[g];
-        const AutomaticAxisStep step = AutomaticStep(range.minimum, range.maximum);
-        range.increment = step.increment;
-        range.labelFormat = step.labelFormat;
     } else {
         range.minimum = Var.GraphYMin[g];
         range.maximum = Var.GraphYMax[g];

@@ -28,12 +28,13 @@ struct HistogramFlags {
     double barWidth = 100;          // percent, common-set slot 59
 };
 
-// The x range of a graph's bottom axis and of its class grid.
+// The x range of a graph's bottom axis and of its class grid. A fixed range has a tenth of its
+// span, rounded to a whole number, as increment; an automatic one takes the shared automatic
+// axis rule.
 struct HistogramXRange {
     bool automatic = false;
     double minimum = 0, maximum = 0;
-    double increment = 0;
-    const char* labelFormat = "###0";
+    double increment = 0;  // fixed ranges only
 };
 
 struct HistogramState {

@@ -102,16 +102,6 @@ TEST(HistogramLooks, SeriesAndCursorFromTheActiveSet) {
     EXPECT_EQ(style.gaussWidth, 1);
     EXPECT_EQ(style.brushStyle, 3);
     EXPECT_EQ(HistogramCursorColor(set), 153000 ^ 146000);
-
-    const ChartStyle chart = ResolveChartStyle(set, HistogramChartStyleSlots());
-    EXPECT_EQ(chart.background, 147000);
-    EXPECT_EQ(chart.gradientStart, 148000);
-    EXPECT_EQ(chart.backWall, 146000);
-    EXPECT_EQ(chart.grid, 154000);
-    EXPECT_EQ(chart.axis, 155000);
-    EXPECT_EQ(chart.title, 156000);
-    EXPECT_FALSE(chart.legend);
-    EXPECT_FALSE(chart.lineWidth);  // slot 160 widens the step lines only
 }
 
 }  // namespace
