@@ -45,10 +45,10 @@ void BM_HistogramOpenLargestRecording(benchmark::State& state) {
             state.SkipWithError(error.what());
             break;
         }
-        benchmark::DoNotOptimize(Hist.slots[1].graph.bars.data());
+        benchmark::DoNotOptimize(Hist.slotResults[1].graph.bars.data());
     }
     state.counters["beats"] = Var.RangeBeatCount;
-    state.counters["classes1"] = Hist.slots[1].graph.grid.ClassCount();
+    state.counters["classes1"] = Hist.slotResults[1].graph.grid.ClassCount();
 }
 BENCHMARK(BM_HistogramOpenLargestRecording)->Unit(benchmark::kMillisecond);
 
@@ -62,7 +62,7 @@ void BM_HistogramClassWidthChange(benchmark::State& state) {
         Var.HistClassWidth[FormatIndex(1, 1)] = narrow ? 1 : 20;
         narrow = !narrow;
         RecomputeHistograms(false);
-        benchmark::DoNotOptimize(Hist.slots[1].graph.bars.data());
+        benchmark::DoNotOptimize(Hist.slotResults[1].graph.bars.data());
     }
 }
 BENCHMARK(BM_HistogramClassWidthChange)->Unit(benchmark::kMillisecond);
@@ -76,7 +76,7 @@ void BM_HistogramCursorReadout(benchmark::State& state) {
     for (auto _ : state) {
         for (int graph = 1; graph <= 2; ++graph)
             benchmark::DoNotOptimize(
-                CursorTexts(Hist.slots[static_cast<std::size_t>(HistogramChannel(graph))].graph, x,
+                CursorTexts(Hist.slotResults[static_cast<std::size_t>(HistogramChannel(graph))].graph, x,
                             Var.Decimals1));
         x = x + step > Hist.HistXMax[1] ? Hist.HistXMin[1] : x + step;
     }

@@ -60,7 +60,7 @@ double HistogramClassWidth(int slot) {
 void ComputeHistogramStatistics() {
     for (int slot = 1; slot <= ParamCount; ++slot) {
         std::optional<HistogramMoments>& moments =
-            Hist.slots[static_cast<std::size_t>(slot)].moments;
+            Hist.slotResults[static_cast<std::size_t>(slot)].moments;
         moments.reset();
         if (Var.SlotPresent(slot)) moments = ComputeHistogramMoments(SelectedBeats(slot));
     }
@@ -106,7 +106,7 @@ HistogramXRange UpdateHistogramXRange(int graph, int slot) {
 const HistogramGraphResult& ComputeHistogramOf(int graph, int slot) {
     static const HistogramGraphResult kNone;
     if (!ValidGraph(graph) || !ValidSlot(slot)) return kNone;
-    HistogramSlot& result = Hist.slots[static_cast<std::size_t>(slot)];
+    HistogramSlot& result = Hist.slotResults[static_cast<std::size_t>(slot)];
     HistogramGraphInput input;
     input.classWidth = HistogramClassWidth(slot);
     input.sampleCount = Var.HistSampleCount;

@@ -38,7 +38,7 @@ struct HistogramXRange {
 };
 
 struct HistogramState {
-    std::array<HistogramSlot, ParamCount + 1> slots;  // by slot 1..14
+    std::array<HistogramSlot, ParamCount + 1> slotResults;  // by slot 1..14
     std::array<double, 3> HistXMin{}, HistXMax{};     // by graph 1..2
     HistogramFlags flags;
 };

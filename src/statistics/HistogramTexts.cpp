@@ -65,7 +65,7 @@ HistogramGraphTexts CollectHistogramGraphTexts(const Variable& var, const Histog
     const int slot = graph == 2 ? var.Channel2 : var.Channel1;
     HistogramGraphTexts texts;
     if (slot < 1 || slot > ParamCount) return texts;
-    const HistogramSlot& result = hist.slots[static_cast<std::size_t>(slot)];
+    const HistogramSlot& result = hist.slotResults[static_cast<std::size_t>(slot)];
     texts.longName = CatalogueText(ParamNames, var.InputFormat, slot);
     texts.unit = CatalogueText(ParamUnits, var.InputFormat, slot);
     texts.abbreviation = CatalogueText(ParamAbbrevs, var.InputFormat, slot);

@@ -80,7 +80,7 @@ TEST(HistogramExport, TheClassTableHasTheHeadingOneRowPerClassAndTheBarCount) {
     OpenHistogram(0, -1, 1);
     const std::vector<std::string> lines =
         LinesOf(HistogramExportText(CollectHistogramExport(Var, Hist)));
-    const int classes = Hist.slots[3].graph.grid.ClassCount();
+    const int classes = Hist.slotResults[3].graph.grid.ClassCount();
     ASSERT_GT(classes, 3);
     // The SP block ends the file: heading, one row per class, the count.
     const std::size_t heading = lines.size() - static_cast<std::size_t>(classes) - 2;

@@ -42,19 +42,19 @@ TEST(HistogramState, ASlotThatCannotBeComputedLeavesTheOthersAlone) {
     Var.YAutoScale = 1;
     RecomputeHistograms(true);
 
-    const HistogramSlot& varying = Hist.slots[1];
+    const HistogramSlot& varying = Hist.slotResults[1];
     ASSERT_TRUE(varying.moments);
     EXPECT_DOUBLE_EQ(varying.moments->mean, 750.5);
     EXPECT_TRUE(varying.graph.gaussPeak);
     EXPECT_EQ(varying.graph.gauss.size(), 200u);
 
-    const HistogramSlot& constant = Hist.slots[2];
+    const HistogramSlot& constant = Hist.slotResults[2];
     EXPECT_FALSE(constant.moments);
     EXPECT_FALSE(constant.graph.gaussPeak);
     EXPECT_TRUE(constant.graph.gauss.empty());
     EXPECT_EQ(constant.graph.mode, 70.0);
     EXPECT_EQ(constant.graph.median, 70.0);
-    EXPECT_FALSE(Hist.slots[3].moments);
+    EXPECT_FALSE(Hist.slotResults[3].moments);
 }
 
 TEST(HistogramState, FewerThanTwoBeatsLeaveTheStatisticsAndTheMedianEmpty) {
@@ -64,9 +64,9 @@ TEST(HistogramState, FewerThanTwoBeatsLeaveTheStatisticsAndTheMedianEmpty) {
     ASSERT_EQ(Var.RangeBeatCount, 1);
     Var.YAutoScale = 1;
     RecomputeHistograms(true);
-    EXPECT_FALSE(Hist.slots[1].moments);
-    EXPECT_FALSE(Hist.slots[1].graph.median);
-    EXPECT_EQ(Hist.slots[1].graph.mode, 800.0);
+    EXPECT_FALSE(Hist.slotResults[1].moments);
+    EXPECT_FALSE(Hist.slotResults[1].graph.median);
+    EXPECT_EQ(Hist.slotResults[1].graph.mode, 800.0);
 }
 
 TEST(HistogramState, TheXRangeComesFromTheWholeResampledSeriesOrTheFixedScale) {
@@ -91,7 +91,7 @@ TEST(HistogramState, TheXRangeComesFromTheWholeResampledSeriesOrTheFixedScale) {
         EXPECT_EQ(Var.GraphYMax[1], c.scaleMax);
         EXPECT_EQ(Var.AutoScaleMin[GraphIndex(1, 1)], 690);
         EXPECT_EQ(Var.AutoScaleMax[GraphIndex(1, 1)], 815);
-        EXPECT_EQ(Hist.slots[1].graph.grid.low, c.xMin - std::fmod(c.xMin, 20));
+        EXPECT_EQ(Hist.slotResults[1].graph.grid.low, c.xMin - std::fmod(c.xMin, 20));
     }
 }
 
@@ -112,7 +112,7 @@ TEST(HistogramState, AnInvalidStoredWidthCountsAsOne) {
     EXPECT_EQ(HistogramClassWidth(1), 1);
     Var.YAutoScale = 1;
     RecomputeHistograms(true);
-    EXPECT_EQ(Hist.slots[1].graph.grid.width, 1);
+    EXPECT_EQ(Hist.slotResults[1].graph.grid.width, 1);
 }
 
 }  // namespace

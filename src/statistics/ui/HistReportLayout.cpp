@@ -1,0 +1,91 @@
+#include "statistics/ui/HistReportLayout.h"
+
+#include <tuple>
+#include "common/ui/ReportHeaderLayout.h"
+
+#include "platform/ReportPages.h"
+#include "platform/ReportTextFill.h"
+#include "statistics/HistogramReport.h"
+
+namespace zelt {
+
+namespace {
+
+using namespace platform;
+
+constexpr ReportMargins kMargins{15.0, 12.0, 15.0, 12.0};
+constexpr double kMemoGap = 2.0;  // between the chart and its memos
+constexpr double kMemoLines = 6;
+constexpr double kLabelWidth = 30.0;
+constexpr double kValueWidth = 24.0;
+constexpr double kUnitWidth = 16.0;
+constexpr double kColumnGap = 8.0;
+
+ReportFont MemoFont() {
+    return ReportFont::Sans(8.5);
+}
+
+void AddMemo(ReportBand& band, const char* name, double left, double top, double width,
+             TextAlign align) {
+    ReportMemo& memo =
+        band.add<ReportMemo>(name, {left, top, width, kMemoLines * LineHeightMm(MemoFont()) + 1});
+    memo.font = MemoFont();
+    memo.align = align;
+    memo.autoStretch = false;
+}
+
+// A chart and below it its six memos: labels, values, units, twice.
+void AddGraph(ReportBand& band, const char* chart, const HistogramReportMemos& memos, double top,
+              double height, double width) {
+    const double memoHeight = kMemoLines * LineHeightMm(MemoFont()) + 1;
+    const double chartHeight = height - memoHeight - kMemoGap;
+    band.add<ReportChart>(chart, {0, top, width, chartHeight});
+    const double memoTop = top + chartHeight + kMemoGap;
+    double left = 4;
+    for (const auto& [name, memoWidth, align] :
+         {std::tuple{memos.labels, kLabelWidth, TextAlign::Left},
+          std::tuple{memos.values, kValueWidth, TextAlign::Right},
+          std::tuple{memos.units, kUnitWidth, TextAlign::Left}}) {
+        AddMemo(band, name, left, memoTop, memoWidth, align);
+        left += memoWidth + 2;
+    }
+    left += kColumnGap;
+    for (const auto& [name, memoWidth, align] :
+         {std::tuple{memos.labels2, kLabelWidth, TextAlign::Left},
+          std::tuple{memos.values2, kValueWidth, TextAlign::Right},
+          std::tuple{memos.units2, kUnitWidth, TextAlign::Left}}) {
+        AddMemo(band, name, left, memoTop, memoWidth, align);
+        left += memoWidth + 2;
+    }
+}
+
+std::unique_ptr<ReportLayout> HistReportLayout(PaperSize paper) {
+    auto layout = std::make_unique<ReportLayout>(paper, PaperOrientation::Portrait);
+    layout->title = kHistReportTitle;
+    layout->margins = kMargins;
+    AddReportHeader(*layout);
+    AddReportFooter(*layout);
+    const double height = ReportDetailHeight(*layout);
+    ReportBand& detail = layout->addBand(BandKind::Detail, height);
+    const double width = layout->bandWidthMm();
+    const double graphHeight = (height - 6) / 2;
+    AddGraph(detail, "QRChart1", kHistReportMemos[0], 2, graphHeight, width);
+    AddGraph(detail, "QRChart2", kHistReportMemos[1], 4 + graphHeight, graphHeight, width);
+    return layout;
+}
+
+}  // namespace
+
+std::unique_ptr<ReportLayout> THistQRForm() {
+    return HistReportLayout(PaperSize::A4);
+}
+
+std::unique_ptr<ReportLayout> THistQRLForm() {
+    return HistReportLayout(PaperSize::Letter);
+}
+
+void FillHistReport(ReportLayout& layout, const AnalysisReportTexts& texts) {
+    ApplyReportTexts(texts, layout);
+}
+
+}  // namespace zelt
