@@ -5,8 +5,7 @@
 
 #include <exception>
 
-#include "LargestRecording.h"
-#include "import/Resampler.h"
+#include "HistogramRecording.h"
 #include "statistics/BeatStatistics.h"
 #include "statistics/HistogramExport.h"
 #include "statistics/HistogramState.h"
@@ -16,22 +15,8 @@ namespace {
 
 using namespace zelt;
 
-// RR (class width 20 ms) over SP (2 mmHg), automatic x ranges, as after opening the window.
 void PrepareHistogram() {
-    bench::LoadLargestRecording();
-    Var.InputFormat = 1;
-    for (int slot = 1; slot <= ParamCount; ++slot)
-        ResampleBeatSeries(Var.Rec(), slot, bench::kSampleStep);
-    Var.DrawnLastSample = Var.ResampledCount - 1;
-    Var.HistSampleCount = Var.ResampledCount;
-    Var.RangeEndClamped = Var.RecordDuration;
-    Var.Channel1 = 1;
-    Var.Channel2 = 3;
-    Var.HistClassWidth[FormatIndex(1, 1)] = 20;
-    Var.HistClassWidth[FormatIndex(1, 3)] = 2;
-    Var.YAutoScale = 1;
-    Var.Decimals1 = 1;
-    Var.Decimals2 = 3;
+    bench::LoadHistogramRecording();
     ResetHistogramState();
 }
 
@@ -75,9 +60,9 @@ void BM_HistogramCursorReadout(benchmark::State& state) {
     const double step = (Hist.HistXMax[1] - Hist.HistXMin[1]) / 997;
     for (auto _ : state) {
         for (int graph = 1; graph <= 2; ++graph)
-            benchmark::DoNotOptimize(
-                CursorTexts(Hist.slotResults[static_cast<std::size_t>(HistogramChannel(graph))].graph, x,
-                            Var.Decimals1));
+            benchmark::DoNotOptimize(CursorTexts(
+                Hist.slotResults[static_cast<std::size_t>(HistogramChannel(graph))].graph, x,
+                Var.Decimals1));
         x = x + step > Hist.HistXMax[1] ? Hist.HistXMin[1] : x + step;
     }
 }

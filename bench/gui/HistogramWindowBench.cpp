@@ -6,8 +6,7 @@
 #include <QCoreApplication>
 #include <memory>
 
-#include "../LargestRecording.h"
-#include "import/Resampler.h"
+#include "../HistogramRecording.h"
 #include "platform/Chart.h"
 #include "statistics/ui/HistForm.h"
 
@@ -19,18 +18,7 @@ constexpr QSize kWindowSize(1280, 800);
 // The recording in the model as a load leaves it, with RR over SP and the installed widths.
 void LoadCapacityRecording() {
     static const bool loaded = [] {
-        bench::LoadLargestRecording();
-        Var.InputFormat = 1;
-        for (int slot = 1; slot <= ParamCount; ++slot)
-            ResampleBeatSeries(Var.Rec(), slot, bench::kSampleStep);
-        Var.DrawnLastSample = Var.ResampledCount - 1;
-        Var.HistSampleCount = Var.ResampledCount;
-        Var.RangeEndClamped = Var.RecordDuration;
-        Var.Channel1 = 1;
-        Var.Channel2 = 3;
-        Var.HistClassWidth[FormatIndex(1, 1)] = 20;
-        Var.HistClassWidth[FormatIndex(1, 3)] = 2;
-        Var.YAutoScale = 1;
+        bench::LoadHistogramRecording();
         Var.ActiveDisplaySet = 1;
         Var.CommonSet[59] = 100;
         for (int slot : {53, 54, 55}) Var.CommonSet[slot] = 1;

@@ -10,34 +10,19 @@
 #include "common/Errors.h"
 #include "common/TextFile.h"
 #include "statistics/BeatStatistics.h"
+#include "statistics/HistogramFixture.h"
 #include "statistics/HistogramReport.h"
-#include "statistics/SummaryStatisticsFixture.h"
 
 namespace zelt {
 namespace {
 
 using testing::FixturePath;
-using testing::LoadSummaryFixture;
-using testing::PublishRange;
 using testing::TempDir;
 
 // The Finometer fixture with RR (class width 20) over SP (class width 2), as the window
 // computes it after opening on the range [start, end] (end < 0: the whole record).
 void OpenHistogram(double start, double end, int32_t autoScale) {
-    LoadSummaryFixture("summary_finometer.OUT", 1, 10);
-    Var.DataFileName = "/data/rest/Summary_Finometer.out";
-    if (end >= 0) PublishRange(start, end);
-    Var.RangeFirstSample = static_cast<int32_t>(start / Var.SampleStep);
-    Var.HistSampleCount = Var.DrawnLastSample - Var.RangeFirstSample + 1;
-    Var.Channel1 = 1;
-    Var.Channel2 = 3;
-    Var.HistClassWidth[FormatIndex(1, 1)] = 20;
-    Var.HistClassWidth[FormatIndex(1, 3)] = 2;
-    Var.ScaleMin[FormatIndex(1, 1)] = 600;
-    Var.ScaleMax[FormatIndex(1, 1)] = 1000;
-    Var.ScaleMin[FormatIndex(1, 3)] = 100;
-    Var.ScaleMax[FormatIndex(1, 3)] = 140;
-    Var.YAutoScale = autoScale;
+    testing::LoadHistogramFixture(start, end, autoScale);
     ResetHistogramState();
     AnalysisBeatRange();
     RecomputeHistograms(true);

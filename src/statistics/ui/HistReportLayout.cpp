@@ -1,6 +1,6 @@
 #include "statistics/ui/HistReportLayout.h"
 
-#include <tuple>
+#include <array>
 #include "common/ui/ReportHeaderLayout.h"
 
 #include "platform/ReportPages.h"
@@ -41,21 +41,18 @@ void AddGraph(ReportBand& band, const char* chart, const HistogramReportMemos& m
     const double chartHeight = height - memoHeight - kMemoGap;
     band.add<ReportChart>(chart, {0, top, width, chartHeight});
     const double memoTop = top + chartHeight + kMemoGap;
+    // Labels, values and units, twice, the second column set apart.
+    const std::array<std::array<const char*, 3>, 2> columns = {
+        {{memos.labels, memos.values, memos.units}, {memos.labels2, memos.values2, memos.units2}}};
+    constexpr double kWidths[] = {kLabelWidth, kValueWidth, kUnitWidth};
+    constexpr TextAlign kAligns[] = {TextAlign::Left, TextAlign::Right, TextAlign::Left};
     double left = 4;
-    for (const auto& [name, memoWidth, align] :
-         {std::tuple{memos.labels, kLabelWidth, TextAlign::Left},
-          std::tuple{memos.values, kValueWidth, TextAlign::Right},
-          std::tuple{memos.units, kUnitWidth, TextAlign::Left}}) {
-        AddMemo(band, name, left, memoTop, memoWidth, align);
-        left += memoWidth + 2;
-    }
-    left += kColumnGap;
-    for (const auto& [name, memoWidth, align] :
-         {std::tuple{memos.labels2, kLabelWidth, TextAlign::Left},
-          std::tuple{memos.values2, kValueWidth, TextAlign::Right},
-          std::tuple{memos.units2, kUnitWidth, TextAlign::Left}}) {
-        AddMemo(band, name, left, memoTop, memoWidth, align);
-        left += memoWidth + 2;
+    for (const auto& names : columns) {
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            AddMemo(band, names[k], left, memoTop, kWidths[k], kAligns[k]);
+            left += kWidths[k] + 2;
+        }
+        left += kColumnGap;
     }
 }
 

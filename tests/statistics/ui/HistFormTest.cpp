@@ -28,7 +28,7 @@
 #include "platform/Chart.h"
 #include "platform/NumericEdit.h"
 #include "statistics/HistogramExport.h"
-#include "statistics/SummaryStatisticsFixture.h"
+#include "statistics/HistogramFixture.h"
 #include "statistics/ui/BarDlgForm.h"
 
 namespace zelt {
@@ -66,22 +66,8 @@ class HistForm : public ::testing::Test {
     // given range, opened through the main window's Histogram launcher.
     THistForm& Open(int32_t autoScale = 1, double start = 0, double end = -1,
                     const std::function<void()>& adjust = {}) {
-        testing::LoadSummaryFixture("summary_finometer.OUT", 1, 10);
-        if (end >= 0) testing::PublishRange(start, end);
-        Var.RangeFirstSample = static_cast<int32_t>(start / Var.SampleStep);
-        Var.HistSampleCount = Var.DrawnLastSample - Var.RangeFirstSample + 1;
-        Var.DataFileName = "/data/rest/Summary_Finometer.out";
+        testing::LoadHistogramFixture(start, end, autoScale);
         Var.ResultsDir = dir.path().toStdString();
-        Var.Channel1 = 1;
-        Var.Channel2 = 3;
-        Var.HistClassWidth[FormatIndex(1, 1)] = 20;
-        Var.HistClassWidth[FormatIndex(1, 3)] = 2;
-        Var.ScaleMin[FormatIndex(1, 1)] = 600;
-        Var.ScaleMax[FormatIndex(1, 1)] = 1000;
-        Var.ScaleMin[FormatIndex(1, 3)] = 100;
-        Var.ScaleMax[FormatIndex(1, 3)] = 140;
-        Var.YAutoScale = autoScale;
-        Var.CommonSet[59] = 100;
         testing::LoadInstalledDisplaySets();
         if (adjust) adjust();
         main->Histogram1Click();
