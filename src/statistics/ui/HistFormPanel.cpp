@@ -16,9 +16,9 @@
 #include "platform/Chart.h"
 #include "platform/Colors.h"
 #include "platform/QtText.h"
+#include "platform/ToolGlyphs.h"
 #include "statistics/HistogramTexts.h"
 #include "statistics/ui/HistForm.h"
-#include "statistics/ui/HistToolIcons.h"
 
 namespace zelt {
 
@@ -86,23 +86,23 @@ void THistForm::BuildToolButtons() {
     struct ToolSpec {
         const char* name;
         const char* hint;
-        HistToolGlyph glyph;
+        ToolGlyph glyph;
         void (THistForm::*handler)();
         bool toggle;
     };
     const ToolSpec tools[] = {
-        {"sbBarPlot", "Bar Plot", HistToolGlyph::BarPlot, &THistForm::sbBarPlotClick, true},
-        {"sbLinePlot", "Line Plot", HistToolGlyph::LinePlot, &THistForm::sbLinePlotClick, true},
-        {"sbGaussPlot", "Gauss Fit", HistToolGlyph::GaussFit, &THistForm::sbGaussPlotClick, true},
-        {"sbStatPlot", "Show Statistics", HistToolGlyph::Statistics, &THistForm::sbStatPlotClick,
+        {"sbBarPlot", "Bar Plot", ToolGlyph::BarPlot, &THistForm::sbBarPlotClick, true},
+        {"sbLinePlot", "Line Plot", ToolGlyph::LinePlot, &THistForm::sbLinePlotClick, true},
+        {"sbGaussPlot", "Gauss Fit", ToolGlyph::GaussFit, &THistForm::sbGaussPlotClick, true},
+        {"sbStatPlot", "Show Statistics", ToolGlyph::StatisticsMarks, &THistForm::sbStatPlotClick,
          true},
-        {"sbTable", "Show Table", HistToolGlyph::Table, &THistForm::sbTableClick, true},
-        {"sbTseg", "Set Class Interval", HistToolGlyph::ClassInterval,
-         &THistForm::SetBarWidth1Click, false},
+        {"sbTable", "Show Table", ToolGlyph::ClassTable, &THistForm::sbTableClick, true},
+        {"sbTseg", "Set Class Interval", ToolGlyph::ClassInterval, &THistForm::SetBarWidth1Click,
+         false},
     };
     QAbstractButton* last = nullptr;
     for (const ToolSpec& tool : tools) {
-        last = AddToolButton(tool.name, tool.hint, HistToolIcon(tool.glyph));
+        last = AddToolButton(tool.name, tool.hint, ToolIcon(tool.glyph));
         last->setCheckable(tool.toggle);
         connect(last, &QAbstractButton::clicked, this, tool.handler);
     }
