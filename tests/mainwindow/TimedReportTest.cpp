@@ -20,6 +20,7 @@
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
+#include "gui_support/ReportCopies.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/ChartSlide.h"
 #include "mainwindow/NetScapePreview.h"
@@ -36,22 +37,12 @@ namespace {
 
 using platform::Chart;
 using platform::PaperSize;
+using testing::LiveCopies;
 
 const QStringList kPatient = {"Jane Sample", "0042-17",   "1961-04-12",
                               "64 kg",       "171 cm",    "F",
                               "Dr. Example", "R. Helper", "Resting supine, 10 min",
                               "after tilt",  "",          "end of note"};
-
-// Series names of every report copy that still exists anywhere in the program.
-QStringList LiveCopies() {
-    QStringList names;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* chart = qobject_cast<Chart*>(widget))
-            for (int index = 0; index < chart->seriesCount(); ++index)
-                if (chart->series(index).name().endsWith("copy"))
-                    names << chart->series(index).name();
-    return names;
-}
 
 QStringList SeriesNames(const Chart& chart) {
     QStringList names;
