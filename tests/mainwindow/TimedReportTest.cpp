@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -329,14 +330,22 @@ TEST_F(TimedReport, SlidePreviewIsTitledWithTheDataFileAndPrintsTheChartAlone) {
 }
 
 TEST_F(TimedReport, PrinterSetupChoosesThePrinterOfTheFollowingPrints) {
-    dialogs->execAnswers.push_back([](QDialog& dialog) {
+    QString confirm;
+    dialogs->execAnswers.push_back([&](QDialog& dialog) {
         auto& setup = dynamic_cast<QPrintDialog&>(dialog);
+        // A setup dialog confirms with OK, also once it is on the screen.
+        setup.show();
+        QApplication::processEvents();
+        testing::KeepPicture(setup, "printer-setup.png");
+        confirm = setup.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text();
+        setup.hide();
         setup.printer()->setOutputFormat(QPrinter::PdfFormat);
         setup.printer()->setPageOrientation(QPageLayout::Portrait);
         return QDialog::Accepted;
     });
     PrinterSetup(nullptr);
     EXPECT_EQ(dialogs->executedDialogs, std::vector<QString>{"PrintSetupDialog"});
+    EXPECT_EQ(confirm, "OK");
     EXPECT_EQ(platform::ProgramPrinter(), platform::kPdfTargetName);
 
     // The slide print takes the paper of the setup.
