@@ -18,6 +18,7 @@
 #include "gui_support/ReportSample.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/NetScapePreview.h"
+#include "mainwindow/OpenPreview.h"
 #include "mainwindow/SelectPrinter.h"
 #include "model/Variable.h"
 #include "platform/Report.h"
@@ -28,14 +29,7 @@ namespace {
 
 using platform::PaperOrientation;
 using platform::PaperSize;
-
-TfrmNetScapePreview* OpenPreview() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* preview = qobject_cast<TfrmNetScapePreview*>(widget);
-            preview && preview->isVisible())
-            return preview;
-    return nullptr;
-}
+using testing::OpenPreview;
 
 class Preview : public ::testing::Test {
   protected:

@@ -20,6 +20,7 @@
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/ChartSlide.h"
 #include "mainwindow/NetScapePreview.h"
+#include "mainwindow/OpenPreview.h"
 #include "mainwindow/ProgramPrinter.h"
 #include "mainwindow/SelectPrinter.h"
 #include "mainwindow/TimeDiagramCharts.h"
@@ -36,18 +37,11 @@ namespace zelt {
 namespace {
 
 using testing::CupsJobRecord;
+using testing::OpenPreview;
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
 const QSizeF kA4Points(595.28, 841.89);
 const QSizeF kLetterPoints(612, 792);
-
-TfrmNetScapePreview* OpenPreview() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* preview = qobject_cast<TfrmNetScapePreview*>(widget);
-            preview && preview->isVisible())
-            return preview;
-    return nullptr;
-}
 
 // The smallest rectangle, in millimetres from the paper's top-left corner, holding everything
 // printed on the first page of `pdf`.
@@ -83,12 +77,8 @@ class PrintSystem : public ::testing::Test {
         ResetVariable();
         ResetProgramPrinter();
         platform::SetProgramPrinter(cupsd->queue());
-        Var.ShortName = "ZELT";
-        Var.ProductTitle = "Zelt Beat Analysis";
-        Var.VersionText = "Ver. 2.2.0.0";
+        Var.ShortName = "ZELT";  // the error box's title
         Var.DataFileName = "/data/ZELTsamples/Sample01.OUT";
-        Var.RecordDuration = 3600.5;
-        Var.RangeEndClamped = 3600.5;
         previous = platform::RegisterPreviewInterface(std::make_unique<TQRMDIPreviewInterface>());
     }
     void TearDown() override {
@@ -221,8 +211,12 @@ TEST_F(PrintSystem, TheSlideLiesInsideThePrintableAreaOfThePaper) {
     testing::KeepFile(jobs[0].pdf);
     EXPECT_EQ(jobs[0].pages, 1);
     EXPECT_EQ(testing::PdfPageCount(jobs[0].pdf), 1);
-    const QSizeF paper = testing::PdfPageSize(jobs[0].pdf) / kPointsPerMm;
-    ASSERT_FALSE(paper.isEmpty());
+    // The landscape A4 page comes out turned on A4 paper.
+    EXPECT_EQ(jobs[0].media, "A4");
+    const QSizeF points = testing::PdfPageSize(jobs[0].pdf);
+    EXPECT_NEAR(points.width(), kA4Points.width(), 1);
+    EXPECT_NEAR(points.height(), kA4Points.height(), 1);
+    const QSizeF paper = points / kPointsPerMm;
     EXPECT_EQ(jobs[0].title.toStdString(), "Print Preview / Data File = Sample01.OUT");
 
     GTEST_SKIP() << "slide margin fix pending merge";

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include "gui_support/FileBytes.h"
+
 namespace zelt::testing {
 
 namespace {
@@ -23,21 +25,18 @@ const char* const kCupsPdfPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
 const char* const kCupsConfigFolder = "/etc/cups";
 
 bool WriteText(const QString& path, const QString& text) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(text.toUtf8()) == text.toUtf8().size();
+    return WriteFileBytes(path, text.toUtf8());
 }
 
 QString ReadText(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return QString::fromUtf8(FileBytes(path));
 }
 
 }  // namespace
 
 PrivateCupsd::PrivateCupsd() : queue_(QString("zelt-test-%1").arg(::getpid())) {
     previousServer_ = qgetenv("CUPS_SERVER");
-    if (!start()) return;
+    start();
 }
 
 bool PrivateCupsd::start() {

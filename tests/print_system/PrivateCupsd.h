@@ -47,6 +47,7 @@ class PrivateCupsd {
     QString errorLog() const;
 
   private:
+    // False, with whyNot() set, when the scheduler or its queue could not be set up.
     bool start();
     bool run(const QString& program, const QStringList& arguments, QString* output = nullptr);
     QString path(const QString& name) const { return dir_.filePath(name); }
