@@ -14,14 +14,15 @@
 #include <functional>
 #include <memory>
 
+#include "analysis/ui/AnalysisTestSupport.h"
+#include "common/ui/ChartSlide.h"
+#include "common/ui/ProgramPrinter.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ReportCopies.h"
 #include "gui_support/ScriptedDialogs.h"
-#include "mainwindow/ChartSlide.h"
 #include "mainwindow/NetScapePreview.h"
 #include "mainwindow/OpenPreview.h"
-#include "mainwindow/ProgramPrinter.h"
 #include "mainwindow/SelectPrinter.h"
 #include "mainwindow/TimeDiagramCharts.h"
 #include "mainwindow/TimedReport.h"
@@ -30,7 +31,6 @@
 #include "platform/ReportPrinting.h"
 #include "print_system/PrivateCupsd.h"
 #include "statistics/SummaryStatisticsFixture.h"
-#include "statistics/ui/AnalysisTestSupport.h"
 #include "statistics/ui/StatForm.h"
 
 namespace zelt {
