@@ -1,6 +1,8 @@
 // A private CUPS scheduler for the print-system tests: its own configuration, spool, logs and
 // socket in a temporary folder, one cups-pdf queue that writes its PDF files into that folder,
-// and CUPS_SERVER pointing at its socket, so no test reaches the machine's print service.
+// and CUPS_SERVER pointing at its socket, so no test reaches the machine's print service. The one
+// file outside that folder is the queue's cups-pdf settings, /etc/cups/cups-pdf-QUEUE.conf under
+// a name of this process's own (cups-pdf reads them from there only), removed at the end.
 #pragma once
 
 #include <QProcess>
