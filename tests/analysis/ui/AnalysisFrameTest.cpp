@@ -163,6 +163,8 @@ TEST_F(AnalysisFrame, TheChosenParametersAreYellowAndAClickChoosesAnother) {
 }
 
 TEST_F(AnalysisFrame, TheOwnLauncherIsYellowAndDoesNothing) {
+    // The histogram without a window, whatever the program registers.
+    AnalysisWindowFactory histogram = RegisterAnalysisWindow(Launcher::Histogram, {});
     TestAnalysisWindow& window = Open(Launcher::Trend);
     auto& own = dynamic_cast<platform::ColorButton&>(*window.ToolButton("SbTrend"));
     EXPECT_EQ(own.faceColor(), kYellow);
@@ -183,6 +185,7 @@ TEST_F(AnalysisFrame, TheOwnLauncherIsYellowAndDoesNothing) {
     EXPECT_FALSE(window.ToolButton("sbhistogram")->isEnabled());
     EXPECT_FALSE(window.MenuItem("Histogram1")->isEnabled());
     EXPECT_TRUE(window.ToolButton("sbScat")->isEnabled());
+    RegisterAnalysisWindow(Launcher::Histogram, std::move(histogram));
 }
 
 struct GuardCase {
