@@ -10,11 +10,13 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include "analysis/AnalysisAxisRules.h"
 #include "common/ui/SharedDialogs.h"
 #include "platform/BusyCursor.h"
 #include "platform/Chart.h"
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
+#include "platform/QtText.h"
 #include "statistics/BeatStatistics.h"
 #include "statistics/HistogramExport.h"
 #include "statistics/HistogramReport.h"
@@ -122,6 +124,9 @@ void THistForm::FillPreferencesPage(QDialog& settings) {
 }
 
 void THistForm::Recompute() {
+    for (int graph : {1, 2})
+        ChartOf(graph)->bottomAxis().setTitle(
+            platform::ToQ(ValueAxisTitle(Var.InputFormat, HistogramChannel(graph))));
     RecomputeBothGraphs(true);
 }
 

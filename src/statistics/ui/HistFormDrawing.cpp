@@ -96,8 +96,6 @@ void THistForm::ApplyChartTexts(int graph) {
     left.setTitleSize(10);
     left.setTitleFontSize(10);
     left.setAutomatic(true);
-    chart.bottomAxis().setTitle(
-        platform::ToQ(ValueAxisTitle(Var.InputFormat, HistogramChannel(graph))));
 }
 
 void THistForm::ApplySeriesStyle() {

@@ -247,7 +247,8 @@ void THistForm::ChartMouseMove(QPoint position) {
         return;
     }
     const QPen pen(platform::ColorFromDisplaySet(HistogramCursorColor(ActiveSet())), 1);
-    for (platform::Chart* chart : {ChartHist, Chart2}) chart->showCrossCursor(position, pen);
+    for (platform::Chart* chart : {ChartHist, Chart2})
+        chart->showCrossCursor(position, pen, Hist.flags.horizontalCursor);
     Var.CursorX = position.x();
     Var.CursorY = position.y();
     for (int graph : {1, 2}) {

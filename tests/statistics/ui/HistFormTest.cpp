@@ -20,12 +20,14 @@
 #include <functional>
 
 #include "analysis/ui/AnalysisTestSupport.h"
+#include "common/NumberText.h"
 #include "common/ui/ProgramPrinter.h"
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "platform/Chart.h"
+#include "platform/ColorButton.h"
 #include "platform/NumericEdit.h"
 #include "statistics/HistogramExport.h"
 #include "statistics/HistogramFixture.h"
@@ -450,6 +452,17 @@ TEST_F(HistForm, ThePreviewBuildsTheLetterLayoutForAnyOtherFormat) {
             EXPECT_LE(item->geometry.right(), a4->bandWidthMm() + 1e-9);
             EXPECT_LE(item->geometry.bottom(), band->height + 1e-9);
         }
+}
+
+TEST_F(HistForm, AParameterButtonRecomputesItsGraph) {
+    THistForm& window = Open();
+    window.ParameterButton(1, 2)->click();
+    EXPECT_EQ(Var.Channel1, 2);
+    EXPECT_EQ(window.ChartHist->bottomAxis().title(), "Heart Rate (bpm)");
+    EXPECT_EQ(window.SGrid1->item(0, 0)->text(), "   HR");
+    EXPECT_EQ(Text(window, "LabelMean"),
+              QString::fromStdString(FixedText(Hist.slotResults[2].moments->mean, 3)));
+    EXPECT_EQ(Text(window, "LabelMean2"), "117.850");
 }
 
 TEST_F(HistForm, TheOtherLaunchersSwitchWithoutPassingData) {
