@@ -30,7 +30,11 @@
 //   (a named group makes its buttons exclusive), AddToolCombo, AddToolSpinEdit, AddToolLabel,
 //   AddToolCheckBox. They follow the launchers left to right and wrap to a further tool-bar row
 //   when the window is too narrow; ToolbarBottom() then moves down. Own menus: AddDisplayMenu
-//   (placed before "Analyse").
+//   (placed before "Analyse") and AddMenuItem (its shortcut acts in the whole main window).
+// - Charts and layout: make the charts as children of Client() and hand them to SetCharts;
+//   Recompute() is Gumbi's tail, ApplyOwnSettings() Opcija's, LayOut() places the window's
+//   components below ToolbarBottom() beside the parameter columns (Panel3 gets room on the
+//   right); CreationSteps() and CreationFinished() are the window's creation steps.
 // - Command lock (measurement and t-test modes): LockCommands(names) disables the named tool
 //   buttons, menu items and menus (ParameterButtonNames() and LauncherButtonNames() list the
 //   frame's); UnlockCommands() restores each to exactly the state it had before.

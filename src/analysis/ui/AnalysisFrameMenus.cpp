@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <set>
+#include <stdexcept>
+#include <string>
 #include <tuple>
 
 #include "analysis/ui/AnalysisFrame.h"
@@ -102,6 +105,13 @@ void TAnalysisFrame::BuildMenus() {
 void TAnalysisFrame::BuildReportItems(QMenu& file) {
     const std::vector<AnalysisReport> reports =
         traits_.reports.empty() ? std::vector<AnalysisReport>{AnalysisReport{}} : traits_.reports;
+    // A further report that kept the first report's command names would shadow its commands.
+    std::set<std::string> names;
+    for (const AnalysisReport& spec : reports)
+        for (const ReportCommand* command : {&spec.print, &spec.preview})
+            for (const char* name : {command->button, command->item})
+                if (*name && !names.insert(name).second)
+                    throw std::logic_error(std::string("Two report commands are named ") + name);
     for (std::size_t k = 0; k < reports.size(); ++k) {
         const int report = static_cast<int>(k);
         const AnalysisReport& spec = reports[k];

@@ -700,6 +700,12 @@ TEST_F(AnalysisFrameServices, ReportCommandsCarryTheWindowsNamesCaptionsAndHints
     EXPECT_EQ(window.ToolButton("SpeedButton4")->toolTip(), "Print Table Preview");
 }
 
+TEST_F(AnalysisFrameServices, ASecondReportMustNameItsOwnCommands) {
+    AnalysisWindowTraits traits = TestAnalysisWindow::TraitsOf(Launcher::Trend);
+    traits.reports[1].print = traits.reports[0].print;
+    EXPECT_THROW(TAnalysisFrame{traits}, std::logic_error);
+}
+
 TEST_F(AnalysisFrameServices, TheExportOpensAtTheRememberedFilterAndRemembersTheChosenOne) {
     TestAnalysisWindow& window = Open();
     struct Case {
