@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QMenu>
-#include <QMenuBar>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -33,23 +32,14 @@ AnalysisWindowTraits HistTraits() {
     traits.formName = "HistForm";
     traits.caption = kHistFormCaption;
     traits.settingsPage = kHistSettingsPage;
-    traits.reportTitle = kHistReportTitle;
     traits.chartCount = 2;
+    AnalysisReport report;
+    report.title = kHistReportTitle;
+    report.layouts = HistReportLayouts();
+    traits.reports = {report};
+    traits.autoScaleBox = AutoScaleBoxSpec{"CheckYAuto", "X AutoScale", true, true};
     return traits;
 }
-
-// The colour edits of the histogram page of the settings window and their display-set slots.
-constexpr std::pair<const char*, int> kPreferenceColours[] = {
-    {"Edit147", 146}, {"Edit148", 147}, {"Edit149", 148}, {"Edit150", 149},
-    {"Edit151", 150}, {"Edit152", 151}, {"Edit153", 152}, {"Edit154", 153},
-    {"Edit155", 154}, {"Edit156", 155}, {"Edit157", 156},
-};
-constexpr std::pair<const char*, int> kPreferenceChecks[] = {
-    {"CheckHNB", 158}, {"CheckHGV", 159}, {"CheckHWP", 160},
-    {"CheckRG", 161},  {"CheckPV", 162},  {"CheckHWG", 163},
-};
-constexpr std::pair<const char*, int> kPreferenceLists[] = {{"ComboHGrad", 157},
-                                                            {"ComboPattern", 164}};
 
 }  // namespace
 
@@ -59,19 +49,15 @@ THistForm::THistForm(QWidget* parent) : TAnalysisFrame(HistTraits(), parent) {
     BuildValuePanel();
     BuildClassTables();
     BuildGraphMenu();
-    // This window's print items carry the short captions.
-    MenuItem("FilePrintItem")->setText("&Print");
-    MenuItem("FilePrintPreviewItem")->setText("Print Pre&view");
+    CheckYAuto = AutoScaleBox();
+    CheckYAuto->setToolTip("X Axis Autoscale");
 }
 
 void THistForm::CreationSteps() {
     const platform::BusyCursor busy;
-    Var.AutoScaleBoxReady = 0;
-    CheckYAuto->setChecked(Var.YAutoScale == 1);
     SGrid1->hide();
     SGrid2->hide();
     AnalysisBeatRange();
-    Var.AutoScaleBoxReady = 1;
 }
 
 void THistForm::CreationFinished() {
@@ -106,21 +92,6 @@ void THistForm::AfterDisplaySetChange() {
 void THistForm::AfterPreferences(bool accepted) {
     if (accepted) RecomputeBothGraphs(false);
     NarisiHist();
-}
-
-void THistForm::FillPreferencesPage(QDialog& settings) {
-    const DisplaySet& set = ActiveSet();
-    for (const auto& [name, slot] : kPreferenceColours)
-        if (QWidget* edit = settings.findChild<QWidget*>(name)) {
-            QPalette palette = edit->palette();
-            palette.setColor(QPalette::Base, platform::ColorFromDisplaySet(set[slot]));
-            edit->setPalette(palette);
-        }
-    for (const auto& [name, slot] : kPreferenceChecks)
-        if (auto* check = settings.findChild<QCheckBox*>(name)) check->setChecked(set[slot] == 1);
-    for (const auto& [name, slot] : kPreferenceLists)
-        if (QWidget* list = settings.findChild<QWidget*>(name))
-            list->setProperty("currentIndex", set[slot]);
 }
 
 void THistForm::Recompute() {
@@ -158,9 +129,7 @@ void THistForm::RecomputeBothGraphs(bool rescanSeries) {
     }
 }
 
-void THistForm::CheckYAutoClick() {
-    if (Var.AutoScaleBoxReady != 1) return;
-    Var.YAutoScale = CheckYAuto->isChecked() ? 1 : 0;
+void THistForm::AutoScaleChanged(bool) {
     RecomputeBothGraphs(false);
 }
 
@@ -191,37 +160,24 @@ std::optional<TextExportFormat> THistForm::ExportFormat() const {
     return TextExportFormat{kHistogramExportFilter, kHistogramExportExtension};
 }
 
-void THistForm::WriteTextExport(const std::string& path) {
+void THistForm::WriteTextExport(const std::string& path, int) {
     for (platform::Chart* chart : {ChartHist, Chart2}) chart->update();
     WriteHistogramExport(path, CollectHistogramExport(Var, Hist));
 }
 
-std::unique_ptr<platform::ReportLayout> THistForm::CreateReportLayout(ReportPaper paper) const {
-    return paper == ReportPaper::A4 ? THistQRForm() : THistQRLForm();
-}
-
-void THistForm::FillReport(platform::ReportLayout& layout) {
+void THistForm::FillReport(int, platform::ReportLayout& layout) {
     FillHistReport(layout, HistogramReport(CollectHistogramExport(Var, Hist), Var));
 }
 
 void THistForm::BuildGraphMenu() {
-    // The frame builds its menus while it is constructed, before this window's hooks exist, so
-    // the "&Graph" menu goes in afterwards, between "&File" and "Analyse".
-    auto* bar = findChild<QMenuBar*>("MainMenu");
-    auto* analyse = bar->findChild<QMenu*>("Analyse1");
-    auto* graphMenu = new QMenu("&Graph", bar);
-    bar->insertMenu(analyse->menuAction(), graphMenu);
-    QMenu& graph = *graphMenu;
-    graph.setObjectName("Graph1");
+    QMenu& graph = *AddDisplayMenu("&Graph", "Graph1");
     QMenu& show = *graph.addMenu("&Show");
     show.setObjectName("Show1");
     auto add = [this](QMenu& into, const char* name, const char* caption,
                       void (THistForm::*handler)(), bool checkable) {
-        QAction* item = into.addAction(caption);
-        item->setObjectName(name);
+        QAction* item =
+            AddMenuItem(into, name, caption, {}, [this, handler] { (this->*handler)(); });
         item->setCheckable(checkable);
-        connect(item, &QAction::triggered, this, handler);
-        return item;
     };
     add(show, "Bar1", "&Bar", &THistForm::Bar1Click, true);
     add(show, "Line1", "&Line", &THistForm::Line1Click, true);

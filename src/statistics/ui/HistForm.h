@@ -55,8 +55,6 @@ class THistForm : public TAnalysisFrame {
     // The class-interval dialog.
     void SetBarWidth1Click();
     void SpinEdit1Change(int percent);
-    // "X AutoScale": acts only while AutoScaleBoxReady is 1.
-    void CheckYAutoClick();
     // The cursor line over both charts and the read-out, for a mouse position on either chart.
     void ChartMouseMove(QPoint position);
 
@@ -64,7 +62,7 @@ class THistForm : public TAnalysisFrame {
     platform::Chart* Chart2 = nullptr;     // Graph2
     QTableWidget* SGrid1 = nullptr;
     QTableWidget* SGrid2 = nullptr;
-    QCheckBox* CheckYAuto = nullptr;
+    QCheckBox* CheckYAuto = nullptr;  // "X AutoScale", the frame's autoscale box
     QSpinBox* SpinEdit1 = nullptr;
 
     // The value label of `name` ("LabelMean", "LabelMean2", ..); nullptr when there is none.
@@ -74,16 +72,16 @@ class THistForm : public TAnalysisFrame {
     void CreationSteps() override;
     void CreationFinished() override;
     void Recompute() override;
+    // "X AutoScale" (acting only while AutoScaleBoxReady is 1): the x ranges and both graphs.
+    void AutoScaleChanged(bool ticked) override;
     std::optional<ChartStyleSlots> StyleSlots(int graph) const override;
     void ApplyOwnSettings() override;
     void AfterDisplaySetChange() override;
     void AfterPreferences(bool accepted) override;
-    void FillPreferencesPage(QDialog& settings) override;
     void LayOut() override;
     std::optional<TextExportFormat> ExportFormat() const override;
-    void WriteTextExport(const std::string& path) override;
-    std::unique_ptr<platform::ReportLayout> CreateReportLayout(ReportPaper paper) const override;
-    void FillReport(platform::ReportLayout& layout) override;
+    void WriteTextExport(const std::string& path, int filterIndex) override;
+    void FillReport(int report, platform::ReportLayout& layout) override;
 
   private:
     // The five series of a graph, by role.

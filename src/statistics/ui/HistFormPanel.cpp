@@ -2,12 +2,10 @@
 // edit, the value panel with the cursor read-out, the class tables over the charts, and the
 // layout of them all.
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -100,26 +98,14 @@ void THistForm::BuildToolButtons() {
         {"sbTseg", "Set Class Interval", ToolGlyph::ClassInterval, &THistForm::SetBarWidth1Click,
          false},
     };
-    QAbstractButton* last = nullptr;
     for (const ToolSpec& tool : tools) {
-        last = AddToolButton(tool.name, tool.hint, ToolIcon(tool.glyph));
-        last->setCheckable(tool.toggle);
-        connect(last, &QAbstractButton::clicked, this, tool.handler);
+        QAbstractButton* button = tool.toggle
+                                      ? AddToggleButton(tool.name, tool.hint, ToolIcon(tool.glyph))
+                                      : AddToolButton(tool.name, tool.hint, ToolIcon(tool.glyph));
+        connect(button, &QAbstractButton::clicked, this, tool.handler);
     }
-    QWidget* bar = last->parentWidget();
-    auto* caption = new QLabel("% Bar Width", bar);
-    caption->setObjectName("Label1");
-    caption->adjustSize();
-    caption->move(last->geometry().right() + 8,
-                  (last->height() - caption->height()) / 2 + last->y());
-    SpinEdit1 = new QSpinBox(bar);
-    SpinEdit1->setObjectName("SpinEdit1");
-    SpinEdit1->setRange(25, 100);
-    SpinEdit1->setSingleStep(25);
-    SpinEdit1->setValue(100);
-    // The arrows change the width; typing does not.
-    SpinEdit1->findChild<QLineEdit*>()->setReadOnly(true);
-    SpinEdit1->setGeometry(caption->geometry().right() + 4, last->y() + 4, 56, last->height() - 8);
+    AddToolLabel("Label4", "% Bar Width");
+    SpinEdit1 = AddToolSpinEdit("SpinEdit1", "Bar Width", 25, 100, 25, 100);
     connect(SpinEdit1, &QSpinBox::valueChanged, this, &THistForm::SpinEdit1Change);
 }
 
@@ -135,13 +121,6 @@ void THistForm::BuildValuePanel() {
         grid->setContentsMargins(6, 4, 6, 4);
         grid->setVerticalSpacing(2);
         int row = 0;
-        if (graph == 1) {
-            CheckYAuto = new QCheckBox("X AutoScale", group);
-            CheckYAuto->setObjectName("CheckYAuto");
-            CheckYAuto->setToolTip("X Axis Autoscale");
-            connect(CheckYAuto, &QCheckBox::toggled, this, &THistForm::CheckYAutoClick);
-            grid->addWidget(CheckYAuto, row++, 0, 1, 2);
-        }
         for (const PanelRow& entry : kPanelRows) {
             auto* caption = new QLabel(entry.caption, group);
             if (!entry.label) {

@@ -56,29 +56,22 @@ void AddGraph(ReportBand& band, const char* chart, const HistogramReportMemos& m
     }
 }
 
-std::unique_ptr<ReportLayout> HistReportLayout(PaperSize paper) {
-    auto layout = std::make_unique<ReportLayout>(paper, PaperOrientation::Portrait);
-    layout->title = kHistReportTitle;
-    layout->margins = kMargins;
-    AddReportHeader(*layout);
-    AddReportFooter(*layout);
-    const double height = ReportDetailHeight(*layout);
-    ReportBand& detail = layout->addBand(BandKind::Detail, height);
-    const double width = layout->bandWidthMm();
+// Below the shared header: the two charts, each over its memos.
+void AddDetail(ReportLayout& layout) {
+    const double height = ReportDetailHeight(layout);
+    ReportBand& detail = layout.addBand(BandKind::Detail, height);
+    const double width = layout.bandWidthMm();
     const double graphHeight = (height - 6) / 2;
     AddGraph(detail, "QRChart1", kHistReportMemos[0], 2, graphHeight, width);
     AddGraph(detail, "QRChart2", kHistReportMemos[1], 4 + graphHeight, graphHeight, width);
-    return layout;
 }
 
 }  // namespace
 
-std::unique_ptr<ReportLayout> THistQRForm() {
-    return HistReportLayout(PaperSize::A4);
-}
-
-std::unique_ptr<ReportLayout> THistQRLForm() {
-    return HistReportLayout(PaperSize::Letter);
+const ReportLayoutPair& HistReportLayouts() {
+    static const ReportLayoutPair pair{kHistReportA4, kHistReportLetter, PaperOrientation::Portrait,
+                                       kMargins, AddDetail};
+    return pair;
 }
 
 void FillHistReport(ReportLayout& layout, const AnalysisReportTexts& texts) {

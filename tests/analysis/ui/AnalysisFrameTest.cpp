@@ -788,7 +788,9 @@ TEST_F(AnalysisFrameServices, ToggleGroupsAreExclusiveAndTheSpinEditTakesNoTypin
 }
 
 TEST_F(AnalysisFrameServices, TheLockDisablesTheNamedCommandsAndRestoresExactlyTheEarlierStates) {
+    AnalysisWindowFactory histogram = RegisterAnalysisWindow(Launcher::Histogram, {});
     TestAnalysisWindow& window = Open();
+    RegisterAnalysisWindow(Launcher::Histogram, std::move(histogram));
     // Disabled for other reasons before the lock: a launcher without a window and a tool the
     // window itself disabled.
     window.ToolButton("sbYscale")->setEnabled(false);
