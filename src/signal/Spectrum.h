@@ -78,7 +78,21 @@ class TSpectrum : public TMarkLists {
     // bin becomes a finite value; the spectrum is never left half converted.
     void ToDecibel(bool absolute, double base, double range);
 
+    // Distortion measures from the current marks (the lowest-frequency mark is the fundamental)
+    // and the bins outside PeakWidth around each mark. Each result is 0 when there are no marks
+    // or the measure cannot be computed. They leave the marks sorted by frequency, except
+    // CalcNoise and CalcNF, which leave them sorted by amplitude.
+    void CalcTHD(int harmonics);  // THDValue, percent, from the first `harmonics` marks
+    void CalcNoise();             // THDNoiseValue, percent: harmonics and noise bins
+    void CalcSNR();               // SNRValue, dB
+    void CalcSINAD();             // SINADValue, dB
+    void CalcSFDR();              // SFDRValue, dB: largest against second largest mark
+    void CalcNF();                // NFValue, dB
+
   private:
+    // The bins lo(g) and hi(g) that bound the peak of the mark at frequency g.
+    int PeakLow(double frequency) const;
+    int PeakHigh(double frequency) const;
     void PolarToComplex(double (*magnitude)(double));
     void ComplexToPolar(bool squared);
     void ScaleByAngularFrequency(bool divide);
