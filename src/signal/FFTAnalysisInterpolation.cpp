@@ -66,8 +66,10 @@ double TFFTAnalysis::QuinnOffset(double frequency, bool second) {
     const std::complex<double> x0(centre.re, centre.im);
     const double norm = std::norm(x0);
     if (norm == 0) throw EZeroDivide();
-    const double alphaAbove = (std::complex<double>(above.re, above.im) * std::conj(x0)).real() / norm;
-    const double alphaBelow = (std::complex<double>(below.re, below.im) * std::conj(x0)).real() / norm;
+    const double alphaAbove =
+        (std::complex<double>(above.re, above.im) * std::conj(x0)).real() / norm;
+    const double alphaBelow =
+        (std::complex<double>(below.re, below.im) * std::conj(x0)).real() / norm;
     // Both are estimates of the offset: from the bin below and from the bin above.
     const double dBelow = alphaBelow / (1 - alphaBelow);
     const double dAbove = -alphaAbove / (1 - alphaAbove);

@@ -37,8 +37,8 @@ double AmplitudeOf(TSpectrumType type, double value) {
 // The bins hold the transform X' of the reversed record; an amplitude type holds |X'| with the
 // phase p = 450 - arg X' + 180 k / L degrees (L bins). With n samples, X'_k = e^(2 pi i k / n)
 // conj(X_k) for a real record and X'_k = e^(2 pi i k / n) X_(-k) for a complex one.
-std::vector<std::complex<double>> TimeOrderTransform(const TSpectrum& spectrum,
-                                                     TSpectrumType type, bool complexRecord) {
+std::vector<std::complex<double>> TimeOrderTransform(const TSpectrum& spectrum, TSpectrumType type,
+                                                     bool complexRecord) {
     const int bins = spectrum.Length();
     const int n = complexRecord ? bins : 2 * bins;
     std::vector<std::complex<double>> transform(complexRecord ? n : bins);

@@ -56,8 +56,8 @@ double TFFTAnalysis::Amplt(double frequency) {
     if (workSignal_.Length() == 0) throw EZeroDivide();
     // The scale of the bins: 2 G |X| / N for a real record (both halves of the spectrum fold
     // into one), G |X| / N for a complex one.
-    const double c = WindowGain() * (complexInput_ ? 1.0 : 2.0) * zeroPadding_ /
-                     workSignal_.Length();
+    const double c =
+        WindowGain() * (complexInput_ ? 1.0 : 2.0) * zeroPadding_ / workSignal_.Length();
     const double power = (c * x.re) * (c * x.re) + (c * x.im) * (c * x.im);
     double value = 0;
     switch (spectrumType_) {
