@@ -1,6 +1,8 @@
 // The spectrum of a time signal: values per bin, the frequency axis and distortion results.
 #pragma once
 
+#include <vector>
+
 #include "signal/MarkList.h"
 #include "signal/SignalMemory.h"
 
@@ -93,6 +95,9 @@ class TSpectrum : public TMarkLists {
     // The bins lo(g) and hi(g) that bound the peak of the mark at frequency g.
     int PeakLow(double frequency) const;
     int PeakHigh(double frequency) const;
+    // The sum of f(Re[i]) over the bins below the first peak, between neighbouring peaks and
+    // above the last; `inner` 0 takes the peaks' bounds in, 1 leaves them out.
+    double NoiseBetweenPeaks(const std::vector<TMark>& marks, int inner, double (*f)(double)) const;
     void PolarToComplex(double (*magnitude)(double));
     void ComplexToPolar(bool squared);
     void ScaleByAngularFrequency(bool divide);

@@ -47,26 +47,37 @@ double Magnitude(double v) {
     return std::abs(v);
 }
 
-// The noise of the bins between the peaks: below the first, between neighbours and above the
-// last. `inner` 0 takes the peak bounds themselves, 1 leaves them out.
-template <typename Low, typename High, typename F>
-double NoiseBetweenPeaks(const double* re, int length, const std::vector<TMark>& marks, Low low,
-                         High high, int inner, F f) {
-    double sum = SumBins(re, length, 0, low(marks.front().Frequency) - 1, f);
-    for (std::size_t j = 0; j + 1 < marks.size(); ++j)
-        sum += SumBins(re, length, high(marks[j].Frequency) + inner,
-                       low(marks[j + 1].Frequency) - inner, f);
-    return sum + SumBins(re, length, high(marks.back().Frequency) + inner, length - 1, f);
+// Sorts the marks by amplitude and adds f(amplitude) of every mark but the largest to `sum`;
+// returns the largest amplitude.
+double AddSmallerMarks(TMarkList& list, double& sum, double (*f)(double)) {
+    SortMarks(list, kByAmplitude);
+    const std::vector<TMark> marks = MarksOf(list);
+    for (std::size_t k = 0; k + 1 < marks.size(); ++k) sum += f(marks[k].Amplitude);
+    return marks.back().Amplitude;
 }
 
 }  // namespace
 
+// The bin of g -/+ half the peak width, kept just outside 0..Length-1 so that any frequency
+// converts to a bin.
 int TSpectrum::PeakLow(double frequency) const {
-    return static_cast<int>(std::nearbyint((frequency - peakWidth_ * binWidth_ / 2) / binWidth_));
+    const double bin = std::nearbyint((frequency - peakWidth_ * binWidth_ / 2) / binWidth_);
+    return static_cast<int>(std::clamp(bin, -1.0, static_cast<double>(length_)));
 }
 
 int TSpectrum::PeakHigh(double frequency) const {
-    return static_cast<int>(std::nearbyint((frequency + peakWidth_ * binWidth_ / 2) / binWidth_));
+    const double bin = std::nearbyint((frequency + peakWidth_ * binWidth_ / 2) / binWidth_);
+    return static_cast<int>(std::clamp(bin, -1.0, static_cast<double>(length_)));
+}
+
+double TSpectrum::NoiseBetweenPeaks(const std::vector<TMark>& marks, int inner,
+                                    double (*f)(double)) const {
+    const double* re = Re();
+    double sum = SumBins(re, length_, 0, PeakLow(marks.front().Frequency) - 1, f);
+    for (std::size_t j = 0; j + 1 < marks.size(); ++j)
+        sum += SumBins(re, length_, PeakHigh(marks[j].Frequency) + inner,
+                       PeakLow(marks[j + 1].Frequency) - inner, f);
+    return sum + SumBins(re, length_, PeakHigh(marks.back().Frequency) + inner, length_ - 1, f);
 }
 
 void TSpectrum::CalcTHD(int harmonics) {
@@ -86,13 +97,9 @@ void TSpectrum::CalcNoise() {
     Measure(thdNoiseValue_, list, [&] {
         if (binWidth_ <= 0) return 0.0;
         SortMarks(list, kByFrequency);
-        const auto low = [this](double g) { return PeakLow(g); };
-        const auto high = [this](double g) { return PeakHigh(g); };
-        double sum = NoiseBetweenPeaks(Re(), length_, MarksOf(list), low, high, 0, Square);
-        SortMarks(list, kByAmplitude);
-        const std::vector<TMark> marks = MarksOf(list);
-        for (std::size_t k = 0; k + 1 < marks.size(); ++k) sum += Square(marks[k].Amplitude);
-        return 100 * std::sqrt(sum) / std::abs(marks.back().Amplitude);
+        double sum = NoiseBetweenPeaks(MarksOf(list), 0, Square);
+        const double largest = AddSmallerMarks(list, sum, Square);
+        return 100 * std::sqrt(sum) / std::abs(largest);
     });
 }
 
@@ -102,9 +109,7 @@ void TSpectrum::CalcSNR() {
         if (binWidth_ <= 0) return 0.0;
         SortMarks(list, kByFrequency);
         const std::vector<TMark> marks = MarksOf(list);
-        const auto low = [this](double g) { return PeakLow(g); };
-        const auto high = [this](double g) { return PeakHigh(g); };
-        const double noise = NoiseBetweenPeaks(Re(), length_, marks, low, high, 0, Magnitude);
+        const double noise = NoiseBetweenPeaks(marks, 0, Magnitude);
         double signal = 0;
         for (const TMark& mark : marks) signal += std::abs(mark.Amplitude);
         return 20 * std::log10(signal / noise);
@@ -116,14 +121,10 @@ void TSpectrum::CalcSINAD() {
     Measure(sinadValue_, list, [&] {
         if (binWidth_ <= 0) return 0.0;
         SortMarks(list, kByFrequency);
-        const auto low = [this](double g) { return PeakLow(g); };
-        const auto high = [this](double g) { return PeakHigh(g); };
-        double noise = NoiseBetweenPeaks(Re(), length_, MarksOf(list), low, high, 1, Magnitude);
-        SortMarks(list, kByAmplitude);
-        const std::vector<TMark> marks = MarksOf(list);
-        for (std::size_t k = 0; k + 1 < marks.size(); ++k) noise += std::abs(marks[k].Amplitude);
+        double noise = NoiseBetweenPeaks(MarksOf(list), 1, Magnitude);
+        const double largest = AddSmallerMarks(list, noise, Magnitude);
         SortMarks(list, kByFrequency);
-        return 20 * std::log10(marks.back().Amplitude / noise);
+        return 20 * std::log10(largest / noise);
     });
 }
 
