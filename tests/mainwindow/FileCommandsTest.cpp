@@ -3,9 +3,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <string>
 
 #include "common/TextFile.h"
+#include "gui_support/RegistrySandbox.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/TXTFileDlgForm.h"
@@ -149,6 +152,101 @@ TEST_F(FileCommands, CommandLineFileIsLoadedAtStart) {
     EXPECT_EQ(Var.DataFileName, path);
     // Loaded without the preview: the configured header offset applies.
     EXPECT_EQ(Var.LastBeatIndex, 102 - Var.FinometerOffset);
+}
+
+// A file opened without the open dialog is checked by both formats and loads in the one
+// that accepts it; a file neither accepts is refused with the message of the chosen format and
+// the loaded recording stays.
+TEST_F(FileCommands, AFileOpenedWithoutTheDialogLoadsInTheFormatThatAcceptsIt) {
+    const std::string finometer = Write("rec.OUT", FinometerText(200));
+    const std::string niccomo = ZELT_SOURCE_DIR "/ZELTsamples/Sample20min.TXT";
+    const std::string neither = Write("notes.txt", "just some notes\nnothing else\n");
+    struct Case {
+        const char* name;
+        const std::string& path;
+        uint8_t chosen;
+        int loadedFormat;  // 0: refused
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Finometer while Niccomo is chosen", finometer, 2, 1, nullptr},
+        {"Niccomo while Finometer is chosen", niccomo, 1, 2, nullptr},
+        {"neither, Finometer chosen", neither, 1, 0,
+         "Selected file is not a Finometer® OUT compatible file!"},
+        {"neither, Niccomo chosen", neither, 2, 0,
+         "Selected file is not a Niccomo® TXT compatible file!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(form_->FileNalozi(finometer, 1));  // a recording that must survive a refusal
+        dialogs_->messages.clear();
+        Var.ChosenInputFormat = c.chosen;
+        const bool loaded = form_->LoadCheckedFile(c.path, c.chosen, Var.FinometerOffset);
+        EXPECT_EQ(loaded, c.loadedFormat != 0);
+        EXPECT_EQ(Var.InputFormat, c.loadedFormat != 0 ? c.loadedFormat : 1);
+        EXPECT_EQ(Var.DataFileName, c.loadedFormat != 0 ? c.path : finometer);
+        EXPECT_EQ(Var.ChosenInputFormat, c.chosen);
+        if (c.message) {
+            ASSERT_EQ(dialogs_->messages.size(), 1u);
+            EXPECT_EQ(dialogs_->messages[0].text, c.message);
+        } else {
+            EXPECT_TRUE(dialogs_->messages.empty());
+        }
+    }
+    // The RR intervals of the Niccomo sample read as heart periods, not as ~5000 ms.
+    ASSERT_TRUE(form_->LoadCheckedFile(niccomo, 1, Var.FinometerOffset));
+    EXPECT_GT(Var.BeatSeries[1][10], 500.0f);
+    EXPECT_LT(Var.BeatSeries[1][10], 1500.0f);
+}
+
+// The preview and the checks read only the head of a file, and each preview line shows only
+// its start, so a file of one huge line previews at once.
+TEST_F(FileCommands, TheImportPreviewShowsTheStartOfEveryLineOfTheHead) {
+    const std::string path =
+        Write("huge.OUT", std::string(8 << 20, '7') + "\r\n" + FinometerText(40));
+    dialogs_->openAnswers = {Choice(path, 1), std::nullopt};
+    QString preview;
+    dialogs_->execAnswers = {[&](QDialog&) {
+        preview = TXTFileDlgForm->Memo1->toPlainText();
+        return int(QDialog::Accepted);
+    }};
+    form_->FileOpen();
+    const QStringList lines = preview.split('\n');
+    ASSERT_EQ(lines.size(), 32);  // 31 lines and "... etc. ..."
+    EXPECT_EQ(lines[0], QString(300, '7'));
+    EXPECT_EQ(lines[1], "");  // beyond the head that is read
+    ASSERT_EQ(dialogs_->messages.size(), 1u);
+    EXPECT_EQ(dialogs_->messages[0].text, "Selected file is not a Finometer® OUT compatible file!");
+}
+
+// Exports with eight header lines: the offset confirmed in the preview is kept in the settings,
+// so the same file opened from the command line after a restart reads no header line as a beat.
+TEST(FileOffset, TheConfirmedOffsetIsKeptForFilesOpenedWithoutThePreview) {
+    testing::RegistrySandbox sandbox;
+    ScriptedDialogsGuard dialogs;
+    QTemporaryDir dir;
+    std::string text = "Export of a monitor\r\n";
+    for (int line = 2; line <= 5; ++line) text += "note " + std::to_string(line) + " 12 34\r\n";
+    const std::string path = QDir(dir.path()).absoluteFilePath("eight.OUT").toStdString();
+    WriteFileAtomic(path, text + FinometerText(200));  // 5 + 3 header lines
+    {
+        auto form = CreateMainForm({});
+        dialogs->openAnswers = {platform::FileChoice{QString::fromStdString(path), 1}};
+        dialogs->execAnswers = {[](QDialog&) {
+            TXTFileDlgForm->HeaderEdit->setValue(8);
+            return int(QDialog::Accepted);
+        }};
+        form->FileOpen();
+        ASSERT_EQ(Var.LastBeatIndex, 199);
+        EXPECT_EQ(form->SystemIni().Value("Finometer Format", "offset"), "8");
+        Var.SaveSettings = 0;
+        form->close();
+    }
+    ResetVariable();
+    auto restarted = CreateMainForm({QString::fromStdString(path)});
+    EXPECT_EQ(Var.FinometerOffset, 8);
+    EXPECT_EQ(Var.LastBeatIndex, 199);
+    EXPECT_NE(Var.BeatSeries[1][0], 0.0f);
 }
 
 }  // namespace

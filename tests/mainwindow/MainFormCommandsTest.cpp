@@ -22,9 +22,8 @@
 
 #include "common/TextFile.h"
 #include "gui_support/FakePrintSystem.h"
+#include "gui_support/MainWindowFixture.h"
 #include "gui_support/PdfTools.h"
-#include "gui_support/RegistrySandbox.h"
-#include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/ActiveSettings.h"
 #include "mainwindow/ChartEditorDialog.h"
 #include "mainwindow/MainCommands.h"
@@ -44,8 +43,6 @@ namespace {
 
 using platform::MsgIcon;
 using testing::FakePrintSystemGuard;
-using testing::RegistrySandbox;
-using testing::ScriptedDialogsGuard;
 
 const QString kSample = ZELT_SOURCE_DIR "/ZELTsamples/Sample1h.OUT";
 
@@ -62,14 +59,11 @@ std::function<int(QDialog&)> Answer(std::function<void(T&)> fill) {
     };
 }
 
-class MainFormCommands : public ::testing::Test {
+class MainFormCommands : public testing::MainWindowFixture {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        form_ = CreateMainForm({});
-        form_->resize(1100, 720);
-        form_->show();
-        QCoreApplication::processEvents();
+        MainWindowFixture::SetUp();
     }
 
     // A copy of the one-hour sample named `name` in the test's folder, so that the commands
@@ -78,20 +72,6 @@ class MainFormCommands : public ::testing::Test {
         const QString path = dir_.filePath(name);
         QFile::copy(kSample, path);
         return path.toStdString();
-    }
-    void Load(const std::string& path) {
-        ASSERT_TRUE(form_->FileNalozi(path, 1));
-        QCoreApplication::processEvents();
-    }
-    QAction* Item(const char* name) const {
-        QAction* item = form_->MenuItem(name);
-        EXPECT_NE(item, nullptr) << name;
-        return item;
-    }
-    QAbstractButton* Button(const char* name) const {
-        QAbstractButton* button = form_->ToolButton(name);
-        EXPECT_NE(button, nullptr) << name;
-        return button;
     }
     QString TsegLabel() const { return form_->Panel5->TsegLabel->text(); }
     // The recent-files items shown, as their file names.
@@ -105,11 +85,8 @@ class MainFormCommands : public ::testing::Test {
         return form_->findChild<QAction*>(QString("HistoryItem%1").arg(place));
     }
 
-    RegistrySandbox sandbox_;
-    ScriptedDialogsGuard dialogs_;
     FakePrintSystemGuard printers_;
     QTemporaryDir dir_;
-    std::unique_ptr<TMainForm> form_;
 };
 
 TEST_F(MainFormCommands, EveryConnectedCommandIsOfferedOnceARecordingIsLoaded) {

@@ -16,8 +16,7 @@
 #include <QTest>
 
 #include "common/Errors.h"
-#include "gui_support/RegistrySandbox.h"
-#include "gui_support/ScriptedDialogs.h"
+#include "gui_support/MainWindowFixture.h"
 #include "mainwindow/EdZoomDlgForm.h"
 #include "mainwindow/IntroPanel.h"
 #include "mainwindow/MainForm.h"
@@ -32,36 +31,11 @@
 namespace zelt {
 namespace {
 
-using testing::RegistrySandbox;
-using testing::ScriptedDialogsGuard;
-
 const std::string kFinometerSample = ZELT_SOURCE_DIR "/ZELTsamples/Sample1h.OUT";
 const std::string kNiccomoSample = ZELT_SOURCE_DIR "/ZELTsamples/Sample20min.TXT";
 
-class TimeDiagrams : public ::testing::Test {
+class TimeDiagrams : public testing::MainWindowFixture {
   protected:
-    void SetUp() override {
-        form_ = CreateMainForm({});
-        form_->resize(1100, 720);
-        form_->show();
-        QCoreApplication::processEvents();
-    }
-
-    void Load(const std::string& path, int format) {
-        ASSERT_TRUE(form_->FileNalozi(path, format));
-        QCoreApplication::processEvents();
-    }
-
-    QAction* Item(const char* name) const {
-        QAction* item = form_->MenuItem(name);
-        EXPECT_NE(item, nullptr) << name;
-        return item;
-    }
-    QAbstractButton* Button(const char* name) const {
-        QAbstractButton* button = form_->ToolButton(name);
-        EXPECT_NE(button, nullptr) << name;
-        return button;
-    }
     platform::ColorButton* ParameterButton(const char* name) const {
         return form_->findChild<platform::ColorButton*>(name);
     }
@@ -75,10 +49,6 @@ class TimeDiagrams : public ::testing::Test {
     void Click(platform::Chart* chart, Qt::MouseButton button, QPoint pixel) {
         QTest::mouseClick(chart->findChild<QCustomPlot*>(), button, {}, pixel);
     }
-
-    RegistrySandbox sandbox_;
-    ScriptedDialogsGuard dialogs_;
-    std::unique_ptr<TMainForm> form_;
 };
 
 TEST_F(TimeDiagrams, BeforeALoadOnlyOpeningAndTheGeneralCommandsAreOffered) {

@@ -33,7 +33,7 @@ class ExitRules : public ::testing::Test {
         testing::FillProgramFolder(folder);
         Var.ProgramDir = folder.str();
     }
-    testing::TempFolder folder;
+    testing::TempDir folder;
 };
 
 struct ExitCase {
@@ -116,7 +116,7 @@ TEST(SystemCfgLines, TheDiscardTextFindsTheEntryWhereverItStands) {
          "[System]\nsavesett.=5\n[settings]\nsavesett.=1\n"},
         {"", 0, "[settings]\nsavesett.=0\n"},
     };
-    testing::TempFolder folder;
+    testing::TempDir folder;
     ResetVariable();
     Var.ProgramDir = folder.str();
     for (const Case& c : cases) {
@@ -130,7 +130,7 @@ TEST(SystemCfgLines, TheDiscardTextFindsTheEntryWhereverItStands) {
 }
 
 TEST(SystemCfgLines, HaveNoLimitOnTheirNumber) {
-    testing::TempFolder folder;
+    testing::TempDir folder;
     ResetVariable();
     Var.ProgramDir = folder.str();
     std::string text = "[settings]\nsavesett.=1\n";
