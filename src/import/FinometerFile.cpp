@@ -166,8 +166,13 @@ Recording ReadOUTData(std::string bytes, const SlotIntVector& columns, int offse
     float time = 0.0f;
     for (size_t i = 0; i < beats; ++i) {
         size_t lineIndex = header + i;
-        float interval =
-            reader.Read(LineAt(rec.RawText, rec.LineStarts, lineIndex), separator, rec, i);
+        float interval = 0.0f;
+        try {
+            interval =
+                reader.Read(LineAt(rec.RawText, rec.LineStarts, lineIndex), separator, rec, i);
+        } catch (const FieldOutOfRange& field) {
+            RefuseValueOutOfRange(lineIndex + 1, field.text);
+        }
         if (i > 0) time = NextBeatTime(time, interval, lineIndex + 1);
         rec.BeatTime[i] = time;
     }
