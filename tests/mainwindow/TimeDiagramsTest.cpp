@@ -405,6 +405,48 @@ TEST_F(TimeDiagrams, OkOnTheDialogAsFilledKeepsTheView) {
     EXPECT_EQ(Var.ViewEnd, Var.RecordDuration);
 }
 
+// A record longer than a day in h:m:s: the hours run on past 23, the dialog as filled keeps
+// the view, and a clock field refuses a fraction instead of cutting it.
+TEST_F(TimeDiagrams, TheClockOfTheZoomDialogCountsHoursBeyondADay) {
+    TEdZoomDlgForm& zoom = *EdZoomDlgForm;
+    const double end = 26 * 3600 + 9 * 60 + 26.5;  // 26:9:26 and a half second
+    zoom.recordDuration = end;
+    zoom.Fill(true, 3600, end);
+    EXPECT_EQ(zoom.MaxEditHH->text(), "26");
+    EXPECT_EQ(zoom.MaxEditMM->text(), "9");
+    EXPECT_EQ(zoom.MaxEditSS->text(), "26");
+    zoom.setResult(QDialog::Rejected);
+    zoom.OKBtn->click();
+    EXPECT_EQ(zoom.result(), QDialog::Accepted);
+    const ZoomWindow kept = ZoomWindowOf(zoom.Fields(), end);
+    EXPECT_EQ(kept.from, 3600.0);
+    EXPECT_EQ(kept.to, end);
+
+    struct Case {
+        platform::NumericEdit* edit;
+        const char* text;
+        const char* message;
+    };
+    const Case refused[] = {
+        {zoom.MaxEditSS, "20.5", "You must enter the value between 0 and 59!"},
+        {zoom.MinEditHH, "0.5", "You must enter the value between 0 and 26!"},
+        {zoom.MaxEditHH, "27", "You must enter the value between 0 and 26!"},
+    };
+    for (const Case& c : refused) {
+        zoom.Fill(true, 3600, end);
+        dialogs_->messages.clear();
+        c.edit->setText(c.text);
+        zoom.setResult(QDialog::Rejected);
+        zoom.OKBtn->click();
+        EXPECT_EQ(zoom.result(), QDialog::Rejected) << c.text;
+        ASSERT_EQ(dialogs_->messages.size(), 1u) << c.text;
+        EXPECT_EQ(dialogs_->messages[0].text, c.message);
+    }
+    zoom.Fill(true, 3600, end);
+    zoom.MaxEditHH->setText("25");
+    EXPECT_EQ(ZoomWindowOf(zoom.Fields(), end).to, 25 * 3600 + 9 * 60 + 26.0);
+}
+
 TEST_F(TimeDiagrams, XAutoScaleZoomsToTheWholeRecord) {
     Load(kFinometerSample, 1);
     dialogs_->execAnswers = {ZoomEntry("500", "100", true)};
