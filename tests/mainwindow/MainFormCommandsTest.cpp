@@ -9,14 +9,17 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -31,12 +34,15 @@
 #include "mainwindow/NetScapePreview.h"
 #include "mainwindow/PatientDlgForm.h"
 #include "mainwindow/ReadoutPanel.h"
+#include "mainwindow/TimedReport.h"
 #include "mainwindow/YscDlgForm.h"
 #include "mainwindow/tSegDlgForm.h"
 #include "model/Variable.h"
 #include "platform/Chart.h"
 #include "platform/NumericEdit.h"
 #include "platform/Registry.h"
+#include "platform/ReportChartCopy.h"
+#include "platform/ReportLayout.h"
 
 namespace zelt {
 namespace {
@@ -333,6 +339,34 @@ TEST_F(MainFormCommands, MissingHelpAndKVXProgramsAreAnnounced) {
     EXPECT_EQ(dialogs_->messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(dialogs_->messages[1].text, kKVXMissingText);
     EXPECT_FALSE(QFile::exists(dir_.filePath("Sample1h.KVH")));
+}
+
+// The logo of the report headers is the red curve alone on white: no grey panel, no axis
+// labels or ticks.
+TEST_F(MainFormCommands, TheReportLogoIsTheCurveAlone) {
+    Load(Copy("Sample1h.OUT"));
+    const auto layout = PrintForm1Click(*form_->Chart1, *form_->Chart4, *form_->Chart3, Var);
+    auto* copy = dynamic_cast<platform::ReportChartCopy*>(layout->chart("QRChart3").content());
+    ASSERT_NE(copy, nullptr);
+    QImage logo(640, 280, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    QPainter painter(&logo);
+    copy->chart().render(painter, QRectF(0, 0, 640, 280), QSize(320, 140));
+    painter.end();
+    int red = 0, neutral = 0;
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x) {
+            const QColor pixel = logo.pixelColor(x, y);
+            if (pixel == Qt::white) continue;
+            // The curve and its smoothed edges are red over white; grey or black is a panel, an
+            // axis, a tick or a label.
+            const int spread = std::max({pixel.red(), pixel.green(), pixel.blue()}) -
+                               std::min({pixel.red(), pixel.green(), pixel.blue()});
+            if (pixel.red() > pixel.green() + 30) ++red;
+            if (spread < 12 && pixel.red() < 245) ++neutral;
+        }
+    EXPECT_GT(red, 500);
+    EXPECT_EQ(neutral, 0);
 }
 
 }  // namespace
