@@ -447,6 +447,18 @@ TEST_F(TimeDiagrams, TheClockOfTheZoomDialogCountsHoursBeyondADay) {
     EXPECT_EQ(ZoomWindowOf(zoom.Fields(), end).to, 25 * 3600 + 9 * 60 + 26.0);
 }
 
+// Every read-out label shows its text whole, also the widest a read-out can hold.
+TEST_F(TimeDiagrams, TheReadOutsShowTheirWidestTextsWhole) {
+    Load(kFinometerSample, 1);
+    for (const char* name : {"DTime", "dY", "dY1", "Marker1Time", "Marker2Y", "tempT", "LTmax"})
+        form_->findChild<QLabel*>(name)->setText("-91597.05");
+    form_->findChild<QLabel*>("DTime")->setText("-1000000.0");
+    form_->Panel5->layout()->activate();
+    for (const QLabel* label : form_->Panel5->findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width())
+            << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+}
+
 TEST_F(TimeDiagrams, XAutoScaleZoomsToTheWholeRecord) {
     Load(kFinometerSample, 1);
     dialogs_->execAnswers = {ZoomEntry("500", "100", true)};
