@@ -154,6 +154,34 @@ TEST_F(FileCommands, CommandLineFileIsLoadedAtStart) {
     EXPECT_EQ(Var.LastBeatIndex, 102 - Var.FinometerOffset);
 }
 
+// A remembered channel whose slot the recording lacks moves down to the nearest present slot.
+TEST_F(FileCommands, AChannelTheRecordingLacksFallsToTheNearestPresentSlotBelow) {
+    const std::string finometer = Write("rec.OUT", FinometerText(200));
+    std::string niccomoText = "time\tACI\tHPD\tPWV\r\nunits\r\n";
+    for (int beat = 0; beat < 200; ++beat)
+        niccomoText += std::to_string(beat) + "\t1,5\t800\t7," + std::to_string(beat % 10) + "\r\n";
+    const std::string niccomo = Write("rec.TXT", niccomoText);  // slots 1, 11 and 14
+    struct Case {
+        const std::string& path;
+        int format;
+        int32_t channel1, channel2;
+        int32_t expected1, expected2;
+    };
+    const Case cases[] = {
+        {finometer, 1, 13, 14, 12, 12},
+        {finometer, 1, 5, 1, 5, 1},
+        {niccomo, 2, 10, 13, 1, 11},
+        {niccomo, 2, 14, 11, 14, 11},
+    };
+    for (const Case& c : cases) {
+        Var.Channel1 = c.channel1;
+        Var.Channel2 = c.channel2;
+        ASSERT_TRUE(form_->FileNalozi(c.path, c.format));
+        EXPECT_EQ(Var.Channel1, c.expected1) << c.path << " " << c.channel1;
+        EXPECT_EQ(Var.Channel2, c.expected2) << c.path << " " << c.channel2;
+    }
+}
+
 // A file opened without the open dialog is checked by both formats and loads in the one
 // that accepts it; a file neither accepts is refused with the message of the chosen format and
 // the loaded recording stays.

@@ -43,6 +43,22 @@ struct ExitCase {
     int questions;
 };
 
+// Comment lines of "ZELTSystem.cfg" are kept where they stood when the exit saves the keys
+// around them.
+TEST_F(ExitRules, CommentLinesSurviveTheSaveInTheirPlace) {
+    std::string cfg = ReadBytes(testing::InstallDir() + "/ZELTSystem.vmz");
+    const std::string comments = "; the upper graph\n# an older note\n";
+    cfg.insert(cfg.find("channel1="), comments);
+    WriteBytes(folder / "ZELTSystem.cfg", cfg);
+    SettingsStore store;
+    SettingsRepairs repairs;
+    store.Load(repairs);
+    Var.Channel1 = 7;
+    ASSERT_EQ(store.SaveOnExit([] { return true; }), ExitSaveRoad::SaveAll);
+    const std::string saved = ReadBytes(folder / "ZELTSystem.cfg");
+    EXPECT_NE(saved.find(comments + "channel1=7\n"), std::string::npos) << saved;
+}
+
 TEST_F(ExitRules, SaveSettingsDecidesWhichFilesChange) {
     for (const ExitCase& c :
          {ExitCase{0, false, ExitSaveRoad::SaveAll, 0},
