@@ -1,5 +1,6 @@
 // The main window's file commands driven through the scripted dialog seam.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "common/Errors.h"
 #include "common/TextFile.h"
 #include "gui_support/RegistrySandbox.h"
 #include "gui_support/ScriptedDialogs.h"
@@ -245,6 +247,26 @@ TEST_F(FileCommands, TheImportPreviewShowsTheStartOfEveryLineOfTheHead) {
     EXPECT_EQ(lines[1], "");  // beyond the head that is read
     ASSERT_EQ(dialogs_->messages.size(), 1u);
     EXPECT_EQ(dialogs_->messages[0].text, "Selected file is not a Finometer® OUT compatible file!");
+}
+
+// A path that is not a regular file is refused at once with a message that says so, on both
+// roads, and the loaded recording stays.
+TEST_F(FileCommands, APathThatIsNotARegularFileIsRefusedAtOnce) {
+    const std::string loaded = Write("rec.OUT", FinometerText(200));
+    ASSERT_TRUE(form_->FileNalozi(loaded, 1));
+    const std::string pipe = QDir(dir_.path()).absoluteFilePath("pipe.OUT").toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, dir_.path().toStdString()}) {
+        dialogs_->openAnswers = {Choice(path, 1)};
+        try {
+            form_->FileOpen();
+            ADD_FAILURE() << path << " was not refused";
+        } catch (const EInOutError& error) {
+            EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos);
+        }
+        EXPECT_THROW(form_->LoadCheckedFile(path, 1, Var.FinometerOffset), EInOutError);
+        EXPECT_EQ(Var.DataFileName, loaded);
+    }
 }
 
 // Exports with eight header lines: the offset confirmed in the preview is kept in the settings,
