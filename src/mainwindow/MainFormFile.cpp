@@ -80,8 +80,8 @@ void TMainForm::FileOpen() {
         Var.DataDir = FolderOf(path);
         Var.ChosenInputFormat = static_cast<uint8_t>(choice->filterIndex == 2 ? 2 : 1);
         pendingPath_ = path;
-        bool rejected = Var.ChosenInputFormat == 1 ? NaloziOUT() : NaloziNIC();
-        if (rejected) continue;
+        const bool accepted = Var.ChosenInputFormat == 1 ? NaloziOUT() : NaloziNIC();
+        if (!accepted) continue;
         FileNalozi(path, Var.ChosenInputFormat);
         return;
     }
@@ -100,21 +100,21 @@ bool TMainForm::NaloziOUT() {
     TXTFileDlgForm->HeaderEdit->setDecimals(0);
     TXTFileDlgForm->HeaderEdit->setRange(0, 100);
     TXTFileDlgForm->HeaderEdit->setValue(preview.headerCount);
-    if (platform::Dialogs().exec(*TXTFileDlgForm) != QDialog::Accepted) return true;
+    if (platform::Dialogs().exec(*TXTFileDlgForm) != QDialog::Accepted) return false;
     Var.FinometerOffset = static_cast<int32_t>(TXTFileDlgForm->HeaderEdit->value());
     // Kept for the files that later open without the preview (command line, Recent Files).
     SystemIni().WriteInteger("Finometer Format", "offset", Var.FinometerOffset);
     if (!FinometerLine31Valid(bytes)) {
         platform::ShowUserError(this, ToQ(FormatRefusalMessage(1, Var.FinometerExt)));
-        return true;
+        return false;
     }
-    return false;
+    return true;
 }
 
 bool TMainForm::NaloziNIC() {
-    if (NiccomoHeaderValid(ReadFileHead(pendingPath_, FormatCheckBytes))) return false;
+    if (NiccomoHeaderValid(ReadFileHead(pendingPath_, FormatCheckBytes))) return true;
     platform::ShowUserError(this, ToQ(FormatRefusalMessage(2, Var.FinometerExt)));
-    return true;
+    return false;
 }
 
 bool TMainForm::LoadCheckedFile(const std::string& path, int format, int32_t finometerOffset) {

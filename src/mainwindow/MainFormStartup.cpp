@@ -6,13 +6,13 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "app/Application.h"
 #include "common/Errors.h"
 #include "mainwindow/MainForm.h"
 #include "model/InstallCopies.h"
 #include "model/Variable.h"
 #include "model/Version.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtText.h"
 #include "platform/Registry.h"
@@ -35,7 +35,7 @@ void TMainForm::FormCreate(const QStringList& arguments) {
     } catch (const SettingsMissing&) {
         startAbandoned_ = true;
     } catch (const std::exception& error) {
-        Application::ShowException(error);
+        platform::ShowErrorBox(error);
     }
 }
 
@@ -143,7 +143,7 @@ void TMainForm::FormClose() {
     try {
         SaveSettingsOnClose();
     } catch (const std::exception& error) {
-        Application::ShowException(error);
+        platform::ShowErrorBox(error);
     }
     platform::SaveRecentFiles();
     platform::SaveWindowPlacement(*this);

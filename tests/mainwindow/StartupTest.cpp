@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "common/ui/SharedDialogs.h"
 #include "gui_support/FileBytes.h"
 #include "gui_support/RegistrySandbox.h"
 #include "gui_support/ReportSample.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/NetScapePreview.h"
-#include "mainwindow/SharedDialogs.h"
 #include "model/Variable.h"
 #include "platform/ReportPrinting.h"
 

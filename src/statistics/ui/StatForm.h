@@ -4,9 +4,9 @@
 // display-set and help commands, but no charts and no parameter buttons.
 #pragma once
 
+#include "analysis/ui/AnalysisFrame.h"
 #include "statistics/SummaryStatistics.h"
 #include "statistics/SummaryStatisticsGrid.h"
-#include "statistics/ui/AnalysisFrame.h"
 
 class QLabel;
 class QTableWidget;
@@ -37,10 +37,8 @@ class TStatForm : public TAnalysisFrame {
     void ApplyOwnSettings() override;
     void LayOut() override;
     std::optional<TextExportFormat> ExportFormat() const override;
-    void WriteTextExport(const std::string& path) override;
-    std::unique_ptr<platform::ReportLayout> CreateReportLayout(ReportPaper paper) const override;
-    void FillReport(platform::ReportLayout& layout) override;
-    void FillPreferencesPage(QDialog& settings) override;
+    void WriteTextExport(const std::string& path, int filterIndex) override;
+    void FillReport(int report, platform::ReportLayout& layout) override;
     // A display-set change only recolours the table; it is not rebuilt.
     void AfterPreferences(bool) override {}
 
