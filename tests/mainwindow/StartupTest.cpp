@@ -13,6 +13,7 @@
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/NetScapePreview.h"
+#include "mainwindow/OpenPreview.h"
 #include "model/Variable.h"
 #include "platform/ReportPrinting.h"
 
@@ -21,14 +22,6 @@ namespace {
 
 using testing::FileBytes;
 using testing::WriteFileBytes;
-
-TfrmNetScapePreview* VisiblePreview() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* preview = qobject_cast<TfrmNetScapePreview*>(widget);
-            preview && preview->isVisible())
-            return preview;
-    return nullptr;
-}
 
 // The settings files of a program folder with their bytes.
 std::map<QString, QByteArray> SettingsFiles(const QString& folder) {
@@ -255,10 +248,10 @@ TEST(Startup, ClosingTheMainWindowClosesAnOpenPreview) {
     bool previewSeen = false;
     bool previewLeftOpen = false;
     QTimer::singleShot(0, [&] {
-        previewSeen = VisiblePreview() != nullptr;
+        previewSeen = testing::OpenPreview() != nullptr;
         form->close();
         QCoreApplication::processEvents();
-        if (TfrmNetScapePreview* left = VisiblePreview()) {
+        if (TfrmNetScapePreview* left = testing::OpenPreview()) {
             previewLeftOpen = true;
             left->close();
         }
