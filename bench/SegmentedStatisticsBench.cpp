@@ -1,12 +1,9 @@
 // The computation behind the segmented statistics window on the largest recording in 5-second
-// segments (about 18,700 of them): the statistics of every slot with the segment tables the
-// window reads, and the nearest-segment search of one mouse move over every segment.
+// segments (about 18,200 of them): the statistics of every slot with the segment tables the
+// window reads.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "LargestRecording.h"
-#include "statistics/NearestPoint.h"
 #include "statistics/SegmentedStatistics.h"
 
 namespace {
@@ -24,19 +21,5 @@ void BM_SegmentedStatisticsLargestRecording(benchmark::State& state) {
     state.counters["segments"] = data.SegmentCount();
 }
 BENCHMARK(BM_SegmentedStatisticsLargestRecording)->Unit(benchmark::kMillisecond);
-
-// One pick point per segment across a chart 1200 pixels wide.
-void BM_NearestSegmentOfOneMouseMove(benchmark::State& state) {
-    const int segments = 18720;
-    std::vector<zelt::PixelPoint> points(segments);
-    for (int i = 0; i < segments; ++i)
-        points[static_cast<std::size_t>(i)] = {60.0 + 1200.0 * i / segments, 200.0 + (i * 37) % 90};
-    double x = 60;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(zelt::NearestPointIndex(points, {x, 240}));
-        x = x >= 1260 ? 60 : x + 7;
-    }
-}
-BENCHMARK(BM_NearestSegmentOfOneMouseMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

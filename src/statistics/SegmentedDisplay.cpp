@@ -69,8 +69,10 @@ ChartExtents SegmentChartExtents(std::span<const float> source, std::span<const 
     extents.sd = ExtentOf(sd);
     const auto upper = ShiftedExtent(mean, sd, 1);
     const auto lower = ShiftedExtent(mean, sd, -1);
+    // The error bars stand on zero.
     if (upper && extents.mean)
-        extents.meanPlusSD = ValueExtent{extents.mean->minimum, upper->maximum};
+        extents.meanPlusSD =
+            ValueExtent{std::min(0.0, extents.mean->minimum), std::max(0.0, upper->maximum)};
     if (upper && lower) extents.meanPlusMinusSD = ValueExtent{lower->minimum, upper->maximum};
     return extents;
 }

@@ -60,7 +60,7 @@ std::optional<ValueExtent> ShiftedExtent(std::span<const double> mean, std::span
                                          double sign);
 
 // The extents of the five value series of one chart, as each series reports them: the source,
-// the error bars (mean up to mean + SD), the two-sided whiskers, the means and the SDs.
+// the error bars (from zero up to mean + SD), the two-sided whiskers, the means and the SDs.
 struct ChartExtents {
     std::optional<ValueExtent> source, meanPlusSD, meanPlusMinusSD, mean, sd;
 };

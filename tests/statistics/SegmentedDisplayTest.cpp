@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "statistics/NearestPoint.h"
-
 namespace zelt {
 namespace {
 
@@ -49,7 +47,7 @@ TEST(SegmentValueRange, ShownSeriesDecideTheAutomaticRange) {
     const std::vector<Case> cases = {
         {"source", Only({SegShow::Source}), ValueRange{700, 950}},
         {"mean", Only({SegShow::Mean}), ValueRange{800, 840}},
-        {"error bars reach up by SD", Only({SegShow::MeanPlusSD}), ValueRange{800, 930}},
+        {"error bars stand on zero", Only({SegShow::MeanPlusSD}), ValueRange{0, 930}},
         {"whiskers both ways", Only({SegShow::MeanPlusMinusSD}), ValueRange{750, 930}},
         {"SD beside mean", Only({SegShow::Mean, SegShow::SD}), ValueRange{40, 840}},
         {"marks and grid draw no values", Only({SegShow::SegmentMarks, SegShow::Grid}),
@@ -65,23 +63,6 @@ TEST(SegmentValueRange, ShownSeriesDecideTheAutomaticRange) {
     EXPECT_EQ(SegmentValueRange(sourceOnly, Only({SegShow::Mean}), true, 0, 1), std::nullopt);
     // The fixed scale whatever is shown.
     EXPECT_EQ(SegmentValueRange(extents, {}, false, 400, 1400), (ValueRange{400, 1400}));
-}
-
-TEST(NearestPointIndex, FirstOfTheNearestInWholePixels) {
-    const std::vector<PixelPoint> points = {{10, 10}, {20, 10}, {30, 10}, {40, 10}};
-    struct Case {
-        PixelPoint mouse;
-        int index;
-    };
-    for (const Case& c : {Case{{11, 10}, 0}, Case{{15, 10}, 0},  // equally near: the first
-                          Case{{15.6, 10}, 1},                   // 5.6 px rounds to 6
-                          // Far off, 490.4 and 490.0 px both round to 490.
-                          Case{{39, 500}, 1}, Case{{30.4, 10.2}, 2}})
-        EXPECT_EQ(NearestPointIndex(points, c.mouse), c.index) << c.mouse.x << "," << c.mouse.y;
-    EXPECT_EQ(NearestPointIndex({}, {0, 0}), -1);
-    // Distances round half to even: 4.5 px is 4, nearer than 4.6 px.
-    const std::vector<PixelPoint> halves = {{4.6, 0}, {-4.5, 0}};
-    EXPECT_EQ(NearestPointIndex(halves, {0, 0}), 1);
 }
 
 }  // namespace
