@@ -1,12 +1,15 @@
 #include "statistics/ui/StatisticsWindows.h"
 
 #include "analysis/ui/AnalysisWindows.h"
+#include "statistics/ui/SegStatForm.h"
 #include "statistics/ui/StatForm.h"
 
 namespace zelt {
 
 void RegisterStatisticsWindows() {
     RegisterAnalysisWindow(Launcher::Statistics, [] { return std::make_unique<TStatForm>(); });
+    RegisterAnalysisWindow(Launcher::SegmentedStatistics,
+                           [] { return std::make_unique<TSegStatForm>(); });
 }
 
 }  // namespace zelt
