@@ -41,25 +41,30 @@ std::unique_ptr<ReportLayout> PortraitLayout(PaperSize paper) {
     layout->title = kSegmentedReportTitle;
     layout->margins = kMargins;
     AddReportHeader(*layout);
+    // The title and the file name share the narrower portrait band.
+    layout->label("QRLabel1").font.pointSize = 14;
+    layout->label("QRLabel2").font.pointSize = 10;
     AddReportFooter(*layout);
     return layout;
 }
 
-// Five caption and value pairs in the first row, the t-test's three in the second.
+// Five caption and value pairs in the first row; the t-test's three in the second, where the
+// t value has room for "t-test was not performed".
 void AddInfoRows(ReportBand& detail, const GraphBlock& block, double top, double width) {
     const double pairWidth = width / 5;
-    const double captionWidth = pairWidth * 0.58;
+    const double captionWidth = 19;
+    constexpr std::array<int, 8> kColumn = {0, 1, 2, 3, 4, 0, 2, 3};
+    constexpr std::array<int, 8> kSpan = {1, 1, 1, 1, 1, 2, 1, 1};
     for (std::size_t k = 0; k < block.values.size(); ++k) {
-        const double row = k < 5 ? 0 : 1;
-        const double left = static_cast<double>(k < 5 ? k : k - 5) * pairWidth;
-        const double y = top + row * kInfoRowHeight;
+        const double left = kColumn[k] * pairWidth;
+        const double y = top + (k < 5 ? 0 : kInfoRowHeight);
         AddReportLabel(detail, QString("%1Caption").arg(block.values[k]),
                        {left, y, captionWidth, kInfoRowHeight}, ReportFont::Sans(8),
                        TextAlign::Left, kSegmentedGraphsCaptions[k]);
-        // The t-test's refusal text is wider than a value: it runs to the right.
-        AddReportLabel(detail, block.values[k],
-                       {left + captionWidth, y, pairWidth - captionWidth - 1, kInfoRowHeight},
-                       ReportFont::Sans(8, true), k == 5 ? TextAlign::Left : TextAlign::Right);
+        AddReportLabel(
+            detail, block.values[k],
+            {left + captionWidth, y, kSpan[k] * pairWidth - captionWidth - 1, kInfoRowHeight},
+            ReportFont::Sans(8, true));
     }
 }
 
