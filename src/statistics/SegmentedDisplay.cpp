@@ -1,6 +1,7 @@
 #include "statistics/SegmentedDisplay.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zelt {
 
@@ -95,6 +96,47 @@ std::optional<ValueRange> SegmentValueRange(const ChartExtents& extents, const S
     }
     if (range.top == kNoTop) return std::nullopt;
     return range;
+}
+
+namespace {
+
+// The column of x, columns being (to - from) / columns wide from `from` on; x outside from..to
+// falls into columns of the same width beyond.
+int64_t ColumnOf(double x, double from, double to, int columns) {
+    const double width = to > from ? (to - from) / columns : 1.0;
+    return static_cast<int64_t>(std::floor((x - from) / width));
+}
+
+}  // namespace
+
+std::vector<SegmentColumn> SegmentColumns(std::span<const double> x, std::span<const double> low,
+                                          std::span<const double> high, double from, double to,
+                                          int columns) {
+    const std::size_t n = std::min({x.size(), low.size(), high.size()});
+    std::vector<SegmentColumn> result;
+    const bool grouped = columns > 0 && n > static_cast<std::size_t>(columns);
+    int64_t column = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int64_t next = grouped ? ColumnOf(x[i], from, to, columns) : static_cast<int64_t>(i);
+        if (result.empty() || next != column) {
+            result.push_back({x[i], low[i], low[i], high[i]});
+            column = next;
+            continue;
+        }
+        SegmentColumn& last = result.back();
+        last.lowMin = std::min(last.lowMin, low[i]);
+        last.lowMax = std::max(last.lowMax, low[i]);
+        last.highMax = std::max(last.highMax, high[i]);
+    }
+    return result;
+}
+
+std::vector<double> MarkColumns(std::span<const double> x, double from, double to, int columns) {
+    const std::vector<SegmentColumn> grouped = SegmentColumns(x, x, x, from, to, columns);
+    std::vector<double> result;
+    result.reserve(grouped.size());
+    for (const SegmentColumn& column : grouped) result.push_back(column.x);
+    return result;
 }
 
 }  // namespace zelt

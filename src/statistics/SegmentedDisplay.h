@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "model/Variable.h"
 
@@ -75,5 +76,20 @@ struct ValueRange {
 };
 std::optional<ValueRange> SegmentValueRange(const ChartExtents& extents, const SegShowFlags& flags,
                                             bool automatic, double scaleMin, double scaleMax);
+
+// Many more segments than a chart has pixels across: what one column of the chart shows of
+// them. Segments are grouped by x into columns a `columns`-th of from..to wide (and as wide
+// beyond it); a group keeps its first x, the lowest and highest low end and the highest high end,
+// so whiskers and bars drawn from the groups cover the pixels those of every segment cover. With
+// no more segments than columns each segment is its own group. x ascending.
+struct SegmentColumn {
+    double x = 0, lowMin = 0, lowMax = 0, highMax = 0;
+};
+std::vector<SegmentColumn> SegmentColumns(std::span<const double> x, std::span<const double> low,
+                                          std::span<const double> high, double from, double to,
+                                          int columns);
+
+// The same for full-height marks: the first x of every column that holds one.
+std::vector<double> MarkColumns(std::span<const double> x, double from, double to, int columns);
 
 }  // namespace zelt

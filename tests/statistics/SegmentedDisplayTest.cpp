@@ -65,5 +65,28 @@ TEST(SegmentValueRange, ShownSeriesDecideTheAutomaticRange) {
     EXPECT_EQ(SegmentValueRange(extents, {}, false, 400, 1400), (ValueRange{400, 1400}));
 }
 
+TEST(SegmentColumns, ManySegmentsShareTheColumnsOfTheChart) {
+    // Six segments over 0..6 in three columns two units wide.
+    const std::vector<double> x = {0.5, 1.5, 2.5, 3.5, 4.5, 5.5};
+    const std::vector<double> low = {10, 8, 9, 12, 7, 11};
+    const std::vector<double> high = {20, 25, 18, 19, 30, 21};
+    const std::vector<SegmentColumn> columns = SegmentColumns(x, low, high, 0, 6, 3);
+    ASSERT_EQ(columns.size(), 3u);
+    const double expected[3][4] = {{0.5, 8, 10, 25}, {2.5, 9, 12, 19}, {4.5, 7, 11, 30}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(columns[k].x, expected[k][0]) << k;
+        EXPECT_EQ(columns[k].lowMin, expected[k][1]) << k;
+        EXPECT_EQ(columns[k].lowMax, expected[k][2]) << k;
+        EXPECT_EQ(columns[k].highMax, expected[k][3]) << k;
+    }
+    // No more segments than columns: every one stays, also two in one column.
+    EXPECT_EQ(SegmentColumns(x, low, high, 0, 6, 6).size(), 6u);
+    EXPECT_EQ(SegmentColumns(std::vector<double>{0.1, 0.2}, low, high, 0, 6, 3).size(), 2u);
+    // Marks outside the range in view are grouped at the same width: 0 and 1 lie before it
+    // (columns -2 and -1 of a range from 2), 2.2 and 2.7 share column 0, 9 lies beyond.
+    EXPECT_EQ(MarkColumns(std::vector<double>{0, 1, 2.2, 2.7, 9}, 2, 4, 2),
+              (std::vector<double>{0, 1, 2.2, 9}));
+}
+
 }  // namespace
 }  // namespace zelt

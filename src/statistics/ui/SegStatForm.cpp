@@ -73,6 +73,15 @@ constexpr int kGradientVisibleSlot = 40;
 // Common-set slot: the time axes show hours, minutes and seconds.
 constexpr int kHmsTitleSlot = 101;
 
+// Past these counts the points of a series lie closer than its pointers are wide: the pointers
+// would only paint a band over the line, so they are left out (the capacity recording has
+// 18,000 segments and 187,000 samples).
+constexpr int kPointedSegments = 500;
+constexpr double kDottedSamples = 20000;
+// Whiskers, bars and marks are drawn at most this many per chart width, grouped so that they
+// cover the same pixels as one per segment.
+constexpr int kChartColumns = 2000;
+
 ChartSeries& AddSeries(platform::Chart& chart, SeriesKind kind, const char* name,
                        const QString& title, bool inLegend = true) {
     ChartSeries& series = chart.addSeries(kind, name);
@@ -344,16 +353,39 @@ void TSegStatForm::FillSeries(int chart) {
         y[k] = source[k];
     }
     set.source->setData(x, y);
+    set.source->setPointerVisible((Var.RangeEnd - Var.RangeStart) / Var.SampleStep <=
+                                  kDottedSamples);
 
     const SegmentedChannel& channel = data_.channels[static_cast<std::size_t>(chart)];
-    std::vector<double> middles;
+    std::vector<double> middles, low, high, upper;
     if (channel.computed)
-        for (int32_t segment = 0; segment < data_.SegmentCount(); ++segment)
+        for (int32_t segment = 0; segment < data_.SegmentCount(); ++segment) {
+            const auto s = static_cast<std::size_t>(segment);
             middles.push_back(X(data_.Middle(segment)));
-    set.meanPlusSD->setData(middles, channel.mean, channel.sd);
-    set.meanPlusMinusSD->setData(middles, channel.mean, channel.sd);
+            low.push_back(channel.mean[s] - channel.sd[s]);
+            high.push_back(channel.mean[s] + channel.sd[s]);
+        }
+    const double from = X(Var.RangeStart), to = X(Var.RangeEnd);
+    std::vector<double> columnX, barTop, barError, whiskerMiddle, whiskerError;
+    for (const SegmentColumn& column :
+         SegmentColumns(middles, channel.mean, high, from, to, kChartColumns)) {
+        columnX.push_back(column.x);
+        barTop.push_back(column.lowMax);
+        barError.push_back(column.highMax - column.lowMax);
+    }
+    set.meanPlusSD->setData(columnX, barTop, barError);
+    columnX.clear();
+    for (const SegmentColumn& column :
+         SegmentColumns(middles, low, high, from, to, kChartColumns)) {
+        columnX.push_back(column.x);
+        whiskerMiddle.push_back((column.lowMin + column.highMax) / 2);
+        whiskerError.push_back((column.highMax - column.lowMin) / 2);
+    }
+    set.meanPlusMinusSD->setData(columnX, whiskerMiddle, whiskerError);
     set.mean->setData(middles, channel.mean);
     set.sd->setData(middles, channel.sd);
+    const bool pointed = data_.SegmentCount() <= kPointedSegments;
+    for (ChartSeries* series : {set.mean, set.sd, set.picks}) series->setPointerVisible(pointed);
 }
 
 void TSegStatForm::FillPickPoints() {
@@ -421,14 +453,12 @@ void TSegStatForm::DrawChart(int chart) {
 }
 
 void TSegStatForm::DrawSegmentMarks(int chart, double top) {
-    std::vector<double> x, y;
+    std::vector<double> x;
     const int32_t step = data_.grid.step;
     if (step > 0)
-        for (double t = 0; t <= Var.RecordDuration; t += step) {
-            x.push_back(X(t));
-            y.push_back(top);
-        }
-    series_[static_cast<std::size_t>(chart)].marks->setData(x, y);
+        for (double t = 0; t <= Var.RecordDuration; t += step) x.push_back(X(t));
+    x = MarkColumns(x, X(Var.RangeStart), X(Var.RangeEnd), kChartColumns);
+    series_[static_cast<std::size_t>(chart)].marks->setData(x, std::vector<double>(x.size(), top));
 }
 
 void TSegStatForm::DrawGroupMarks(double y) {
