@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "common/TextFile.h"
+#include "import/RecordingLoader.h"
 #include "model/Variable.h"
 #include "samplegen/SyntheticRecording.h"
 
@@ -50,6 +51,16 @@ class CapacityRecording {
 inline const CapacityRecording& Capacity() {
     static const CapacityRecording recording;
     return recording;
+}
+
+// The capacity recording as a load of the Finometer format with these columns reads it.
+inline Recording LoadCapacityRecording(const SlotIntVector& finometerColumns, double sampleStep) {
+    LoadOptions options;
+    options.format = 1;
+    options.finometerColumns = finometerColumns;
+    options.finometerOffset = Capacity().headerLines();
+    options.sampleStep = sampleStep;
+    return LoadRecording(Capacity().path(), options);
 }
 
 }  // namespace zelt

@@ -94,12 +94,7 @@ struct LoadedWindow {
     LoadedWindow() {
         InstallBenchDialogs();
         form = ShownForm({});
-        LoadOptions options;
-        options.format = 1;
-        options.finometerColumns = Var.FinometerColumns;
-        options.finometerOffset = Capacity().headerLines();
-        options.sampleStep = Var.SampleStep;
-        Var.CommitRecording(LoadRecording(Capacity().path(), options));
+        Var.CommitRecording(LoadCapacityRecording(Var.FinometerColumns, Var.SampleStep));
         Var.FinometerOffset = Capacity().headerLines();
         Var.ZoomActive = 0;
         form->Gumbi();

@@ -11,7 +11,6 @@
 
 #include "CapacityRecording.h"
 #include "common/TextFile.h"
-#include "import/RecordingLoader.h"
 #include "model/DisplaySetFiles.h"
 #include "model/Variable.h"
 #include "platform/Chart.h"
@@ -32,12 +31,7 @@ void LoadCapacityIntoModel() {
     ResetSegmentTTest();
     Var.SampleStep = 0.5;
     ApplyFormatDefaults(Var);
-    LoadOptions options;
-    options.format = 1;
-    options.finometerColumns = Var.FinometerColumns;
-    options.finometerOffset = Capacity().headerLines();
-    options.sampleStep = Var.SampleStep;
-    Var.CommitRecording(LoadRecording(Capacity().path(), options));
+    Var.CommitRecording(LoadCapacityRecording(Var.FinometerColumns, Var.SampleStep));
     Var.RecordDuration = Var.ResampledCount * Var.SampleStep;
     Var.RangeStart = 0;
     Var.RangeEnd = Var.RangeEndClamped = Var.RecordDuration;

@@ -34,16 +34,6 @@ void AddTTest(const SegmentTTestState& test, int chart, std::vector<std::string>
     lines.push_back("  (Group 2         = " + std::to_string(test.TTestGroup2 + 1) + ")");
 }
 
-std::string SegmentRow(const SegmentedStatisticsData& data, const SegmentedChannel& channel,
-                       int32_t segment) {
-    const int places = ClampedDecimals(data.decimals2);
-    const auto s = static_cast<std::size_t>(segment);
-    return FixedText(segment + 1, 3, 0) + FixedText(data.Middle(segment), 10, 3) +
-           FixedText(channel.mean[s], 12, places) + FixedText(channel.sd[s], 12, places) +
-           FixedText(channel.se[s], 12, places) + FixedText(channel.ci95[s], 12, places) +
-           FixedText(channel.ci99[s], 12, places);
-}
-
 void AddChannelBlock(const SegmentedStatisticsData& data, const SegmentTTestState& test, int chart,
                      std::vector<std::string>& lines) {
     const SegmentedChannel& channel = data.channels[static_cast<std::size_t>(chart)];
@@ -62,7 +52,7 @@ void AddChannelBlock(const SegmentedStatisticsData& data, const SegmentTTestStat
     lines.push_back("  ");
     if (!channel.computed) return;
     for (int32_t segment = 0; segment < data.SegmentCount(); ++segment)
-        lines.push_back(SegmentRow(data, channel, segment));
+        lines.push_back(SegmentTableLine(data, chart, segment, 10, 3, 12));
 }
 
 }  // namespace

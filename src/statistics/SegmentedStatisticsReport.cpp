@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "common/NumberText.h"
 #include "statistics/SegmentedStatisticsTexts.h"
 
 namespace zelt {
@@ -44,23 +43,14 @@ void FillChartLabels(AnalysisReportTexts& report, const SegmentedStatisticsData&
     report.labels[names.group2] = shown ? std::to_string(test.TTestGroup2 + 1) : "";
 }
 
-std::string TableRow(const SegmentedStatisticsData& data, const SegmentedChannel& channel,
-                     int32_t segment) {
-    const int places = ClampedDecimals(data.decimals2);
-    const auto s = static_cast<std::size_t>(segment);
-    return FixedText(segment + 1, 3, 0) + FixedText(data.Middle(segment), 12, 0) +
-           FixedText(channel.mean[s], 14, places) + FixedText(channel.sd[s], 14, places) +
-           FixedText(channel.se[s], 14, places) + FixedText(channel.ci95[s], 14, places) +
-           FixedText(channel.ci99[s], 14, places);
-}
-
-void AddChannelRows(const SegmentedStatisticsData& data, const SegmentedChannel& channel,
+void AddChannelRows(const SegmentedStatisticsData& data, int chart,
                     std::vector<std::string>& lines) {
+    const SegmentedChannel& channel = data.channels[static_cast<std::size_t>(chart)];
     lines.push_back(channel.name);
     lines.push_back(" ");
     if (!channel.computed) return;
     for (int32_t segment = 0; segment < data.SegmentCount(); ++segment)
-        lines.push_back(TableRow(data, channel, segment));
+        lines.push_back(SegmentTableLine(data, chart, segment, 12, 0, 14));
 }
 
 }  // namespace
@@ -77,9 +67,9 @@ AnalysisReportTexts SegmentTableReport(const SegmentedStatisticsData& data, cons
     AnalysisReportTexts report;
     FillHeader(report, data, var, kSegmentTableA4, kSegmentTableLetter);
     std::vector<std::string>& memo = report.memos["QRMemo1"];
-    AddChannelRows(data, data.channels[0], memo);
+    AddChannelRows(data, 0, memo);
     memo.push_back(" ");
-    AddChannelRows(data, data.channels[1], memo);
+    AddChannelRows(data, 1, memo);
     return report;
 }
 

@@ -38,6 +38,19 @@ std::string SegmentTimeText(double seconds, bool hms) {
     return hms ? TimeOfDayText(seconds) : FixedText(seconds, 1);
 }
 
+std::string SegmentTableLine(const SegmentedStatisticsData& data, int chart, int32_t segment,
+                             int timeWidth, int timePlaces, int valueWidth) {
+    const SegmentedChannel& channel = data.channels[static_cast<std::size_t>(chart)];
+    const int places = ClampedDecimals(data.decimals2);
+    const auto s = static_cast<std::size_t>(segment);
+    std::string line =
+        FixedText(segment + 1, 3, 0) + FixedText(data.Middle(segment), timeWidth, timePlaces);
+    for (const std::vector<double>* column :
+         {&channel.mean, &channel.sd, &channel.se, &channel.ci95, &channel.ci99})
+        line += FixedText((*column)[s], valueWidth, places);
+    return line;
+}
+
 SegmentReadout ReadoutOf(const SegmentedStatisticsData& data, int32_t segment, bool hms) {
     SegmentReadout readout;
     if (segment < 0 || segment >= data.SegmentCount()) return readout;

@@ -42,6 +42,12 @@ SegmentReadout ReadoutOf(const SegmentedStatisticsData& data, int32_t segment, b
 // and the reports' file label).
 std::string UpperFileName(const SegmentedStatisticsData& data);
 
+// One table line of a segment: its number from 1 in 3 characters, its middle time in
+// `timeWidth` with `timePlaces` decimals, then mean, SD, SE and both confidence half-widths,
+// each in `valueWidth` with Decimals2 places. The chart's statistics must have been computed.
+std::string SegmentTableLine(const SegmentedStatisticsData& data, int chart, int32_t segment,
+                             int timeWidth, int timePlaces, int valueWidth);
+
 // Decimals taken from a setting, kept within what a fixed-point text can show.
 int ClampedDecimals(int decimals);
 

@@ -80,6 +80,15 @@ class TSegStatForm : public TAnalysisFrame {
     void FillReport(platform::ReportLayout& layout) override;
     void BeforeLeaving() override;
 
+  public:
+    // A row of the value panel: its caption and the value labels of the upper and the lower
+    // chart.
+    struct ValueRow {
+        const char* caption;
+        const char* upper;
+        const char* lower;
+    };
+
   private:
     // The series of one chart, by role.
     struct ChartSeriesSet {
@@ -100,6 +109,8 @@ class TSegStatForm : public TAnalysisFrame {
     void AddTablePrintItems();
     void BuildShowMenu();
     QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text);
+    // The caption and the two value labels of `row` at `top`.
+    std::array<QLabel*, 3> AddValueRow(QWidget* panel, const ValueRow& row, int top);
 
     platform::Chart* ChartOf(int chart) const { return chart == 0 ? ChartEBars : Chart2; }
     int32_t ChannelOf(int chart) const { return chart == 0 ? Var.Channel1 : Var.Channel2; }

@@ -36,12 +36,7 @@ constexpr int kValueWidth = 58;
 constexpr int kValueLeft = kMargin + kCaptionWidth;
 constexpr int kValue2Left = kValueLeft + kValueWidth + 2;
 
-// The read-out rows: caption, and the value labels of the upper and the lower chart.
-struct ReadoutRow {
-    const char* caption;
-    const char* upper;
-    const char* lower;
-};
+using ReadoutRow = TSegStatForm::ValueRow;
 constexpr std::array<ReadoutRow, 5> kReadoutRows = {{
     {"Mean Value", "LabelMean", "LabelMean2"},
     {"Standard Deviation (STD)", "LabelSTD", "LabelSTD2"},
@@ -87,6 +82,18 @@ constexpr int32_t kLowerValueColour = 0x808000;  // teal, as the lower parameter
 
 }  // namespace
 
+std::array<QLabel*, 3> TSegStatForm::AddValueRow(QWidget* panel, const ReadoutRow& row, int top) {
+    QLabel* caption = AddLabel(panel, QString("Caption") + row.upper, row.caption);
+    Place(*caption, kMargin, top, kCaptionWidth);
+    QLabel* upper = AddLabel(panel, row.upper, "");
+    QLabel* lower = AddLabel(panel, row.lower, "");
+    Place(*upper, kValueLeft, top, kValueWidth);
+    Place(*lower, kValue2Left, top, kValueWidth);
+    MarkAsValue(*upper, kUpperValueColour);
+    MarkAsValue(*lower, kLowerValueColour);
+    return {caption, upper, lower};
+}
+
 void TSegStatForm::BuildPanel3() {
     auto* panel = new QFrame(Client());
     panel->setObjectName("Panel3");
@@ -118,15 +125,8 @@ void TSegStatForm::BuildPanel3() {
     MarkAsValue(*head2, kLowerValueColour);
     top += kRowHeight;
     for (const ReadoutRow& row : kReadoutRows) {
-        QLabel* caption = AddLabel(panel, QString("Caption") + row.upper, row.caption);
-        Place(*caption, kMargin, top, kCaptionWidth);
+        const auto [caption, upper, lower] = AddValueRow(panel, row, top);
         readoutCaptions_.push_back(caption);
-        QLabel* upper = AddLabel(panel, row.upper, "");
-        QLabel* lower = AddLabel(panel, row.lower, "");
-        Place(*upper, kValueLeft, top, kValueWidth);
-        Place(*lower, kValue2Left, top, kValueWidth);
-        MarkAsValue(*upper, kUpperValueColour);
-        MarkAsValue(*lower, kLowerValueColour);
         readoutValues_.push_back(upper);
         readoutValues_.push_back(lower);
         top += kRowHeight;
@@ -139,14 +139,7 @@ void TSegStatForm::BuildPanel3() {
     MarkAsValue(*countValue, 0);
     top += kRowHeight;
     for (const ReadoutRow& row : kIndexRows) {
-        Place(*AddLabel(panel, QString("Caption") + row.upper, row.caption), kMargin, top,
-              kCaptionWidth);
-        QLabel* upper = AddLabel(panel, row.upper, "");
-        QLabel* lower = AddLabel(panel, row.lower, "");
-        Place(*upper, kValueLeft, top, kValueWidth);
-        Place(*lower, kValue2Left, top, kValueWidth);
-        MarkAsValue(*upper, kUpperValueColour);
-        MarkAsValue(*lower, kLowerValueColour);
+        AddValueRow(panel, row, top);
         top += kRowHeight;
     }
     Place(*AddLabel(panel, "LabelTVal", "T Value"), kMargin, top, kCaptionWidth);

@@ -11,35 +11,17 @@ namespace zelt {
 
 namespace {
 
-// Drawn on a 24 x 24 grid.
+// The frame's palette.
+const QColor& kInk = kGlyphInk;
+const QColor& kBlue = kGlyphBlue;
+const QColor& kRed = kGlyphRed;
+const QColor& kGreen = kGlyphGreen;
 constexpr int kGrid = 24;
-const QColor kInk(0x33, 0x3d, 0x4a);
-const QColor kBlue(0x2b, 0x6c, 0xb0);
-const QColor kRed(0xc0, 0x39, 0x2b);
-const QColor kGreen(0x2e, 0x7d, 0x32);
-
-QPen Pen(const QColor& color, double width = 1.6) {
-    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-QIcon Paint(const std::function<void(QPainter&)>& draw) {
-    QIcon icon;
-    for (int scale : {1, 2}) {
-        QPixmap pixmap(kGrid * scale, kGrid * scale);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(scale, scale);
-        draw(painter);
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
 
 constexpr double kMeans[] = {13, 9, 11, 7};
 
 void Whiskers(QPainter& p, bool below) {
-    p.setPen(Pen(kRed, 1.4));
+    p.setPen(GlyphPen(kRed, 1.4));
     for (int k = 0; k < 4; ++k) {
         const double x = 4.5 + 5 * k;
         p.drawLine(QPointF(x, kMeans[k] - 4), QPointF(x, below ? kMeans[k] + 4 : kMeans[k]));
@@ -49,7 +31,7 @@ void Whiskers(QPainter& p, bool below) {
 }
 
 void Bars(QPainter& p) {
-    p.setPen(Pen(kInk, 1));
+    p.setPen(GlyphPen(kInk, 1));
     p.setBrush(kBlue.lighter(150));
     for (int k = 0; k < 4; ++k) p.drawRect(QRectF(3 + 5 * k, kMeans[k], 3, 21 - kMeans[k]));
     Whiskers(p, false);
@@ -58,7 +40,7 @@ void Bars(QPainter& p) {
 void MeanLine(QPainter& p, const QColor& color, double offset, bool squares) {
     QPainterPath path(QPointF(4.5, kMeans[0] + offset));
     for (int k = 1; k < 4; ++k) path.lineTo(QPointF(4.5 + 5 * k, kMeans[k] + offset));
-    p.setPen(Pen(color));
+    p.setPen(GlyphPen(color));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
     p.setBrush(Qt::white);
@@ -75,22 +57,22 @@ void Tachogram(QPainter& p) {
     QPainterPath path(QPointF(2, 12));
     const double ys[] = {9, 14, 8, 13, 10, 15, 7, 12, 11, 14};
     for (int k = 0; k < 10; ++k) path.lineTo(QPointF(4 + 2 * k, ys[k]));
-    p.setPen(Pen(kGreen, 1.4));
+    p.setPen(GlyphPen(kGreen, 1.4));
     p.drawPath(path);
 }
 
 void SegmentMarks(QPainter& p) {
-    p.setPen(Pen(kInk, 1.2));
+    p.setPen(GlyphPen(kInk, 1.2));
     for (double x : {3.0, 9.0, 15.0, 21.0}) p.drawLine(QPointF(x, 4), QPointF(x, 21));
     Tachogram(p);
 }
 
 void Ruler(QPainter& p) {
-    p.setPen(Pen(kInk, 1.2));
+    p.setPen(GlyphPen(kInk, 1.2));
     p.setBrush(QColor(0xf3, 0xd9, 0x8b));
     p.drawRect(QRectF(2, 14, 20, 6));
     for (int k = 0; k < 7; ++k) p.drawLine(QPointF(4 + 3 * k, 14), QPointF(4 + 3 * k, 16.5));
-    p.setPen(Pen(kRed, 1.4));
+    p.setPen(GlyphPen(kRed, 1.4));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(12, 7), 4.5, 4.5);
     p.drawLine(QPointF(12, 4), QPointF(12, 10));
@@ -104,17 +86,17 @@ void TLetter(QPainter& p) {
     p.setFont(font);
     p.setPen(kBlue);
     p.drawText(QRectF(0, 0, 14, 22), Qt::AlignCenter, "t");
-    p.setPen(Pen(kRed, 1.4));
+    p.setPen(GlyphPen(kRed, 1.4));
     p.drawLine(QPointF(14, 6), QPointF(14, 18));
     p.drawLine(QPointF(20, 9), QPointF(20, 18));
 }
 
 // The frame's print or preview picture with a small table over its corner.
 QIcon WithTable(ToolGlyph base) {
-    const QPixmap picture = ToolIcon(base).pixmap(kGrid, kGrid);
-    return Paint([picture](QPainter& p) {
+    const QPixmap picture = ToolIcon(base).pixmap(2 * kGrid, 2 * kGrid);
+    return PaintedIcon([picture](QPainter& p) {
         p.drawPixmap(QRectF(0, 0, kGrid, kGrid), picture, QRectF(picture.rect()));
-        p.setPen(Pen(kInk, 0.9));
+        p.setPen(GlyphPen(kInk, 0.9));
         p.setBrush(Qt::white);
         p.drawRect(QRectF(12.5, 12.5, 10, 10));
         for (double y : {15.5, 18.5}) p.drawLine(QPointF(12.5, y), QPointF(22.5, y));
@@ -127,20 +109,20 @@ QIcon WithTable(ToolGlyph base) {
 QIcon ShowFlagIcon(SegShow flag) {
     switch (flag) {
         case SegShow::MeanPlusMinusSD:
-            return Paint([](QPainter& p) {
+            return PaintedIcon([](QPainter& p) {
                 Whiskers(p, true);
                 MeanLine(p, kBlue, 0, false);
             });
         case SegShow::MeanPlusSD:
-            return Paint(Bars);
+            return PaintedIcon(Bars);
         case SegShow::Mean:
-            return Paint([](QPainter& p) { MeanLine(p, kBlue, 0, false); });
+            return PaintedIcon([](QPainter& p) { MeanLine(p, kBlue, 0, false); });
         case SegShow::SD:
-            return Paint([](QPainter& p) { MeanLine(p, kRed, 4, true); });
+            return PaintedIcon([](QPainter& p) { MeanLine(p, kRed, 4, true); });
         case SegShow::Source:
-            return Paint(Tachogram);
+            return PaintedIcon(Tachogram);
         case SegShow::SegmentMarks:
-            return Paint(SegmentMarks);
+            return PaintedIcon(SegmentMarks);
         case SegShow::Grid:
             break;
     }
@@ -150,9 +132,9 @@ QIcon ShowFlagIcon(SegShow flag) {
 QIcon SegStatIcon(SegStatGlyph glyph) {
     switch (glyph) {
         case SegStatGlyph::Measurement:
-            return Paint(Ruler);
+            return PaintedIcon(Ruler);
         case SegStatGlyph::TTest:
-            return Paint(TLetter);
+            return PaintedIcon(TLetter);
         case SegStatGlyph::PrintTable:
             return WithTable(ToolGlyph::Print);
         case SegStatGlyph::PreviewTable:
