@@ -29,7 +29,7 @@ SegShowFlags ReadSegShowFlags(const DisplaySet& active, const DisplaySet& common
     SegShowFlags flags{};
     for (const SegShowEntry& entry : kSegShowEntries)
         flags[static_cast<std::size_t>(entry.flag)] =
-            SetOf(entry, active, common)[static_cast<std::size_t>(entry.slot)] == 1;
+            SetOf(entry, active, common)[static_cast<std::size_t>(entry.slot)] == 1 ? 1 : 0;
     return flags;
 }
 

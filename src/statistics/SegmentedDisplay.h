@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -38,10 +39,11 @@ inline constexpr std::array<SegShowEntry, kSegShowCount> kSegShowEntries = {{
     {SegShow::Grid, false, 37, nullptr, nullptr, "Grid1", "&Grid"},
 }};
 
-using SegShowFlags = std::array<bool, kSegShowCount>;  // by SegShow
+// By SegShow, 1 shown and 0 not, as the commands' check marks hold them.
+using SegShowFlags = std::array<uint8_t, kSegShowCount>;
 
 inline bool Shown(const SegShowFlags& flags, SegShow flag) {
-    return flags[static_cast<std::size_t>(flag)];
+    return flags[static_cast<std::size_t>(flag)] != 0;
 }
 
 // Each flag is on exactly when its slot holds 1.

@@ -39,8 +39,17 @@ AnalysisWindowTraits SegStatTraits() {
     traits.formName = "SegStatForm";
     traits.caption = kSegStatFormCaption;
     traits.settingsPage = kSegStatSettingsPage;
-    traits.reportTitle = kSegmentedReportTitle;
     traits.chartCount = 2;
+    AnalysisReport table;
+    table.title = kSegmentedReportTitle;
+    table.copiesGraphs = false;
+    table.layouts = SegmentTableLayouts();
+    table.print = {"SpeedButton3", "Print Segm. Statistics", "PrintForm2", "Print Segm. Statistics",
+                   ""};
+    table.preview = {"SpeedButton4", "Print Segm. Statistics Preview", "PrintPreview2",
+                     "Print Segm. Statistics Preview", ""};
+    traits.reports = {GraphsReport(kSegmentedReportTitle, SegmentedGraphsLayouts()), table};
+    traits.autoScaleBox = AutoScaleBoxSpec{"CheckSGAuto", "Y AutoScale", true, false};
     return traits;
 }
 
@@ -64,9 +73,11 @@ constexpr int kMeanPlusSDColourSlot = 106;
 constexpr int kMeanPlusMinusSDColourSlot = 107;
 constexpr int kSourceColourSlot = 108;
 constexpr int kMarksColourSlot = 109;
+constexpr int kAxisLineColourSlot = 111;
 constexpr int kAxisColourSlot = 112;
 constexpr int kTitleColourSlot = 113;
 constexpr int kSDColourSlot = 115;
+constexpr int kGridSlot = 37;
 constexpr int kWiderLinesSlot = 38;
 constexpr int kBackWallTransparentSlot = 39;
 constexpr int kGradientVisibleSlot = 40;
@@ -110,9 +121,8 @@ TSegStatForm::TSegStatForm(QWidget* parent) : TAnalysisFrame(SegStatTraits(), pa
     BuildCharts();
     BuildPanel3();
     BuildPanel13();
-    BuildToolButtons();
-    AddTablePrintItems();
     BuildShowMenu();
+    BuildToolButtons();
     // Clo&se returns to the time diagrams but keeps a shown test for the next window.
     QAction* close = MenuItem("Close1");
     disconnect(close, &QAction::triggered, this, nullptr);
@@ -159,65 +169,30 @@ QLabel* TSegStatForm::AddLabel(QWidget* parent, const QString& name, const QStri
     return label;
 }
 
-void TSegStatForm::BuildToolButtons() {
-    for (const SegShowEntry& entry : kSegShowEntries) {
-        if (!entry.button) continue;
-        QAbstractButton* button =
-            AddToolButton(entry.button, entry.buttonHint, ShowFlagIcon(entry.flag));
-        button->setCheckable(true);
-        const SegShow flag = entry.flag;
-        connect(button, &QAbstractButton::clicked, this,
-                [this, flag](bool down) { SetShowFlag(flag, down); });
-    }
-    QAbstractButton* values =
-        AddToolButton("sbValues", "Measurement ON/OFF", SegStatIcon(SegStatGlyph::Measurement));
-    values->setCheckable(true);
-    connect(values, &QAbstractButton::clicked, this, &TSegStatForm::sbValuesClick);
-    QAbstractButton* test =
-        AddToolButton("sbtTest", "t-test ON/OFF", SegStatIcon(SegStatGlyph::TTest));
-    test->setCheckable(true);
-    connect(test, &QAbstractButton::clicked, this, &TSegStatForm::sbtTestClick);
-    connect(AddToolButton("SpeedButton3", "Print Segm. Statistics",
-                          SegStatIcon(SegStatGlyph::PrintTable)),
-            &QAbstractButton::clicked, this, [this] { PrintForm2(true); });
-    connect(AddToolButton("SpeedButton4", "Print Segm. Statistics Preview",
-                          SegStatIcon(SegStatGlyph::PreviewTable)),
-            &QAbstractButton::clicked, this, [this] { PrintForm2(false); });
-    ToolButton("SbPrint")->setToolTip("Print Graphs");
-    ToolButton("sbPreview")->setToolTip("Print Graphs Preview");
+DisplayFlag TSegStatForm::FlagOf(const SegShowEntry& entry) {
+    return {entry.button ? entry.button : "", entry.menuItem, entry.inCommonSet ? entry.slot : -1,
+            &flags_[static_cast<std::size_t>(entry.flag)]};
 }
 
-void TSegStatForm::AddTablePrintItems() {
-    QMenu* file = FileMenu();
-    QAction* before = MenuItem("FilePrintSetupItem");
-    auto* print = new QAction("Print Segm. Statistics", file);
-    print->setObjectName("PrintForm2");
-    auto* preview = new QAction("Print Segm. Statistics Preview", file);
-    preview->setObjectName("PrintPreview2");
-    file->insertAction(before, print);
-    file->insertAction(before, preview);
-    connect(print, &QAction::triggered, this, [this] { PrintForm2(true); });
-    connect(preview, &QAction::triggered, this, [this] { PrintForm2(false); });
+void TSegStatForm::BuildToolButtons() {
+    for (const SegShowEntry& entry : kSegShowEntries)
+        if (entry.button) AddToggleButton(entry.button, entry.buttonHint, ShowFlagIcon(entry.flag));
+    for (const SegShowEntry& entry : kSegShowEntries)
+        BindDisplayFlag(FlagOf(entry), entry.flag == SegShow::Grid
+                                           ? std::function<void()>([this] { Grid1Click(); })
+                                           : std::function<void()>([this] { NarisiGraf(); }));
+    connect(
+        AddToggleButton("sbValues", "Measurement ON/OFF", SegStatIcon(SegStatGlyph::Measurement)),
+        &QAbstractButton::clicked, this, &TSegStatForm::sbValuesClick);
+    connect(AddToggleButton("sbtTest", "t-test ON/OFF", SegStatIcon(SegStatGlyph::TTest)),
+            &QAbstractButton::clicked, this, &TSegStatForm::sbtTestClick);
 }
 
 void TSegStatForm::BuildShowMenu() {
-    // Between "&File" and "Analyse".
-    auto* bar = findChild<QMenuBar*>("MainMenu");
-    auto* analyse = findChild<QMenu*>("Analyse1");
-    QMenu& show = *new QMenu("&Show", bar);
-    show.setObjectName("Show1");
-    bar->insertMenu(analyse->menuAction(), &show);
+    QMenu& show = *AddDisplayMenu("&Show", "Show1");
     for (const SegShowEntry& entry : kSegShowEntries) {
         if (entry.flag == SegShow::Grid) show.addSeparator();
-        QAction* item = show.addAction(entry.menuCaption);
-        item->setObjectName(entry.menuItem);
-        item->setCheckable(true);
-        const SegShow flag = entry.flag;
-        if (flag == SegShow::Grid)
-            connect(item, &QAction::triggered, this, &TSegStatForm::Grid1Click);
-        else
-            connect(item, &QAction::triggered, this,
-                    [this, flag] { SetShowFlag(flag, !Shown(flags_, flag)); });
+        AddMenuItem(show, entry.menuItem, entry.menuCaption, {}, nullptr);
     }
 }
 
@@ -243,7 +218,7 @@ double TSegStatForm::X(double seconds) const {
     return TimeAxisValue(seconds, Var.HmsAxis != 0);
 }
 
-std::optional<ChartStyleSlots> TSegStatForm::StyleSlots(int) const {
+std::optional<ChartStyleSlots> TSegStatForm::StyleSlots(int graph) const {
     ChartStyleSlots style;
     style.background = kPanelSlot;
     style.gradientVisible = kGradientVisibleSlot;
@@ -253,20 +228,28 @@ std::optional<ChartStyleSlots> TSegStatForm::StyleSlots(int) const {
     style.backWallTransparent = kBackWallTransparentSlot;
     style.grid = kAxisColourSlot;
     style.axis = kAxisColourSlot;
+    style.axisLine = kAxisLineColourSlot;
     style.title = kTitleColourSlot;
+    style.widerLine = kWiderLinesSlot;
+    // The segment series widen; the source and the marks keep their width.
+    const SeriesNames& names = kSeriesNames[graph == 1 ? 0 : 1];
+    style.widenedSeries = {names.meanPlusSD, names.meanPlusMinusSD, names.mean, names.sd};
     return style;
 }
 
 void TSegStatForm::ApplyOwnSettings() {
-    flags_ = ReadSegShowFlags(ActiveSet(), Var.CommonSet);
-    lineWidth_ = ActiveSet()[kWiderLinesSlot] == 1 ? 2 : 1;
+    const SegShowFlags flags = ReadSegShowFlags(ActiveSet(), Var.CommonSet);
+    for (const SegShowEntry& entry : kSegShowEntries)
+        ShowDisplayFlag(FlagOf(entry), Shown(flags, entry.flag));
     ApplySeriesLooks();
-    ShowFlagControls();
-    {
-        const QSignalBlocker quiet(CheckSGAuto);
-        CheckSGAuto->setChecked(Var.YAutoScale == 1);
-    }
+    // Unticking acts like a click: YAutoScale becomes 0 and the charts are redrawn.
+    AutoScaleBox()->setChecked(Var.YAutoScale == 1);
     for (int chart = 0; chart < 2; ++chart) ApplyAxes(chart);
+}
+
+void TSegStatForm::AutoScaleChanged(bool) {
+    for (int chart = 0; chart < 2; ++chart) ApplyAxes(chart);
+    NarisiGraf();
 }
 
 void TSegStatForm::ApplySeriesLooks() {
@@ -281,8 +264,6 @@ void TSegStatForm::ApplySeriesLooks() {
         set.sd->setColor(SetColour(kSDColourSlot));
         set.marks->setColor(SetColour(kMarksColourSlot));
         set.picks->setColor(SetColour(kMeanColourSlot));
-        for (ChartSeries* wide : {set.meanPlusSD, set.meanPlusMinusSD, set.mean, set.sd})
-            wide->setLineWidth(lineWidth_);
     }
 }
 
@@ -300,31 +281,8 @@ void TSegStatForm::ApplyAxes(int chart) {
     target.setTitle(ToQ(AnalysisTitleLine(Var.RangeStart, Var.RangeEnd, TitleStyle::EndUnitOnly)));
 }
 
-void TSegStatForm::ShowFlagControls() {
-    for (const SegShowEntry& entry : kSegShowEntries) {
-        const bool shown = Shown(flags_, entry.flag);
-        if (entry.button) ToolButton(entry.button)->setChecked(shown);
-        MenuItem(entry.menuItem)->setChecked(shown);
-    }
-}
-
-void TSegStatForm::SetShowFlag(SegShow flag, bool shown) {
-    flags_[static_cast<std::size_t>(flag)] = shown;
-    ShowFlagControls();
-    NarisiGraf();
-}
-
 void TSegStatForm::Grid1Click() {
-    const bool shown = !Shown(flags_, SegShow::Grid);
-    flags_[static_cast<std::size_t>(SegShow::Grid)] = shown;
-    ActiveSetForWriting()[37] = shown ? 1 : 0;
-    ShowFlagControls();
-    NarisiGraf();
-}
-
-void TSegStatForm::CheckSGAutoClick() {
-    Var.YAutoScale = CheckSGAuto->isChecked() ? 1 : 0;
-    for (int chart = 0; chart < 2; ++chart) ApplyAxes(chart);
+    ActiveSetForWriting()[kGridSlot] = Shown(flags_, SegShow::Grid) ? 1 : 0;
     NarisiGraf();
 }
 
@@ -484,42 +442,21 @@ void TSegStatForm::ShowIndexTexts() {
     }
 }
 
-void TSegStatForm::FillPreferencesPage(QDialog& settings) {
-    const DisplaySet& set = ActiveSet();
-    for (int slot = 101; slot <= 115; ++slot) {
-        if (slot == kGradientDirectionSlot || slot == 114) continue;
-        auto* edit = settings.findChild<QWidget*>(QString("Edit%1").arg(slot + 1));
-        if (!edit) continue;
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Base, ColorFromDisplaySet(set[static_cast<std::size_t>(slot)]));
-        edit->setPalette(palette);
-    }
-    const std::pair<const char*, int> checks[] = {{"CheckSGWP", kWiderLinesSlot},
-                                                  {"CheckSGNB", kBackWallTransparentSlot},
-                                                  {"CheckSGGV", kGradientVisibleSlot}};
-    for (const auto& [name, slot] : checks)
-        if (auto* check = settings.findChild<QCheckBox*>(name))
-            check->setChecked(set[static_cast<std::size_t>(slot)] == 1);
-    if (QObject* combo = settings.findChild<QObject*>("ComboSGGrad"))
-        combo->setProperty("currentIndex", set[kGradientDirectionSlot]);
-}
-
 std::optional<TextExportFormat> TSegStatForm::ExportFormat() const {
     return TextExportFormat{kSegmentedExportFilter, kSegmentedExportExtension};
 }
 
-void TSegStatForm::WriteTextExport(const std::string& path) {
+void TSegStatForm::WriteTextExport(const std::string& path, int) {
     ChartEBars->update();
     Chart2->update();
     WriteSegmentedStatisticsExport(path, data_, SegTTest);
 }
 
-std::unique_ptr<platform::ReportLayout> TSegStatForm::CreateReportLayout(ReportPaper paper) const {
-    return paper == ReportPaper::A4 ? TStatgrQRForm() : TStatgrQRLForm();
-}
-
-void TSegStatForm::FillReport(platform::ReportLayout& layout) {
-    FillSegmentedGraphsReport(layout, data_, SegTTest, Var);
+void TSegStatForm::FillReport(int report, platform::ReportLayout& layout) {
+    if (report == 0)
+        FillSegmentedGraphsReport(layout, data_, SegTTest, Var);
+    else
+        FillSegmentTableReport(layout, data_, Var);
 }
 
 void TSegStatForm::BeforeLeaving() {

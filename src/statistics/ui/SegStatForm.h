@@ -5,7 +5,6 @@
 // file and prints two reports: the charts with the indices, and the table of every segment.
 #pragma once
 
-#include <QPointer>
 #include <array>
 #include <map>
 
@@ -14,7 +13,6 @@
 #include "statistics/SegmentedDisplay.h"
 #include "statistics/SegmentedStatistics.h"
 
-class QCheckBox;
 class QFrame;
 class QLabel;
 
@@ -40,19 +38,13 @@ class TSegStatForm : public TAnalysisFrame {
     // Which series show, the value range, the segment marks and the Group marks.
     void NarisiGraf();
 
-    void SetShowFlag(SegShow flag, bool shown);
     void Grid1Click();
-    void CheckSGAutoClick();
     void sbValuesClick();
     void sbtTestClick();
     // The nearest segment under the mouse; in a mode the read-out and the circles follow it.
     void Chart2MouseMove(QPoint position);
     // A pick of the two-segment test in t-test mode.
     void Chart2MouseDown(Qt::MouseButton button, QPoint position);
-    // The segment table report, printed or previewed.
-    void PrintForm2(bool print);
-    std::unique_ptr<platform::ReportLayout> PrintForm2Click();
-
     bool MeasurementMode() const { return measurementMode_; }
     bool TTestMode() const { return tTestMode_; }
     int NearestIndex() const { return nearest_; }
@@ -62,22 +54,20 @@ class TSegStatForm : public TAnalysisFrame {
 
     platform::Chart* ChartEBars = nullptr;  // upper chart, Channel1
     platform::Chart* Chart2 = nullptr;      // lower chart, Channel2
-    QCheckBox* CheckSGAuto = nullptr;
     QFrame* Panel13 = nullptr;
 
   protected:
     void CreationSteps() override;
     void Recompute() override { NarisiClick(); }
+    void AutoScaleChanged(bool ticked) override;
     std::optional<ChartStyleSlots> StyleSlots(int graph) const override;
     void ApplyOwnSettings() override;
     void AfterDisplaySetChange() override { NarisiGraf(); }
     void AfterPreferences(bool) override { NarisiGraf(); }
-    void FillPreferencesPage(QDialog& settings) override;
     void LayOut() override;
     std::optional<TextExportFormat> ExportFormat() const override;
-    void WriteTextExport(const std::string& path) override;
-    std::unique_ptr<platform::ReportLayout> CreateReportLayout(ReportPaper paper) const override;
-    void FillReport(platform::ReportLayout& layout) override;
+    void WriteTextExport(const std::string& path, int filterIndex) override;
+    void FillReport(int report, platform::ReportLayout& layout) override;
     void BeforeLeaving() override;
 
   public:
@@ -106,8 +96,8 @@ class TSegStatForm : public TAnalysisFrame {
     void BuildPanel3();
     void BuildPanel13();
     void BuildToolButtons();
-    void AddTablePrintItems();
     void BuildShowMenu();
+    DisplayFlag FlagOf(const SegShowEntry& entry);
     QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text);
     // The caption and the two value labels of `row` at `top`.
     std::array<QLabel*, 3> AddValueRow(QWidget* panel, const ValueRow& row, int top);
@@ -132,8 +122,6 @@ class TSegStatForm : public TAnalysisFrame {
     void ShowNearestCircles();
     void ShowReadoutLabels(bool shown);
     void SetMode(bool& mode, bool on, const char* otherModeButton);
-    void LockCommands(const char* otherModeButton);
-    void UnlockCommands();
     void ShowPickedSegment(PickButton button, int segment);
 
     SlotOutcomes outcomes_;
@@ -145,13 +133,10 @@ class TSegStatForm : public TAnalysisFrame {
     bool savedSourceFlag_ = false;
     bool closingWithClose_ = false;
     int nearest_ = -1;
-    int lineWidth_ = 1;
     std::array<ChartSeriesSet, 2> series_{};
     std::map<QString, QLabel*> labels_;
     std::vector<QWidget*> readoutCaptions_;
     std::vector<QLabel*> readoutValues_;
-    // What a mode disabled, with the state each had, to be given back exactly.
-    std::vector<std::pair<QPointer<QObject>, bool>> locked_;
 };
 
 }  // namespace zelt

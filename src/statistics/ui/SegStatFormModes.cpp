@@ -1,26 +1,17 @@
 // The segmented statistics window's value panels, its measurement and t-test modes with their
 // command locks, the nearest-segment read-out and the segment table report.
 #include <QAction>
-#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 
-#include "analysis/ui/LauncherButtons.h"
-#include "common/ui/MainWindowCommands.h"
 #include "model/ParameterCatalogue.h"
-#include "platform/BusyCursor.h"
 #include "platform/Chart.h"
-#include "platform/ColorButton.h"
 #include "platform/Colors.h"
 #include "platform/ErrorBox.h"
 #include "platform/QtText.h"
-#include "platform/Report.h"
-#include "platform/ReportChartCopy.h"
 #include "statistics/SegmentedStatisticsTexts.h"
 #include "statistics/ui/SegStatForm.h"
-#include "statistics/ui/SegStatReportLayout.h"
 
 namespace zelt {
 
@@ -101,11 +92,6 @@ void TSegStatForm::BuildPanel3() {
     panel->resize(kPanel3Width, 600);
     Panel3 = panel;
     int top = kMargin;
-    CheckSGAuto = new QCheckBox("Y AutoScale", panel);
-    CheckSGAuto->setObjectName("CheckSGAuto");
-    Place(*CheckSGAuto, kMargin, top, kCaptionWidth);
-    connect(CheckSGAuto, &QCheckBox::clicked, this, &TSegStatForm::CheckSGAutoClick);
-    top += kRowHeight + kMargin;
 
     for (const auto& [caption, value] :
          {std::pair{"Nearest Point", "Labelnear"}, std::pair{"Time", "LabelTime"}}) {
@@ -238,43 +224,32 @@ void TSegStatForm::ShowTTestValues() {
     labels_["ValueHead2"]->setText(AbbreviationOf(Var.Channel2));
 }
 
-void TSegStatForm::LockCommands(const char* otherModeButton) {
-    locked_.clear();
-    auto lock = [this](QObject* command) {
-        if (!command) return;
-        const bool enabled = command->property("enabled").toBool();
-        locked_.emplace_back(command, enabled);
-        command->setProperty("enabled", false);
-    };
-    for (int graph : {1, 2})
-        for (int slot = 1; slot <= ParamCount; ++slot) lock(ParameterButton(graph, slot));
-    for (const LauncherButtonSpec& launcher : kLauncherButtons) lock(ToolButton(launcher.name));
-    for (const char* name : {otherModeButton, "SbExit", "SbSaveAs", "SbPrint", "sbPreview",
-                             "SpeedButton3", "SpeedButton4", "SbOpen"})
-        lock(ToolButton(name));
-    for (const SegShowEntry& entry : kSegShowEntries)
-        if (entry.button) lock(ToolButton(entry.button));
-    for (const char* menu : {"File1", "Show1", "Analyse1", "Options1"})
-        if (auto* found = findChild<QMenu*>(menu)) lock(found->menuAction());
-    lock(MenuItem("About1"));
-}
-
-void TSegStatForm::UnlockCommands() {
-    for (const auto& [command, enabled] : locked_)
-        if (command) command->setProperty("enabled", enabled);
-    locked_.clear();
-}
-
 void TSegStatForm::SetMode(bool& mode, bool on, const char* otherModeButton) {
     if (mode == on) return;
     mode = on;
+    const SegShowEntry& source = kSegShowEntries[static_cast<std::size_t>(SegShow::Source)];
     if (on) {
-        LockCommands(otherModeButton);
+        QStringList locked = ParameterButtonNames() + LauncherButtonNames();
+        locked << otherModeButton << "SbExit"
+               << "SbSaveAs"
+               << "SbPrint"
+               << "sbPreview"
+               << "SpeedButton3"
+               << "SpeedButton4"
+               << "SbOpen"
+               << "File1"
+               << "Show1"
+               << "Analyse1"
+               << "Options1"
+               << "About1";
+        for (const SegShowEntry& entry : kSegShowEntries)
+            if (entry.button) locked << entry.button;
+        LockCommands(locked);
         savedSourceFlag_ = Shown(flags_, SegShow::Source);
-        flags_[static_cast<std::size_t>(SegShow::Source)] = false;
+        ShowDisplayFlag(FlagOf(source), false);
     } else {
         UnlockCommands();
-        flags_[static_cast<std::size_t>(SegShow::Source)] = savedSourceFlag_;
+        ShowDisplayFlag(FlagOf(source), savedSourceFlag_);
         labels_["Labelnear"]->clear();
         labels_["LabelTime"]->clear();
     }
@@ -365,28 +340,6 @@ void TSegStatForm::Chart2MouseDown(Qt::MouseButton mouseButton, QPoint position)
     const platform::ChartAxis& left = ChartEBars->leftAxis();
     DrawGroupMarks(left.maximum() - (left.maximum() - left.minimum()) / 20);
     ShowTTestValues();
-}
-
-std::unique_ptr<platform::ReportLayout> TSegStatForm::PrintForm2Click() {
-    std::unique_ptr<platform::ReportLayout> layout =
-        ReportPaperOf(Var.ReportFormat) == ReportPaper::A4 ? TStatgrQR2Form() : TStatgrQR2LForm();
-    const MainWindowCommands* main = MainCommandsTarget();
-    if (const platform::Chart* logo = main ? main->LogoChart() : nullptr)
-        platform::CopyChartToReport(layout->chart("QRChart3"), *logo);
-    FillSegmentTableReport(*layout, data_, Var);
-    return layout;
-}
-
-void TSegStatForm::PrintForm2(bool print) {
-    std::unique_ptr<platform::ReportLayout> layout;
-    {
-        const platform::BusyCursor busy;
-        layout = PrintForm2Click();
-    }
-    if (print)
-        platform::PrintReport(*layout, this);
-    else
-        platform::PreviewReport(*layout);
 }
 
 }  // namespace zelt

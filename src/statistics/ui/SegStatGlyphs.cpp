@@ -16,7 +16,6 @@ const QColor& kInk = kGlyphInk;
 const QColor& kBlue = kGlyphBlue;
 const QColor& kRed = kGlyphRed;
 const QColor& kGreen = kGlyphGreen;
-constexpr int kGrid = 24;
 
 constexpr double kMeans[] = {13, 9, 11, 7};
 
@@ -91,19 +90,6 @@ void TLetter(QPainter& p) {
     p.drawLine(QPointF(20, 9), QPointF(20, 18));
 }
 
-// The frame's print or preview picture with a small table over its corner.
-QIcon WithTable(ToolGlyph base) {
-    const QPixmap picture = ToolIcon(base).pixmap(2 * kGrid, 2 * kGrid);
-    return PaintedIcon([picture](QPainter& p) {
-        p.drawPixmap(QRectF(0, 0, kGrid, kGrid), picture, QRectF(picture.rect()));
-        p.setPen(GlyphPen(kInk, 0.9));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(12.5, 12.5, 10, 10));
-        for (double y : {15.5, 18.5}) p.drawLine(QPointF(12.5, y), QPointF(22.5, y));
-        p.drawLine(QPointF(16, 12.5), QPointF(16, 22.5));
-    });
-}
-
 }  // namespace
 
 QIcon ShowFlagIcon(SegShow flag) {
@@ -135,10 +121,6 @@ QIcon SegStatIcon(SegStatGlyph glyph) {
             return PaintedIcon(Ruler);
         case SegStatGlyph::TTest:
             return PaintedIcon(TLetter);
-        case SegStatGlyph::PrintTable:
-            return WithTable(ToolGlyph::Print);
-        case SegStatGlyph::PreviewTable:
-            return WithTable(ToolGlyph::Preview);
     }
     return {};
 }

@@ -8,7 +8,7 @@
 
 namespace zelt {
 
-enum class SegStatGlyph { Measurement, TTest, PrintTable, PreviewTable };
+enum class SegStatGlyph { Measurement, TTest };
 
 // The button of a show flag: mean ± SD whiskers, mean + SD bars, the mean line, the SD line,
 // the tachogram, the segment marks.

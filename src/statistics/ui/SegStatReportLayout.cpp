@@ -36,16 +36,10 @@ constexpr std::array<GraphBlock, 2> kGraphBlocks = {{
      {"QRSl2", "QRSNo2", "QRSDANN2", "QRSDNNIND2", "QRSDASD2", "QRT2", "QRGR12", "QRGR22"}},
 }};
 
-std::unique_ptr<ReportLayout> PortraitLayout(PaperSize paper) {
-    auto layout = std::make_unique<ReportLayout>(paper, PaperOrientation::Portrait);
-    layout->title = kSegmentedReportTitle;
-    layout->margins = kMargins;
-    AddReportHeader(*layout);
-    // The title and the file name share the narrower portrait band.
-    layout->label("QRLabel1").font.pointSize = 14;
-    layout->label("QRLabel2").font.pointSize = 10;
-    AddReportFooter(*layout);
-    return layout;
+// The title and the file name share the narrower portrait band.
+void FitHeader(ReportLayout& layout) {
+    layout.label("QRLabel1").font.pointSize = 14;
+    layout.label("QRLabel2").font.pointSize = 10;
 }
 
 // Five caption and value pairs in the first row; the t-test's three in the second, where the
@@ -68,11 +62,11 @@ void AddInfoRows(ReportBand& detail, const GraphBlock& block, double top, double
     }
 }
 
-std::unique_ptr<ReportLayout> GraphsLayout(PaperSize paper) {
-    std::unique_ptr<ReportLayout> layout = PortraitLayout(paper);
-    const double width = layout->bandWidthMm();
-    const double height = ReportDetailHeight(*layout);
-    ReportBand& detail = layout->addBand(BandKind::Detail, height);
+void AddGraphsBody(ReportLayout& layout) {
+    FitHeader(layout);
+    const double width = layout.bandWidthMm();
+    const double height = ReportDetailHeight(layout);
+    ReportBand& detail = layout.addBand(BandKind::Detail, height);
     const double blockHeight = (height - kBlockGap) / 2;
     const double chartHeight = blockHeight - kNameHeight - kInfoRows * kInfoRowHeight - 2;
     for (std::size_t k = 0; k < kGraphBlocks.size(); ++k) {
@@ -85,7 +79,6 @@ std::unique_ptr<ReportLayout> GraphsLayout(PaperSize paper) {
         chart.frame = true;
         AddInfoRows(detail, block, top + kNameHeight + chartHeight + 1, width);
     }
-    return layout;
 }
 
 // The table's characters: a fixed-pitch font, so the captions can stand over the columns.
@@ -107,12 +100,12 @@ double CharWidthMm(const ReportFont& font) {
 // Right edges of the columns, in characters of a table line: number, time and five values.
 constexpr std::array<int, 7> kColumnEnds = {3, 15, 29, 43, 57, 71, 85};
 
-std::unique_ptr<ReportLayout> TableLayout(PaperSize paper) {
-    std::unique_ptr<ReportLayout> layout = PortraitLayout(paper);
-    const double width = layout->bandWidthMm();
+void AddTableBody(ReportLayout& layout) {
+    FitHeader(layout);
+    const double width = layout.bandWidthMm();
     const double charWidth = CharWidthMm(TableFont());
     const double lineHeight = LineHeightMm(TableFont());
-    ReportBand& detail = layout->addBand(BandKind::Detail, 12 + lineHeight);
+    ReportBand& detail = layout.addBand(BandKind::Detail, 12 + lineHeight);
     int start = 0;
     for (std::size_t k = 0; k < kColumnEnds.size(); ++k) {
         const double left = start * charWidth;
@@ -125,25 +118,20 @@ std::unique_ptr<ReportLayout> TableLayout(PaperSize paper) {
     ReportMemo& memo = detail.add<ReportMemo>("QRMemo1", {0, 10, width, lineHeight});
     memo.font = TableFont();
     memo.autoStretch = true;
-    return layout;
 }
 
 }  // namespace
 
-std::unique_ptr<ReportLayout> TStatgrQRForm() {
-    return GraphsLayout(PaperSize::A4);
+const ReportLayoutPair& SegmentedGraphsLayouts() {
+    static const ReportLayoutPair pair{kSegmentedGraphsA4, kSegmentedGraphsLetter,
+                                       PaperOrientation::Portrait, kMargins, AddGraphsBody};
+    return pair;
 }
 
-std::unique_ptr<ReportLayout> TStatgrQRLForm() {
-    return GraphsLayout(PaperSize::Letter);
-}
-
-std::unique_ptr<ReportLayout> TStatgrQR2Form() {
-    return TableLayout(PaperSize::A4);
-}
-
-std::unique_ptr<ReportLayout> TStatgrQR2LForm() {
-    return TableLayout(PaperSize::Letter);
+const ReportLayoutPair& SegmentTableLayouts() {
+    static const ReportLayoutPair pair{kSegmentTableA4, kSegmentTableLetter,
+                                       PaperOrientation::Portrait, kMargins, AddTableBody};
+    return pair;
 }
 
 void FillSegmentedGraphsReport(ReportLayout& layout, const SegmentedStatisticsData& data,

@@ -4,8 +4,7 @@
 // TStatgrQR2LForm) with every segment of both parameters in QRMemo1.
 #pragma once
 
-#include <memory>
-
+#include "analysis/ui/AnalysisReports.h"
 #include "model/Variable.h"
 #include "platform/ReportLayout.h"
 #include "statistics/SegmentTTest.h"
@@ -13,10 +12,8 @@
 
 namespace zelt {
 
-std::unique_ptr<platform::ReportLayout> TStatgrQRForm();
-std::unique_ptr<platform::ReportLayout> TStatgrQRLForm();
-std::unique_ptr<platform::ReportLayout> TStatgrQR2Form();
-std::unique_ptr<platform::ReportLayout> TStatgrQR2LForm();
+const ReportLayoutPair& SegmentedGraphsLayouts();
+const ReportLayoutPair& SegmentTableLayouts();
 
 // The header, names, indices and t-test fields of the graphs report; its charts are the
 // window's, copied by the frame.

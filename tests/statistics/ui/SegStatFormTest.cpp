@@ -138,8 +138,9 @@ TEST_F(SegStatForm, OpensThroughTheLaunchersWithItsCommands) {
     EXPECT_TRUE(window.MenuItem("StatGraph1")->isChecked());
     EXPECT_FALSE(window.MenuItem("Statistics1")->isChecked());
     EXPECT_FALSE(window.Panel13->isVisible());
-    EXPECT_EQ(window.CheckSGAuto->text(), "Y AutoScale");
-    EXPECT_TRUE(window.CheckSGAuto->isChecked());
+    ASSERT_EQ(window.AutoScaleBox()->objectName(), "CheckSGAuto");
+    EXPECT_EQ(window.AutoScaleBox()->text(), "Y AutoScale");
+    EXPECT_TRUE(window.AutoScaleBox()->isChecked());
 
     const std::map<QString, QString> hints = {{"sbError", "mean +/- std"},
                                               {"sbErrorBar", "mean + std"},
@@ -288,7 +289,7 @@ TEST_F(SegStatForm, TheModesLockTheCommandsAndRestoreEveryOneExactly) {
             EXPECT_FALSE(window.findChild<QMenu*>(menu)->menuAction()->isEnabled()) << menu;
         EXPECT_FALSE(window.MenuItem("About1")->isEnabled());
         EXPECT_TRUE(window.ToolButton(mode)->isEnabled());
-        EXPECT_TRUE(window.CheckSGAuto->isEnabled());
+        EXPECT_TRUE(window.AutoScaleBox()->isEnabled());
         window.ToolButton(mode)->click();
         EXPECT_EQ(CommandStates(window), before);
     }
