@@ -10,10 +10,18 @@ using enum PreferenceKind;
 
 // Sorted by page; pages the settings window does not build yet have no entries.
 constexpr PreferenceEntry kPreferenceEntries[] = {
-    {2, "SPanelEdit", 19, Colour},
-    {2, "SGridEdit", 20, Colour},
-    {2, "STitleEdit", 21, Colour},
-    {2, "SResults1Edit", 22, Colour},
+    {2, "SPanelEdit", 19, Colour},       {2, "SGridEdit", 20, Colour},
+    {2, "STitleEdit", 21, Colour},       {2, "SResults1Edit", 22, Colour},
+    {5, "Edit147", 146, Colour},         {5, "Edit148", 147, Colour},
+    {5, "Edit149", 148, Colour},         {5, "Edit150", 149, Colour},
+    {5, "Edit151", 150, Colour},         {5, "Edit152", 151, Colour},
+    {5, "Edit153", 152, Colour},         {5, "Edit154", 153, Colour},
+    {5, "Edit155", 154, Colour},         {5, "Edit156", 155, Colour},
+    {5, "Edit157", 156, Colour},         {5, "ComboHGrad", 157, ListIndex},
+    {5, "CheckHNB", 158, Check},         {5, "CheckHGV", 159, Check},
+    {5, "CheckHWP", 160, Check},         {5, "CheckRG", 161, Check},
+    {5, "CheckPV", 162, Check},          {5, "CheckHWG", 163, Check},
+    {5, "ComboPattern", 164, ListIndex},
 };
 
 }  // namespace
