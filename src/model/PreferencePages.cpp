@@ -10,18 +10,26 @@ using enum PreferenceKind;
 
 // Sorted by page; pages the settings window does not build yet have no entries.
 constexpr PreferenceEntry kPreferenceEntries[] = {
-    {2, "SPanelEdit", 19, Colour},       {2, "SGridEdit", 20, Colour},
-    {2, "STitleEdit", 21, Colour},       {2, "SResults1Edit", 22, Colour},
-    {5, "Edit147", 146, Colour},         {5, "Edit148", 147, Colour},
-    {5, "Edit149", 148, Colour},         {5, "Edit150", 149, Colour},
-    {5, "Edit151", 150, Colour},         {5, "Edit152", 151, Colour},
-    {5, "Edit153", 152, Colour},         {5, "Edit154", 153, Colour},
-    {5, "Edit155", 154, Colour},         {5, "Edit156", 155, Colour},
-    {5, "Edit157", 156, Colour},         {5, "ComboHGrad", 157, ListIndex},
-    {5, "CheckHNB", 158, Check},         {5, "CheckHGV", 159, Check},
-    {5, "CheckHWP", 160, Check},         {5, "CheckRG", 161, Check},
-    {5, "CheckPV", 162, Check},          {5, "CheckHWG", 163, Check},
-    {5, "ComboPattern", 164, ListIndex},
+    {2, "SPanelEdit", 19, Colour},      {2, "SGridEdit", 20, Colour},
+    {2, "STitleEdit", 21, Colour},      {2, "SResults1Edit", 22, Colour},
+    {3, "CheckSGWP", 38, Check},        {3, "CheckSGNB", 39, Check},
+    {3, "CheckSGGV", 40, Check},        {3, "Edit102", 101, Colour},
+    {3, "Edit103", 102, Colour},        {3, "Edit104", 103, Colour},
+    {3, "ComboSGGrad", 104, ListIndex}, {3, "Edit106", 105, Colour},
+    {3, "Edit107", 106, Colour},        {3, "Edit108", 107, Colour},
+    {3, "Edit109", 108, Colour},        {3, "Edit110", 109, Colour},
+    {3, "Edit111", 110, Colour},        {3, "Edit112", 111, Colour},
+    {3, "Edit113", 112, Colour},        {3, "Edit114", 113, Colour},
+    {3, "Edit116", 115, Colour},        {5, "Edit147", 146, Colour},
+    {5, "Edit148", 147, Colour},        {5, "Edit149", 148, Colour},
+    {5, "Edit150", 149, Colour},        {5, "Edit151", 150, Colour},
+    {5, "Edit152", 151, Colour},        {5, "Edit153", 152, Colour},
+    {5, "Edit154", 153, Colour},        {5, "Edit155", 154, Colour},
+    {5, "Edit156", 155, Colour},        {5, "Edit157", 156, Colour},
+    {5, "ComboHGrad", 157, ListIndex},  {5, "CheckHNB", 158, Check},
+    {5, "CheckHGV", 159, Check},        {5, "CheckHWP", 160, Check},
+    {5, "CheckRG", 161, Check},         {5, "CheckPV", 162, Check},
+    {5, "CheckHWG", 163, Check},        {5, "ComboPattern", 164, ListIndex},
 };
 
 }  // namespace

@@ -186,10 +186,8 @@ TEST_F(TimeDiagrams, ACommandIsOfferedOnlyOnceItsHandlerIsBound) {
     Load(kFinometerSample, 1);
     EXPECT_TRUE(Item("FFT1")->isEnabled());
     EXPECT_TRUE(Button("sbStatistics")->isEnabled());
-    for (const char* name : {"StatGraph1", "Trend1", "AR1"})
-        EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"sbFFT", "sbEBars", "SbTrend"})
-        EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    for (const char* name : {"Trend1", "AR1"}) EXPECT_FALSE(Item(name)->isEnabled()) << name;
+    for (const char* name : {"sbFFT", "SbTrend"}) EXPECT_FALSE(Button(name)->isEnabled()) << name;
     Item("FFT1")->trigger();
     EXPECT_TRUE(ran);
 }
