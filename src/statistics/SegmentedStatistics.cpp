@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "common/Errors.h"
 #include "model/ParameterCatalogue.h"
 #include "statistics/BeatStatistics.h"
 
@@ -53,13 +52,16 @@ SlotOutcomes RecomputeSegmentedStatistics() {
     AnalysisBeatRange();
     for (int slot = 1; slot <= ParamCount; ++slot) {
         if (!Var.SlotPresent(slot)) continue;
-        try {
-            ParameterStatistics(slot);
-            // A range of one segment leaves the tables of an earlier call: nothing to show.
-            outcomes.computed[static_cast<std::size_t>(slot)] = Var.SegmentationValid != 0;
-        } catch (const EMathError& error) {
-            outcomes.failure[static_cast<std::size_t>(slot)] = error.what();
-        }
+        ParameterStatistics(slot);
+        // A range of one segment leaves the tables of an earlier call, and a segment of one beat
+        // leaves its spreads unwritten: nothing of the slot to show then.
+        const auto indexComputed = [&](ParamStatistics::ResultTable table) {
+            return Var.StatComputed(table, slot);
+        };
+        outcomes.computed[static_cast<std::size_t>(slot)] =
+            Var.SegmentationValid != 0 && indexComputed(&ParamStatistics::StatSDANN) &&
+            indexComputed(&ParamStatistics::StatSDNNIndex) &&
+            indexComputed(&ParamStatistics::StatSDASD);
     }
     return outcomes;
 }

@@ -17,15 +17,14 @@ namespace zelt {
 // statistics failed (a flat series, too few beats in a segment) shows no values at all.
 struct SlotOutcomes {
     std::array<bool, ParamCount + 1> computed{};
-    std::array<std::string, ParamCount + 1> failure{};  // the error text of a failed slot
 
     bool Computed(int slot) const {
         return slot >= 1 && slot <= ParamCount && computed[static_cast<std::size_t>(slot)];
     }
 };
 
-// ParameterStatistics of every slot the recording has. A failure stops only its own slot: the
-// others are still computed.
+// ParameterStatistics of every slot the recording has. A slot whose segment tables could not be
+// filled (a segment of one beat) is not computed; the others are.
 SlotOutcomes RecomputeSegmentedStatistics();
 
 // One parameter's segment table, m rows each, and the indices over it.

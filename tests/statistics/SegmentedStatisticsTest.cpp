@@ -48,22 +48,25 @@ void LoadThreeSlots() {
     Var.Channel2 = 2;
 }
 
-TEST(SegmentedStatistics, AFailingSlotLeavesOnlyItsOwnValuesEmpty) {
+TEST(SegmentedStatistics, AFlatSlotShowsItsMeansWithZeroSpread) {
     LoadThreeSlots();
     const SlotOutcomes outcomes = RecomputeSegmentedStatistics();
     EXPECT_TRUE(outcomes.Computed(1));
-    EXPECT_FALSE(outcomes.Computed(2));
-    EXPECT_EQ(outcomes.failure[2], "Value must be > 0");
-    EXPECT_TRUE(outcomes.Computed(3));   // computed after the failure
+    EXPECT_TRUE(outcomes.Computed(2));  // a constant series has means and an SD of 0
+    EXPECT_TRUE(outcomes.Computed(3));
     EXPECT_FALSE(outcomes.Computed(4));  // not in the recording
 
     const SegmentedStatisticsData data = CollectSegmentedStatistics(Var, outcomes);
     EXPECT_EQ(data.SegmentCount(), 4);
     EXPECT_TRUE(data.channels[0].computed);
     EXPECT_EQ(data.channels[0].mean.size(), 4u);
-    EXPECT_FALSE(data.channels[1].computed);
-    EXPECT_TRUE(data.channels[1].mean.empty());
-    EXPECT_EQ(IndexTexts(data, 1).sdann, "");
+    ASSERT_TRUE(data.channels[1].computed);
+    ASSERT_EQ(data.channels[1].mean.size(), 4u);
+    for (std::size_t s = 0; s < 4; ++s) {
+        EXPECT_DOUBLE_EQ(data.channels[1].mean[s], 72.0);
+        EXPECT_DOUBLE_EQ(data.channels[1].sd[s], 0.0);
+    }
+    EXPECT_EQ(IndexTexts(data, 1).sdann, "0");  // Decimals2 is 0 here
 }
 
 TEST(SegmentedStatistics, ASegmentOfOneBeatLeavesEverySlotEmpty) {
@@ -79,7 +82,6 @@ TEST(SegmentedStatistics, ASegmentOfOneBeatLeavesEverySlotEmpty) {
     Var.Channel1 = Var.Channel2 = 1;
     const SlotOutcomes outcomes = RecomputeSegmentedStatistics();
     EXPECT_FALSE(outcomes.Computed(1));
-    EXPECT_EQ(outcomes.failure[1], "Invalid floating point operation");
     const SegmentedStatisticsData data = CollectSegmentedStatistics(Var, outcomes);
     EXPECT_EQ(data.SegmentCount(), 4);
     EXPECT_FALSE(data.channels[0].computed);
@@ -185,8 +187,10 @@ TEST(SegmentedExport, AChartWithoutStatisticsHasNoValuesOrRows) {
     LoadThreeSlots();
     Var.DataFileName = "/data/flat.out";
     ResetSegmentTTest();
-    const std::vector<std::string> lines = LinesOf(SegmentedStatisticsExportText(
-        CollectSegmentedStatistics(Var, RecomputeSegmentedStatistics()), SegTTest));
+    SlotOutcomes outcomes = RecomputeSegmentedStatistics();
+    outcomes.computed[2] = false;  // as after a segment of one beat
+    const std::vector<std::string> lines =
+        LinesOf(SegmentedStatisticsExportText(CollectSegmentedStatistics(Var, outcomes), SegTTest));
     ASSERT_EQ(lines.size(), 8u + 2 * 12 + 4);
     EXPECT_EQ(lines[2], "of FLAT.OUT from 0 to 20 s");
     // The upper block has its four rows; the lower block ends at its heading.

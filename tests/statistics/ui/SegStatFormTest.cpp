@@ -199,16 +199,16 @@ TEST_F(SegStatForm, TheFirstDrawingShowsTheSegmentsOfTheRange) {
     testing::KeepPicture(*main, "segmented-statistics-window.png");
 }
 
-TEST_F(SegStatForm, AFlatParameterLeavesOnlyItsOwnChartEmpty) {
+TEST_F(SegStatForm, AFlatParameterShowsItsMeansWithZeroSpread) {
     testing::LoadSummaryFixture("summary_finometer.OUT", 1, 10);
     Var.DataFileName = "/data/summary_finometer.OUT";
     std::fill(Var.BeatSeries[2].begin(), Var.BeatSeries[2].end(), 72.0f);
     TSegStatForm& window = Launch();
     EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_EQ(Text(window, "LabelSD"), "4.71");
-    EXPECT_EQ(Text(window, "LabelSD2"), "");
+    EXPECT_EQ(Text(window, "LabelSD2"), "0.00");
     EXPECT_EQ(window.ChartEBars->findSeries("Series5")->count(), 3);
-    EXPECT_EQ(window.Chart2->findSeries("LineSeries2")->count(), 0);
+    EXPECT_EQ(window.Chart2->findSeries("LineSeries2")->count(), 3);
     EXPECT_GT(window.Chart2->findSeries("LineSeries1")->count(), 0);
 }
 
