@@ -1,0 +1,80 @@
+// Recordings with known sinusoids put straight into Var for the spectral tests: format 1, a
+// 0.5 s grid, slot 1 (RR) and slot 3 (SP) filled from functions of the sample index, one beat
+// per sample with the sample's value.
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "model/Variable.h"
+#include "spectral/FftSpectrum.h"
+#include "spectral/FftWindowState.h"
+
+namespace zelt::spectral_testing {
+
+constexpr double kPi = std::numbers::pi;
+
+// Sample i of a sinusoid that completes `cycles` periods in `samples` samples.
+inline double Sine(double amplitude, int cycles, int samples, int i) {
+    return amplitude * std::sin(2 * kPi * cycles * i / samples);
+}
+
+using SampleFunction = std::function<double(int)>;
+
+// A record of `samples` samples; the range runs from 0 to `rangeEnd` seconds.
+inline void LoadSpectralRecording(int samples, double rangeEnd, const SampleFunction& rr,
+                                  const SampleFunction& sp) {
+    ResetVariable();
+    Var.InputFormat = 1;
+    Var.SampleStep = 0.5;
+    Var.DataFileName = "/data/records/synthetic.out";
+    Var.ResampledCount = samples;
+    Var.RecordDuration = samples * Var.SampleStep;
+    Var.LastBeatIndex = samples - 1;
+    for (int slot : {1, 3}) Var.SlotColumns[slot] = slot;
+    for (int i = 0; i < samples; ++i) {
+        Var.BeatTime.push_back(static_cast<float>(i * Var.SampleStep));
+        Var.ResampledSeries[1].push_back(static_cast<float>(rr(i)));
+        Var.ResampledSeries[3].push_back(static_cast<float>(sp(i)));
+    }
+    Var.BeatSeries = Var.ResampledSeries;
+    Var.RangeStart = 0;
+    Var.RangeEnd = rangeEnd;
+    Var.RangeFirstSample = 0;
+    Var.DrawnLastSample = static_cast<int32_t>(std::lround(rangeEnd / Var.SampleStep)) - 1;
+    Var.Channel1 = 1;
+    Var.Channel2 = 3;
+    for (int slot = 1; slot <= ParamCount; ++slot) Var.FFTCorrection[slot] = 1;
+    // Standard bands; VHF reaches past the spectrum.
+    const double limits[6][2] = {{0, 0},       {0, 0.0033}, {0.0033, 0.04},
+                                 {0.04, 0.15}, {0.15, 0.4}, {0.4, 5.0}};
+    for (int b = 1; b <= 5; ++b) {
+        Var.BandMin[b] = limits[b][0];
+        Var.BandMax[b] = limits[b][1];
+        Var.BandEnabled[b] = true;
+    }
+    Var.FFTAutoScale = {1, 1, 1, 1};
+    Var.ShortName = "ZELT";
+    Var.ProductTitle = "Zelt Beat Analysis";
+    Var.VersionText = "Ver. 2.2.0.0";
+    FftState() = FftWindowState{};
+    FftResultsState() = FftResults{};
+}
+
+// Power spectrum, rectangular window, bands from the spectrum, n.u. limit 0.04 Hz.
+inline FftWindowState PowerSpectrumState() {
+    FftWindowState state;
+    state.spectrumType = 3;
+    state.windowIndex = 0;
+    state.nuLowLimit = 0.04;
+    return state;
+}
+
+inline void ComputeBothGraphs() {
+    PrepareFftAnalysis(Var);
+    ComputeFftGraph(1, Var);
+    ComputeFftGraph(2, Var);
+}
+
+}  // namespace zelt::spectral_testing
