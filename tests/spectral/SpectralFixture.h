@@ -71,6 +71,25 @@ inline FftWindowState PowerSpectrumState() {
     return state;
 }
 
+// 64 samples analysed (a range of 64.5 s), 32 bins of 1/32 Hz, a line in every band but ULF
+// so that each band's peak is a line, not rounding noise. RR (beats all 8): 8 + 0.5 sin at
+// bin 1 (VLF), 2 sin at bin 3 (LF), 1 sin at bin 8 (HF), 0.25 sin at bin 18 (VHF). SP: 12 +
+// 1 sin at bin 1, 0.5 sin at bin 4 (LF), 3 sin at bin 8, 0.5 sin at bin 24.
+inline void LoadBandLines() {
+    LoadSpectralRecording(
+        200, 64.5,
+        [](int i) {
+            return 8 + Sine(0.5, 1, 64, i) + Sine(2, 3, 64, i) + Sine(1, 8, 64, i) +
+                   Sine(0.25, 18, 64, i);
+        },
+        [](int i) {
+            return 12 + Sine(1, 1, 64, i) + Sine(0.5, 4, 64, i) + Sine(3, 8, 64, i) +
+                   Sine(0.5, 24, 64, i);
+        });
+    Var.BeatSeries[1].assign(Var.BeatSeries[1].size(), 8.0f);
+    FftState() = PowerSpectrumState();
+}
+
 inline void ComputeBothGraphs() {
     PrepareFftAnalysis(Var);
     ComputeFftGraph(1, Var);
