@@ -9,6 +9,7 @@
 #include "spectral/FftSpectrum.h"
 #include "spectral/FftTexts.h"
 #include "spectral/FftWindowState.h"
+#include "statistics/BeatStatistics.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void LoadForSpectrum() {
 }
 
 void ComputeBoth() {
+    AnalysisBeatRange();
     ComputeFftGraph(1, Var);
     ComputeFftGraph(2, Var);
 }

@@ -5,7 +5,7 @@
 #include "model/Variable.h"
 #include "spectral/FftSpectrum.h"
 #include "spectral/FftWindowState.h"
-#include "statistics/AnalysisReportTexts.h"
+#include "model/AnalysisReportTexts.h"
 
 namespace zelt {
 

@@ -7,7 +7,6 @@
 
 #include "signal/FFTAnalysis.h"
 #include "signal/MeasuringPoint.h"
-#include "statistics/BeatStatistics.h"
 
 namespace zelt {
 
@@ -158,7 +157,6 @@ void ComputeFftGraph(int graphIndex, Variable& var) {
                          : std::vector<double>{};
     ComputeBands(graph, state, BandLimitsOf(var), results.binWidth, correction);
 
-    AnalysisBeatRange();
     graph.mean = BeatMean(var.BeatSeries[ch], var.RangeFirstBeat, var.RangeBeatCount);
     var.StatMean[ch] = graph.mean;
     graph.ratios = BandRatios(graph.bands.bands[LowFrequencyBand].abs,

@@ -56,7 +56,8 @@ TTimeWindow FftWindowFunction(int windowIndex);
 void PrepareFftAnalysis(Variable& var);
 
 // Computes graph 1 or 2 from the samples of its channel, with the state of FftState(), into
-// FftResultsState(); writes var.StatMean of the channel and the beat range of var.
+// FftResultsState(), and writes var.StatMean of the channel: the mean of its beats in the beat
+// range of var (RangeFirstBeat, RangeBeatCount), which the caller refreshes first.
 void ComputeFftGraph(int graph, Variable& var);
 
 // The points of a band's area: (frequency, value) in the source the bands were walked over.

@@ -10,6 +10,7 @@
 #include "model/Variable.h"
 #include "spectral/FftSpectrum.h"
 #include "spectral/FftWindowState.h"
+#include "statistics/BeatStatistics.h"
 
 namespace zelt::spectral_testing {
 
@@ -91,6 +92,7 @@ inline void LoadBandLines() {
 }
 
 inline void ComputeBothGraphs() {
+    AnalysisBeatRange();
     PrepareFftAnalysis(Var);
     ComputeFftGraph(1, Var);
     ComputeFftGraph(2, Var);

@@ -1,0 +1,15 @@
+// The FFT window's report layouts: A4 (TFFTAnQRForm) and Letter (TFFTAnQRLForm), portrait, the
+// same content on both: for each graph the parameter, its chart, the ratio labels and the band
+// memo under its column headings, then the notes.
+#pragma once
+
+#include <memory>
+
+#include "platform/ReportLayout.h"
+
+namespace zelt {
+
+std::unique_ptr<platform::ReportLayout> TFFTAnQRForm();
+std::unique_ptr<platform::ReportLayout> TFFTAnQRLForm();
+
+}  // namespace zelt
