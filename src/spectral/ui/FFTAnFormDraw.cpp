@@ -190,7 +190,7 @@ void TFFTAnForm::GrafAxe() {
     for (int g = 1; g <= 2; ++g) {
         platform::Chart* chart = g == 1 ? ChartFFT : Chart2;
         platform::ChartAxis& bottom = chart->bottomAxis();
-        bottom.setScale({false, xMin, xMax, fixedFrequency ? (xMax - xMin) / 10 : 0});
+        bottom.setScale({false, xMin, xMax, (xMax - xMin) / 10});
         bottom.setValueFormat(AutomaticStep(xMin, xMax).labelFormat);
         const int slot = g == 1 ? Var.Channel1 : Var.Channel2;
         platform::ChartAxis& left = chart->leftAxis();
