@@ -55,4 +55,15 @@ inline void LoadLargestRecording(int segmentSeconds, std::initializer_list<int> 
     Var.SegmentStepDivisor = 1;
 }
 
+// All five bands at their usual limits: ULF, VLF, LF, HF and VHF.
+inline void UseStandardBands() {
+    constexpr double limits[6][2] = {{0, 0},       {0, 0.0033}, {0.0033, 0.04},
+                                     {0.04, 0.15}, {0.15, 0.4}, {0.4, 1.0}};
+    for (int b = 1; b <= 5; ++b) {
+        Var.BandMin[b] = limits[b][0];
+        Var.BandMax[b] = limits[b][1];
+        Var.BandEnabled[b] = true;
+    }
+}
+
 }  // namespace zelt::bench

@@ -25,13 +25,7 @@ void LoadOnce() {
         Var.Channel2 = 3;
         Var.ActiveDisplaySet = 1;
         for (int slot = 1; slot <= ParamCount; ++slot) Var.FFTCorrection[slot] = 1;
-        const double limits[6][2] = {{0, 0},       {0, 0.0033}, {0.0033, 0.04},
-                                     {0.04, 0.15}, {0.15, 0.4}, {0.4, 1.0}};
-        for (int b = 1; b <= 5; ++b) {
-            Var.BandMin[b] = limits[b][0];
-            Var.BandMax[b] = limits[b][1];
-            Var.BandEnabled[b] = true;
-        }
+        bench::UseStandardBands();
         Var.FFTAutoScale = {1, 1, 1, 1};
         DisplaySet& common = Var.CommonSet;
         common[13] = 3;   // power

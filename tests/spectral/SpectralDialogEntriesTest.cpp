@@ -7,6 +7,7 @@
 #include "common/NumericEntry.h"
 #include "spectral/BandLimitEntry.h"
 #include "spectral/FftAxisScaleEntry.h"
+#include "spectral/SpectralFixture.h"
 
 namespace zelt {
 namespace {
@@ -100,7 +101,7 @@ TEST(StoreBandLimitEntry, StoresEachBandBeforeItsCheckAndStopsThere) {
     next.max[3] = 0.15;
     next.min[3] = 0.04;
     next.min[5] = 0.4;
-    next.max[5] = 1.0;
+    next.max[5] = 5.0;
     next.nuLowLimit = 0.000015;
     EXPECT_FALSE(StoreBandLimitEntry(next, SpectrumWindowKind::FFT, settings, nuLimit, common));
     EXPECT_EQ(common[70], 2) << "limit × 100000, rounded";

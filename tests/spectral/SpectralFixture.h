@@ -23,6 +23,10 @@ inline double Sine(double amplitude, int cycles, int samples, int i) {
 
 using SampleFunction = std::function<double(int)>;
 
+// ULF, VLF, LF, HF and VHF (index 1..5) in Hz; VHF reaches past the spectrum.
+constexpr double kStandardBands[6][2] = {{0, 0},       {0, 0.0033}, {0.0033, 0.04},
+                                         {0.04, 0.15}, {0.15, 0.4}, {0.4, 5.0}};
+
 // A record of `samples` samples; the range runs from 0 to `rangeEnd` seconds.
 inline void LoadSpectralRecording(int samples, double rangeEnd, const SampleFunction& rr,
                                   const SampleFunction& sp) {
@@ -47,12 +51,9 @@ inline void LoadSpectralRecording(int samples, double rangeEnd, const SampleFunc
     Var.Channel1 = 1;
     Var.Channel2 = 3;
     for (int slot = 1; slot <= ParamCount; ++slot) Var.FFTCorrection[slot] = 1;
-    // Standard bands; VHF reaches past the spectrum.
-    const double limits[6][2] = {{0, 0},       {0, 0.0033}, {0.0033, 0.04},
-                                 {0.04, 0.15}, {0.15, 0.4}, {0.4, 5.0}};
     for (int b = 1; b <= 5; ++b) {
-        Var.BandMin[b] = limits[b][0];
-        Var.BandMax[b] = limits[b][1];
+        Var.BandMin[b] = kStandardBands[b][0];
+        Var.BandMax[b] = kStandardBands[b][1];
         Var.BandEnabled[b] = true;
     }
     Var.FFTAutoScale = {1, 1, 1, 1};

@@ -12,6 +12,7 @@
 #include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
+#include "spectral/ui/SpectralEdits.h"
 
 namespace zelt {
 
@@ -28,21 +29,7 @@ constexpr std::array<const char*, BandCount + 1> kGroupCaptions = {
 
 platform::NumericEdit* LimitEdit(QWidget* parent, const QString& name,
                                  const NumericLimits& limits) {
-    auto* edit = new platform::NumericEdit(parent);
-    edit->setObjectName(name);
-    edit->setDecimals(limits.decimals);
-    edit->setRange(limits.minValue, limits.maxValue);
-    edit->setMaxLength(limits.maxLength);
-    edit->setFixedWidth(80);
-    return edit;
-}
-
-// The edit's text under the field rules; an entry that breaks them raises its invalid-entry
-// event.
-bool Accepts(platform::NumericEdit* edit, const NumericLimits& limits) {
-    if (ParseNumericEntry(edit->text().toStdString(), limits)) return true;
-    emit edit->invalidEntry();
-    return false;
+    return SpectralEdit(parent, name, limits, 80);
 }
 
 void Paint(platform::NumericEdit* edit, bool enabled) {
@@ -124,9 +111,10 @@ void TAreaDlgForm::InvalidEntry(platform::NumericEdit* edit, const char* message
 
 void TAreaDlgForm::OKBtnClick() {
     for (int b = 1; b <= BandCount; ++b)
-        if (!Accepts(minEdits[b], kBandEditLimits) || !Accepts(maxEdits[b], kBandEditLimits))
+        if (!AcceptsEntry(minEdits[b], kBandEditLimits) ||
+            !AcceptsEntry(maxEdits[b], kBandEditLimits))
             return;
-    if (!Accepts(VLFEdit, kNuLimitEditLimits)) return;
+    if (!AcceptsEntry(VLFEdit, kNuLimitEditLimits)) return;
     for (int b = 1; b <= BandCount; ++b) {
         entry_.min[b] = minEdits[b]->value();
         entry_.max[b] = maxEdits[b]->value();
@@ -170,7 +158,7 @@ void TSmDlgForm::EditInvalidEntry() {
 }
 
 void TSmDlgForm::OKBtnClick() {
-    if (!Accepts(IndexEdit, kIndexEditLimits)) return;
+    if (!AcceptsEntry(IndexEdit, kIndexEditLimits)) return;
     value_ = static_cast<int>(IndexEdit->value());
     accept();
 }

@@ -11,6 +11,7 @@
 #include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
+#include "spectral/ui/SpectralEdits.h"
 
 namespace zelt {
 
@@ -24,13 +25,7 @@ constexpr int kTitleRows = 2;  // headings, then "Minimum" and "Maximum"
 
 platform::NumericEdit* ValueEdit(QWidget* parent, const QString& name,
                                  const NumericLimits& limits) {
-    auto* edit = new platform::NumericEdit(parent);
-    edit->setObjectName(name);
-    edit->setDecimals(limits.decimals);
-    edit->setRange(limits.minValue, limits.maxValue);
-    edit->setMaxLength(limits.maxLength);
-    edit->setFixedWidth(84);
-    return edit;
+    return SpectralEdit(parent, name, limits, 84);
 }
 
 QFrame* Panel(QWidget* parent, const char* name) {
@@ -205,15 +200,8 @@ bool TYscSpectForm::AllAccepted() {
             }
         }
     if (CheckXauto->isChecked()) return true;
-    if (!ParseNumericEntry(minEdit->text().toStdString(), kFftFrequencyEditLimits)) {
-        minEditInvalidEntry();
-        return false;
-    }
-    if (!ParseNumericEntry(maxEdit->text().toStdString(), kFftFrequencyEditLimits)) {
-        maxEditInvalidEntry();
-        return false;
-    }
-    return true;
+    return AcceptsEntry(minEdit, kFftFrequencyEditLimits) &&
+           AcceptsEntry(maxEdit, kFftFrequencyEditLimits);
 }
 
 void TYscSpectForm::OKBtnClick() {
