@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "model/ParameterCatalogue.h"
@@ -21,7 +20,6 @@
 #include "spectral/FftSpectrum.h"
 #include "spectral/FftTexts.h"
 #include "spectral/FftWindowState.h"
-#include "statistics/BeatStatistics.h"
 
 namespace zelt {
 

@@ -5,11 +5,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QSpinBox>
 #include <QTableWidget>
 
-#include "common/ui/SharedDialogs.h"
 #include "model/ParameterCatalogue.h"
 #include "platform/BusyCursor.h"
 #include "platform/Chart.h"
