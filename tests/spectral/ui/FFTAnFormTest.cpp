@@ -26,7 +26,6 @@
 #include "spectral/FftExport.h"
 #include "spectral/SpectralFixture.h"
 #include "spectral/ui/AreaDlgForm.h"
-#include "spectral/ui/SpectralWindows.h"
 #include "spectral/ui/YscSpectForm.h"
 
 namespace zelt {
@@ -44,7 +43,6 @@ QString Cell(const QTableWidget& grid, int row, int column) {
 class FFTAnForm : public ::testing::Test {
   protected:
     FFTAnForm() {
-        RegisterSpectralWindows();
         ResetProgramPrinter();
         main = std::make_unique<FakeMainWindow>();
     }
