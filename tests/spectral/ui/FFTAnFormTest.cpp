@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -283,6 +284,26 @@ TEST_F(FFTAnForm, TheCursorReadsTheSpectrumUnderTheMouseAndNothingOutsideThePlot
     window.ChartFFTMouseMove(QPoint(1, 1));
     EXPECT_TRUE(window.freqLabel->text().isEmpty());
     EXPECT_TRUE(window.SpectrumLabel->text().isEmpty());
+}
+
+TEST_F(FFTAnForm, ABandTableIsDraggedAndItsPlaceStored) {
+    TFFTAnForm& window = Open();
+    QTableWidget& table = *window.grids[2];
+    const QPoint start = table.pos();
+    QWidget* viewport = table.viewport();
+    // Screen positions stay where they are while the table moves under the mouse.
+    const QPoint origin = viewport->mapToGlobal(QPoint(0, 0));
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), QPointF(origin + at), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+    send(QEvent::MouseMove, {25, 15}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {45, 25}, Qt::NoButton);
+    EXPECT_EQ(table.pos(), start + QPoint(40, 20));
+    EXPECT_EQ(Var.CommonSet[88], table.x());
+    EXPECT_EQ(Var.CommonSet[89], table.y());
 }
 
 TEST_F(FFTAnForm, SaveAsWritesTheLayoutOfTheChosenFilterAndRemembersIt) {
