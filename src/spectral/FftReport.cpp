@@ -77,10 +77,7 @@ AnalysisReportTexts FftReport(const FftWindowState& state, const FftResults& res
     AnalysisReportTexts report;
     report.paper = ReportPaperOf(var.ReportFormat);
     report.layoutName = report.paper == ReportPaper::A4 ? kFftReportA4 : kFftReportLetter;
-    FillAnalysisReportHeader(report, var, kFftReportTitle);
-    // This layout shows the file name in QRLabel3.
-    report.labels["QRLabel3"] = report.labels["QRLabel2"];
-    report.labels.erase("QRLabel2");
+    FillAnalysisReportHeader(report, var, kFftReportTitle, "QRLabel3");
     const bool smoothedSource = state.areaSource == 1;
     report.labels["QRNote1"] = smoothedSource ? "Note:" : "";
     report.labels["QRNote2"] =

@@ -17,9 +17,11 @@
 #include "model/ParameterCatalogue.h"
 #include "platform/Chart.h"
 #include "platform/QtText.h"
+#include "spectral/FftReport.h"
 #include "spectral/FftSpectrum.h"
 #include "spectral/FftTexts.h"
 #include "spectral/FftWindowState.h"
+#include "spectral/ui/FFTAnReportLayout.h"
 
 namespace zelt {
 
@@ -38,8 +40,14 @@ AnalysisWindowTraits FftTraits() {
     traits.formName = "FFTAnForm";
     traits.caption = "FFT";
     traits.settingsPage = kSettingsPage;
-    traits.reportTitle = "FFT Spectrum Analysis";
     traits.chartCount = 2;
+    AnalysisReport report;
+    report.title = kFftReportTitle;
+    report.fileNameLabel = "QRLabel3";
+    report.layouts = FftReportLayouts();
+    report.print = {"sbprintt", "Print", "PrintForm1", "&Print", "Ctrl+P"};
+    report.preview = {"sbPreview", "Print Preview", "FilePrintItem", "Print Pre&view", ""};
+    traits.reports = {report};
     return traits;
 }
 
@@ -64,21 +72,13 @@ QLabel* PanelLabel(QWidget* parent, const char* name, const QString& text = {}) 
     return label;
 }
 
-QAction* AddMenuItem(QMenu& menu, const char* name, const QString& caption, bool checkable) {
-    QAction* item = menu.addAction(caption);
-    item->setObjectName(name);
-    item->setCheckable(checkable);
-    return item;
-}
-
 }  // namespace
 
 TFFTAnForm::TFFTAnForm(QWidget* parent) : TAnalysisFrame(FftTraits(), parent) {
     BuildCharts();
-    BuildToolButtons();
+    BuildTools();
     BuildPanel3();
-    if (auto* menu = findChild<QMenuBar*>("MainMenu")) AddDisplayMenu(*menu);
-    ConnectControls();
+    BuildMenus();
 }
 
 void TFFTAnForm::BuildCharts() {
@@ -132,25 +132,54 @@ void TFFTAnForm::BuildGrid(int graph) {
     grids[static_cast<std::size_t>(graph)] = grid;
 }
 
-void TFFTAnForm::BuildToolButtons() {
-    auto add = [this](const char* name, const char* hint, const QString& glyph) {
-        QAbstractButton* button = AddToolButton(name, hint, TextIcon(glyph));
-        button->setCheckable(true);
-        return button;
+void TFFTAnForm::BuildTools() {
+    auto toggle = [this](const char* name, const char* hint, const QString& glyph,
+                         const QString& group = {}) {
+        return AddToggleButton(name, hint, TextIcon(glyph), group);
     };
-    sbBarPlot = add("sbBarPlot", "Bar Plot", "▮▮");
-    sbLinePlot = add("sbLinePlot", "Line Plot", "╱╲");
-    sbAreaPlot = add("sbAreaPlot", "Area", "▲");
-    sbSmootPlot = add("sbSmootPlot", "Smooth", "∿");
-    sbNU = add("sbNU", "NU", "NU");
-    sbRes = add("sbRes", "Show Results", "▦");
-    sbYscale = add("sbYscale", "Axis Scale", "↕");
-    sbYscale->setCheckable(false);
-    SpeedButton9 = add("SpeedButton9", "Area Limits", "↔");
-    SpeedButton9->setCheckable(false);
-    sbA = add("sbA", "Amplitude", "A");
-    sbR = add("sbR", "RMS", "R");
-    sbP = add("sbP", "Power", "P");
+    sbA = toggle("sbA", "Amplitude", "A", "SpectrumType");
+    sbR = toggle("sbR", "RMS", "R", "SpectrumType");
+    sbP = toggle("sbP", "Power", "P", "SpectrumType");
+    QStringList windows;
+    for (const char* item : kWindowListItems) windows << item;
+    ComboBox1 = AddToolCombo("ComboBox1", "Window", windows, 100);
+    sbBarPlot = toggle("sbBarPlot", "Bar Plot", "▮▮");
+    sbLinePlot = toggle("sbLinePlot", "Line Plot", "╱╲");
+    sbAreaPlot = toggle("sbAreaPlot", "Area", "▲");
+    sbSmootPlot = toggle("sbSmootPlot", "Smooth", "∿");
+    SpinEdit1 = AddToolSpinEdit("SpinEdit1", "Smooth Index", 1, 100000, 1, 10);
+    sbNU = toggle("sbNU", "NU", "NU");
+    sbRes = toggle("sbRes", "Show Results", "▦");
+    sbYscale = AddToolButton("sbYscale", "Axis Scale", TextIcon("↕"));
+    SpeedButton9 = AddToolButton("SpeedButton9", "Area Limits", TextIcon("↔"));
+    CheckBox2 = AddToolCheckBox("CheckBox2", "A.S. AutoSc.");
+    CheckBox1 = AddToolCheckBox("CheckBox1", "R.S. AutoSc.");
+    CheckYAuto = AddToolCheckBox("CheckYAuto", "P.S. AutoSc.");
+
+    auto clicked = [this](QAbstractButton* button, const std::function<void(bool)>& handler) {
+        connect(button, &QAbstractButton::clicked, this, handler);
+    };
+    clicked(sbA, [this](bool) { SetSpectrumType(1); });
+    clicked(sbR, [this](bool) { SetSpectrumType(2); });
+    clicked(sbP, [this](bool) { SetSpectrumType(3); });
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!showingState_) SetWindowIndex(index);
+    });
+    clicked(sbBarPlot, [this](bool down) { SetBarsAndLine(down, FftState().showLine); });
+    clicked(sbLinePlot, [this](bool down) { SetBarsAndLine(FftState().showBars, down); });
+    clicked(sbAreaPlot, [this](bool down) { SetShowAreas(down); });
+    clicked(sbSmootPlot, [this](bool down) { SetSmoothed(down); });
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!showingState_) SpinEdit1Change(value);
+    });
+    clicked(sbNU, [this](bool down) { SetNormalized(down); });
+    clicked(sbRes, [this](bool) { sbResClick(); });
+    clicked(sbYscale, [this](bool) { YAxisScaleClick(); });
+    clicked(SpeedButton9, [this](bool) { AreaLimitsClick(); });
+    const std::pair<QCheckBox*, int> boxes[] = {{CheckBox2, 1}, {CheckBox1, 2}, {CheckYAuto, 3}};
+    for (const auto& [box, type] : boxes)
+        connect(box, &QCheckBox::clicked, this,
+                [this, type](bool checked) { AutoScaleBoxClick(type, checked); });
 }
 
 void TFFTAnForm::BuildPanel3() {
@@ -160,28 +189,6 @@ void TFFTAnForm::BuildPanel3() {
     auto* layout = new QVBoxLayout(Panel3);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(2);
-    ComboBox1 = new QComboBox(Panel3);
-    ComboBox1->setObjectName("ComboBox1");
-    for (const char* item : kWindowListItems) ComboBox1->addItem(item);
-    layout->addWidget(PanelLabel(Panel3, "LabelWindow", "Window"));
-    layout->addWidget(ComboBox1);
-    SpinEdit1 = new QSpinBox(Panel3);
-    SpinEdit1->setObjectName("SpinEdit1");
-    SpinEdit1->setRange(1, 100000);
-    SpinEdit1->setValue(10);
-    // Typing is disabled: only the arrows change the index.
-    if (auto* text = SpinEdit1->findChild<QLineEdit*>()) text->setReadOnly(true);
-    layout->addWidget(PanelLabel(Panel3, "LabelSmoothIndex", "Smooth Index"));
-    layout->addWidget(SpinEdit1);
-    layout->addSpacing(6);
-    CheckBox2 = new QCheckBox("A.S. AutoSc.", Panel3);
-    CheckBox2->setObjectName("CheckBox2");
-    CheckBox1 = new QCheckBox("R.S. AutoSc.", Panel3);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckYAuto = new QCheckBox("P.S. AutoSc.", Panel3);
-    CheckYAuto->setObjectName("CheckYAuto");
-    for (QCheckBox* box : {CheckBox2, CheckBox1, CheckYAuto}) layout->addWidget(box);
-    layout->addSpacing(8);
     layout->addWidget(PanelLabel(Panel3, "LabelFreq", "Frequency (Hz)"));
     freqLabel = PanelLabel(Panel3, "freqLabel");
     layout->addWidget(freqLabel);
@@ -225,46 +232,47 @@ void TFFTAnForm::BuildPanel3() {
     layout->addStretch();
 }
 
-void TFFTAnForm::AddDisplayMenu(QMenuBar& menu) {
-    QAction* before = nullptr;
-    for (QAction* action : menu.actions())
-        if (action->text() == "Analyse") before = action;
-    auto* graph = new QMenu("&Graph", &menu);
-    graph->setObjectName("Graph2Menu");
-    AddMenuItem(*graph, "Units1", "&Normalized Units", true);
-    QMenu* show = graph->addMenu("&Show");
-    show->setObjectName("Show1");
-    auto* showGroup = new QActionGroup(show);
-    for (auto [name, caption] : {std::pair{"Bar1", "&Bar"}, std::pair{"Line1", "&Line"},
-                                 std::pair{"Both1", "B&oth"}, std::pair{"None1", "&None"}})
-        showGroup->addAction(AddMenuItem(*show, name, caption, true));
-    showGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    AddMenuItem(*graph, "Smooth1", "&Smooth", true);
-    AddMenuItem(*graph, "SeyIndex1", "Set &Index", false);
-    AddMenuItem(*graph, "YAxisScale1", "&Axis Scale", false);
-    AddMenuItem(*graph, "Grid1", "Grid", true);
+void TFFTAnForm::BuildMenus() {
+    auto item = [this](QMenu& menu, const char* name, const QString& caption, bool checkable,
+                       std::function<void()> handler) {
+        QAction* added = AddMenuItem(menu, name, caption, {}, std::move(handler));
+        added->setCheckable(checkable);
+        return added;
+    };
+    QMenu& graph = *AddDisplayMenu("&Graph", "Graph2Menu");
+    item(graph, "Units1", "&Normalized Units", true,
+         [this] { SetNormalized(!FftState().normalized); });
+    QMenu& show = *graph.addMenu("&Show");
+    show.setObjectName("Show1");
+    item(show, "Bar1", "&Bar", true, [this] { SetBarsAndLine(!FftState().showBars, false); });
+    item(show, "Line1", "&Line", true, [this] { SetBarsAndLine(false, !FftState().showLine); });
+    item(show, "Both1", "B&oth", true, [this] { SetBarsAndLine(true, true); });
+    item(show, "None1", "&None", true, [this] { SetBarsAndLine(false, false); });
+    item(graph, "Smooth1", "&Smooth", true, [this] { SetSmoothed(!FftState().smoothed); });
+    item(graph, "SeyIndex1", "Set &Index", false, [this] { SeyIndex1Click(); });
+    item(graph, "YAxisScale1", "&Axis Scale", false, [this] { YAxisScaleClick(); });
+    item(graph, "Grid1", "Grid", true, [this] { Grid1Click(); });
 
-    auto* fft = new QMenu("FFT", &menu);
-    fft->setObjectName("FFT2");
-    AddMenuItem(*fft, "Amplitude1", "Amplitude", true);
-    AddMenuItem(*fft, "RMS1", "RMS", true);
-    AddMenuItem(*fft, "Power1", "Power", true);
-    fft->addSeparator();
+    QMenu& fft = *AddDisplayMenu("FFT", "FFT2");
+    item(fft, "Amplitude1", "Amplitude", true, [this] { SetSpectrumType(1); });
+    item(fft, "RMS1", "RMS", true, [this] { SetSpectrumType(2); });
+    item(fft, "Power1", "Power", true, [this] { SetSpectrumType(3); });
+    fft.addSeparator();
     for (int w = 0; w < FftWindowCount; ++w) {
         const QString name = (w < 1 ? "W" : "w") + QString::number(w);
         windowItems_[static_cast<std::size_t>(w)] =
-            AddMenuItem(*fft, name.toLatin1().constData(), WindowNames[w], true);
+            item(fft, name.toLatin1().constData(), WindowNames[static_cast<std::size_t>(w)], true,
+                 [this, w] { SetWindowIndex(w); });
     }
-    auto* area = new QMenu("&Area", &menu);
-    area->setObjectName("Area1");
-    AddMenuItem(*area, "View2", "&Show", true);
-    QMenu* source = area->addMenu("&Source");
-    source->setObjectName("Source1");
-    AddMenuItem(*source, "Original1", "Original", true);
-    AddMenuItem(*source, "Smoothed1", "Smoothed", true);
-    AddMenuItem(*area, "Results1", "Results", true);
-    AddMenuItem(*area, "AreaLimits", "&Set Limits", false);
-    for (QMenu* added : {graph, fft, area}) menu.insertMenu(before, added);
+
+    QMenu& area = *AddDisplayMenu("&Area", "Area1");
+    item(area, "View2", "&Show", true, [this] { SetShowAreas(!FftState().showAreas); });
+    QMenu& source = *area.addMenu("&Source");
+    source.setObjectName("Source1");
+    item(source, "Original1", "Original", true, [this] { SetAreaSource(0); });
+    item(source, "Smoothed1", "Smoothed", true, [this] { SetAreaSource(1); });
+    item(area, "Results1", "Results", true, [this] { Results1Click(); });
+    item(area, "AreaLimits", "&Set Limits", false, [this] { AreaLimitsClick(); });
 }
 
 void TFFTAnForm::CreationSteps() {
@@ -309,6 +317,7 @@ std::optional<ChartStyleSlots> TFFTAnForm::StyleSlots(int) const {
     style.grid = 80;
     style.axis = 81;
     style.title = 82;
+    style.foot = 91;
     return style;
 }
 

@@ -51,8 +51,6 @@ class TFFTAnForm : public TAnalysisFrame {
     void AutoScaleBoxClick(int type, bool checked);
     // The read-out at a mouse position of either chart (in the upper chart's coordinates).
     void ChartFFTMouseMove(QPoint position);
-    // The text export with the layout of the save dialog's filter.
-    void SaveSpectrumExport();
 
     platform::Chart* ChartFFT = nullptr;
     platform::Chart* Chart2 = nullptr;
@@ -81,11 +79,10 @@ class TFFTAnForm : public TAnalysisFrame {
     std::optional<ChartStyleSlots> StyleSlots(int graph) const override;
     void ApplyOwnSettings() override;
     void AfterDisplaySetChange() override;
-    void FillPreferencesPage(QDialog& settings) override;
     void LayOut() override;
-    std::unique_ptr<platform::ReportLayout> CreateReportLayout(ReportPaper paper) const override;
-    void FillReport(platform::ReportLayout& layout) override;
-    void AddDisplayMenu(QMenuBar& menu) override;
+    std::optional<TextExportFormat> ExportFormat() const override;
+    void WriteTextExport(const std::string& path, int filterIndex) override;
+    void FillReport(int report, platform::ReportLayout& layout) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -97,10 +94,10 @@ class TFFTAnForm : public TAnalysisFrame {
     };
 
     void BuildCharts();
-    void BuildToolButtons();
+    void BuildTools();
     void BuildPanel3();
     void BuildGrid(int graph);
-    void ConnectControls();
+    void BuildMenus();
     void RedrawBoth();
     void ShowState();
     void FillSeries(int graph);

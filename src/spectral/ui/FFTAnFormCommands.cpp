@@ -9,11 +9,9 @@
 #include <QTableWidget>
 
 #include "model/ParameterCatalogue.h"
-#include "platform/BusyCursor.h"
 #include "platform/Chart.h"
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
-#include "platform/ErrorBox.h"
 #include "platform/QtText.h"
 #include "platform/ReportLayout.h"
 #include "platform/ReportTextFill.h"
@@ -26,17 +24,12 @@
 #include "spectral/FftWindowState.h"
 #include "spectral/ui/AreaDlgForm.h"
 #include "spectral/ui/FFTAnForm.h"
-#include "spectral/ui/FFTAnReportLayout.h"
 #include "spectral/ui/SpectralDialogs.h"
 #include "spectral/ui/YscSpectForm.h"
 
 namespace zelt {
 
 namespace {
-
-void OnTrigger(QAction* item, QObject* receiver, const std::function<void()>& handler) {
-    if (item) QObject::connect(item, &QAction::triggered, receiver, handler);
-}
 
 // A retry loop's error box: a beep and the message with Retry; whatever closes it retries.
 void RetryBox(QWidget* parent, const std::string& message) {
@@ -46,63 +39,6 @@ void RetryBox(QWidget* parent, const std::string& message) {
 }
 
 }  // namespace
-
-void TFFTAnForm::ConnectControls() {
-    auto clicked = [this](QAbstractButton* button, const std::function<void(bool)>& handler) {
-        connect(button, &QAbstractButton::clicked, this, handler);
-    };
-    clicked(sbA, [this](bool) { SetSpectrumType(1); });
-    clicked(sbR, [this](bool) { SetSpectrumType(2); });
-    clicked(sbP, [this](bool) { SetSpectrumType(3); });
-    OnTrigger(MenuItem("Amplitude1"), this, [this] { SetSpectrumType(1); });
-    OnTrigger(MenuItem("RMS1"), this, [this] { SetSpectrumType(2); });
-    OnTrigger(MenuItem("Power1"), this, [this] { SetSpectrumType(3); });
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!showingState_) SetWindowIndex(index);
-    });
-    for (int w = 0; w < FftWindowCount; ++w)
-        OnTrigger(windowItems_[static_cast<std::size_t>(w)], this,
-                  [this, w] { SetWindowIndex(w); });
-    clicked(sbBarPlot, [this](bool down) { SetBarsAndLine(down, FftState().showLine); });
-    clicked(sbLinePlot, [this](bool down) { SetBarsAndLine(FftState().showBars, down); });
-    OnTrigger(MenuItem("Bar1"), this, [this] { SetBarsAndLine(!FftState().showBars, false); });
-    OnTrigger(MenuItem("Line1"), this, [this] { SetBarsAndLine(false, !FftState().showLine); });
-    OnTrigger(MenuItem("Both1"), this, [this] { SetBarsAndLine(true, true); });
-    OnTrigger(MenuItem("None1"), this, [this] { SetBarsAndLine(false, false); });
-    clicked(sbNU, [this](bool down) { SetNormalized(down); });
-    OnTrigger(MenuItem("Units1"), this, [this] { SetNormalized(!FftState().normalized); });
-    clicked(sbSmootPlot, [this](bool down) { SetSmoothed(down); });
-    OnTrigger(MenuItem("Smooth1"), this, [this] { SetSmoothed(!FftState().smoothed); });
-    clicked(sbAreaPlot, [this](bool down) { SetShowAreas(down); });
-    OnTrigger(MenuItem("View2"), this, [this] { SetShowAreas(!FftState().showAreas); });
-    OnTrigger(MenuItem("Original1"), this, [this] { SetAreaSource(0); });
-    OnTrigger(MenuItem("Smoothed1"), this, [this] { SetAreaSource(1); });
-    OnTrigger(MenuItem("Grid1"), this, [this] { Grid1Click(); });
-    OnTrigger(MenuItem("Results1"), this, [this] { Results1Click(); });
-    clicked(sbRes, [this](bool) { sbResClick(); });
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int value) {
-        if (!showingState_) SpinEdit1Change(value);
-    });
-    OnTrigger(MenuItem("SeyIndex1"), this, [this] { SeyIndex1Click(); });
-    clicked(SpeedButton9, [this](bool) { AreaLimitsClick(); });
-    OnTrigger(MenuItem("AreaLimits"), this, [this] { AreaLimitsClick(); });
-    clicked(sbYscale, [this](bool) { YAxisScaleClick(); });
-    OnTrigger(MenuItem("YAxisScale1"), this, [this] { YAxisScaleClick(); });
-    const std::pair<QCheckBox*, int> boxes[] = {{CheckBox2, 1}, {CheckBox1, 2}, {CheckYAuto, 3}};
-    for (const auto& [box, type] : boxes)
-        connect(box, &QCheckBox::clicked, this,
-                [this, type](bool checked) { AutoScaleBoxClick(type, checked); });
-    // The export takes the layout from the save dialog's filter, so it has its own handler.
-    for (QObject* trigger :
-         std::initializer_list<QObject*>{MenuItem("FileSaveAsItem"), ToolButton("SbSaveAs")}) {
-        if (!trigger) continue;
-        trigger->disconnect(this);
-        if (auto* item = qobject_cast<QAction*>(trigger))
-            connect(item, &QAction::triggered, this, &TFFTAnForm::SaveSpectrumExport);
-        else if (auto* button = qobject_cast<QAbstractButton*>(trigger))
-            connect(button, &QAbstractButton::clicked, this, &TFFTAnForm::SaveSpectrumExport);
-    }
-}
 
 void TFFTAnForm::SetSpectrumType(int type) {
     FftState().spectrumType = type;
@@ -291,33 +227,17 @@ bool TFFTAnForm::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void TFFTAnForm::SaveSpectrumExport() {
-    platform::FileRequest request;
-    request.caption = "Save As";
-    request.folder = platform::ToQ(Var.ResultsDir);
-    for (const QString& filter : platform::ToQ(kFftExportFilter).split('|'))
-        if (!filter.startsWith("*")) request.filters.push_back(filter);
-    request.filterIndex = std::clamp(Var.CommonSet[fftslot::ExportFilter], 1, 3);
-    request.defaultSuffix = kFftExportExtension;
-    const auto choice = platform::Dialogs().saveFile(this, request);
-    if (!choice || choice->path.isEmpty()) return;
-    try {
-        const platform::BusyCursor busy;
-        ChartFFT->update();
-        Chart2->update();
-        Var.CommonSet[fftslot::ExportFilter] = choice->filterIndex;
-        WriteFftExport(platform::ToStd(choice->path), FftExportLayoutOf(choice->filterIndex),
-                       FftState(), FftResultsState(), Var);
-    } catch (const std::exception& error) {
-        platform::ShowErrorBox(error);
-    }
+std::optional<TextExportFormat> TFFTAnForm::ExportFormat() const {
+    return TextExportFormat{kFftExportFilter, kFftExportExtension, fftslot::ExportFilter};
 }
 
-std::unique_ptr<platform::ReportLayout> TFFTAnForm::CreateReportLayout(ReportPaper paper) const {
-    return paper == ReportPaper::A4 ? TFFTAnQRForm() : TFFTAnQRLForm();
+void TFFTAnForm::WriteTextExport(const std::string& path, int filterIndex) {
+    ChartFFT->update();
+    Chart2->update();
+    WriteFftExport(path, FftExportLayoutOf(filterIndex), FftState(), FftResultsState(), Var);
 }
 
-void TFFTAnForm::FillReport(platform::ReportLayout& layout) {
+void TFFTAnForm::FillReport(int, platform::ReportLayout& layout) {
     platform::ApplyReportTexts(FftReport(FftState(), FftResultsState(), Var), layout);
 }
 

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSpinBox>
@@ -32,7 +31,7 @@ constexpr int kFrequencyFlag = 3;
 // Display-set slots of the window.
 constexpr int kLineColor = 77, kBarColor = 86, kSmoothColor = 96;
 constexpr int kWideLine = 94, kWideSmooth = 97;
-constexpr int kCursorColor = 83, kBackWall = 79, kFootColor = 91;
+constexpr int kCursorColor = 83, kBackWall = 79;
 constexpr std::array<int, BandCount + 1> kAreaColors = {0, 14, 87, 88, 89, 15};
 constexpr std::array<int, BandCount + 1> kAreaBrushes = {0, 30, 170, 171, 172, 24};
 
@@ -47,10 +46,8 @@ void TFFTAnForm::ApplyOwnSettings() {
     const DisplaySet& set = ActiveSet();
     Var.CursorPenColor = set[kCursorColor] ^ set[kBackWall];
     ApplySeriesLooks();
-    for (platform::Chart* chart : {ChartFFT, Chart2}) {
-        chart->setFootColor(ColorFromDisplaySet(set[kFootColor]));
+    for (platform::Chart* chart : {ChartFFT, Chart2})
         chart->bottomAxis().setTitle(kFftFrequencyAxisTitle);
-    }
     showingState_ = true;
     SpinEdit1->setValue(FftState().smoothIndex);
     showingState_ = false;
@@ -243,35 +240,6 @@ void TFFTAnForm::ShowTable(int graph) {
     for (int c = 0; c < 6; ++c) width += grid->columnWidth(c);
     grid->resize(width, grid->rowCount() * rowHeight + rowHeight / 2);
     PlaceTables();
-}
-
-void TFFTAnForm::FillPreferencesPage(QDialog& settings) {
-    const DisplaySet& set = ActiveSet();
-    const std::pair<const char*, int> colours[] = {
-        {"Edit78", kLineColor},  {"Edit87", kBarColor},  {"Edit46", 14},
-        {"Edit88", 87},          {"Edit89", 88},         {"Edit90", 89},
-        {"Edit47", 15},          {"Edit79", 78},         {"Edit86", 85},
-        {"Edit80", 79},          {"Edit81", 80},         {"Edit82", 81},
-        {"Edit83", 82},          {"Edit92", kFootColor}, {"Edit84", kCursorColor},
-        {"Edit97", kSmoothColor}};
-    for (const auto& [name, slot] : colours) {
-        QWidget* edit = settings.findChild<QWidget*>(name);
-        if (!edit) continue;
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Base, ColorFromDisplaySet(set[static_cast<std::size_t>(slot)]));
-        edit->setPalette(palette);
-    }
-    const std::pair<const char*, int> checks[] = {
-        {"CheckFGV", 93}, {"CheckFNB", 92}, {"CheckFWP", kWideLine}, {"CheckFWS", kWideSmooth}};
-    for (const auto& [name, slot] : checks)
-        if (auto* box = settings.findChild<QCheckBox*>(name))
-            box->setChecked(set[static_cast<std::size_t>(slot)] == 1);
-    const std::pair<const char*, int> lists[] = {{"ComboFGrad", 95},  {"ComboArea0", 30},
-                                                 {"ComboArea1", 170}, {"ComboArea2", 171},
-                                                 {"ComboArea3", 172}, {"ComboArea4", 24}};
-    for (const auto& [name, slot] : lists)
-        if (auto* list = settings.findChild<QComboBox*>(name))
-            list->setCurrentIndex(set[static_cast<std::size_t>(slot)]);
 }
 
 }  // namespace zelt

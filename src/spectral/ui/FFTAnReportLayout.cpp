@@ -81,36 +81,33 @@ void AddGraph(ReportBand& detail, const GraphNames& names, double top, double wi
     memo.autoStretch = false;
 }
 
-std::unique_ptr<ReportLayout> FftReportLayout(PaperSize paper) {
-    auto layout = std::make_unique<ReportLayout>(paper, PaperOrientation::Portrait);
-    layout->title = kFftReportTitle;
-    layout->margins = kMargins;
-    ReportBand& header = AddReportHeader(*layout);
-    // This layout names its file-name label QRLabel3.
-    ReportLabel& shared = layout->label("QRLabel2");
+// The header's file-name label is QRLabel3 in this layout, where the shared header has QRLabel2.
+void AddFileNameLabel(ReportLayout& layout) {
+    ReportLabel& shared = layout.label("QRLabel2");
     shared.visible = false;
+    ReportBand& header = *layout.bands().front();
     ReportLabel& file = header.add<ReportLabel>("QRLabel3", shared.geometry);
     file.font = shared.font;
     file.align = shared.align;
-    AddReportFooter(*layout);
-    const double width = layout->bandWidthMm();
-    ReportBand& detail = layout->addBand(BandKind::Detail, ReportDetailHeight(*layout));
+}
+
+void AddBody(ReportLayout& layout) {
+    AddFileNameLabel(layout);
+    const double width = layout.bandWidthMm();
+    ReportBand& detail = layout.addBand(BandKind::Detail, ReportDetailHeight(layout));
     AddGraph(detail, kGraphs[0], 1, width);
     AddGraph(detail, kGraphs[1], 1 + kGraphHeight, width);
     const double notesTop = 1 + 2 * kGraphHeight;
     AddReportLabel(detail, "QRNote1", {0, notesTop, 14, 5}, ReportFont::Sans(8, true));
     AddReportLabel(detail, "QRNote2", {14, notesTop, width - 14, 5}, ReportFont::Sans(8));
-    return layout;
 }
 
 }  // namespace
 
-std::unique_ptr<ReportLayout> TFFTAnQRForm() {
-    return FftReportLayout(PaperSize::A4);
-}
-
-std::unique_ptr<ReportLayout> TFFTAnQRLForm() {
-    return FftReportLayout(PaperSize::Letter);
+const ReportLayoutPair& FftReportLayouts() {
+    static const ReportLayoutPair pair{kFftReportA4, kFftReportLetter, PaperOrientation::Portrait,
+                                       kMargins, AddBody};
+    return pair;
 }
 
 }  // namespace zelt

@@ -3,13 +3,10 @@
 // memo under its column headings, then the notes.
 #pragma once
 
-#include <memory>
-
-#include "platform/ReportLayout.h"
+#include "analysis/ui/AnalysisReports.h"
 
 namespace zelt {
 
-std::unique_ptr<platform::ReportLayout> TFFTAnQRForm();
-std::unique_ptr<platform::ReportLayout> TFFTAnQRLForm();
+const ReportLayoutPair& FftReportLayouts();
 
 }  // namespace zelt

@@ -92,8 +92,9 @@ TEST_F(FFTAnForm, OpensWithItsComponentsAndShowsTheBandsOfBothGraphs) {
                              "SpectrumLabel", "SmoothLabel", "SpectrumLabel2", "SmoothLabel2",
                              "LabelLFHF", "Labelhflfhf2", "LabelCCVHF2", "Label7", "Label8"})
         EXPECT_NE(window.findChild<QWidget*>(name), nullptr) << name;
-    for (const char* name : {"sbA", "sbR", "sbP", "sbBarPlot", "sbLinePlot", "sbAreaPlot",
-                             "sbSmootPlot", "sbNU", "sbRes", "sbYscale", "SpeedButton9"})
+    for (const char* name :
+         {"sbA", "sbR", "sbP", "sbBarPlot", "sbLinePlot", "sbAreaPlot", "sbSmootPlot", "sbNU",
+          "sbRes", "sbYscale", "SpeedButton9", "sbprintt", "sbPreview"})
         EXPECT_NE(window.ToolButton(name), nullptr) << name;
     const std::pair<const char*, const char*> items[] = {{"Units1", "&Normalized Units"},
                                                          {"Bar1", "&Bar"},
@@ -107,7 +108,9 @@ TEST_F(FFTAnForm, OpensWithItsComponentsAndShowsTheBandsOfBothGraphs) {
                                                          {"View2", "&Show"},
                                                          {"Original1", "Original"},
                                                          {"Results1", "Results"},
-                                                         {"AreaLimits", "&Set Limits"}};
+                                                         {"AreaLimits", "&Set Limits"},
+                                                         {"PrintForm1", "&Print"},
+                                                         {"FilePrintItem", "Print Pre&view"}};
     for (const auto& [name, caption] : items) {
         ASSERT_NE(window.MenuItem(name), nullptr) << name;
         EXPECT_EQ(window.MenuItem(name)->text(), caption) << name;
@@ -349,7 +352,7 @@ TEST_F(FFTAnForm, TheReportPrintsBothGraphsOnPortraitA4AndLetter) {
         window.MenuItem("Smoothed1")->trigger();
         const QString pdf = dir.filePath(c.file);
         dialogs->saveAnswers.push_back(platform::FileChoice{pdf, 1});
-        window.ToolButton("SbPrint")->click();
+        window.ToolButton("sbprintt")->click();
         testing::KeepFile(pdf);
         ASSERT_TRUE(QFileInfo::exists(pdf));
         EXPECT_EQ(testing::PdfPageCount(pdf), 1);
