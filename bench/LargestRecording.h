@@ -1,5 +1,6 @@
-// The largest recording the program accepts (MaxBeats beats, about 26 hours), generated and put
-// into Var as a load would, with the range over the whole record.
+// The largest recording the program accepts (MaxBeats beats about 0.49 s apart, about 25 hours),
+// put straight into Var as a load would, with the range over the whole record and 5-second
+// segments.
 #pragma once
 
 #include <array>
@@ -13,7 +14,8 @@
 
 namespace zelt::bench {
 
-constexpr double kSampleStep = 0.5;
+inline constexpr double kSampleStep = 0.5;
+inline constexpr int kSegmentSeconds = 5;
 
 // The values of the fourteen slots for one beat, in the units the readers store.
 inline std::array<double, ParamCount + 1> SlotValues(const samplegen::Beat& beat) {
@@ -23,7 +25,7 @@ inline std::array<double, ParamCount + 1> SlotValues(const samplegen::Beat& beat
 }
 
 // Every slot's beats; the slots in `resampled` are also resampled onto the 0.5 s grid.
-inline void LoadLargestRecording(int segmentSeconds, std::initializer_list<int> resampled = {}) {
+inline void LoadLargestRecording(std::initializer_list<int> resampled = {}) {
     ResetVariable();
     samplegen::GeneratorOptions options;
     options.beatCount = MaxBeats;
@@ -51,7 +53,7 @@ inline void LoadLargestRecording(int segmentSeconds, std::initializer_list<int> 
     Var.RangeStart = 0;
     Var.RangeEnd = Var.RecordDuration;
     Var.RangeLastSample = Var.ResampledCount - 1;
-    Var.SegmentLength = segmentSeconds;
+    Var.SegmentLength = kSegmentSeconds;
     Var.SegmentStepDivisor = 1;
 }
 

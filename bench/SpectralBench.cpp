@@ -16,7 +16,7 @@ namespace {
 using namespace zelt;
 
 void LoadForSpectrum() {
-    bench::LoadLargestRecording(60, {1, 3});
+    bench::LoadLargestRecording({1, 3});
     Var.Channel1 = 1;
     Var.Channel2 = 3;
     for (int slot = 1; slot <= ParamCount; ++slot) Var.FFTCorrection[slot] = 1;

@@ -10,10 +10,8 @@
 
 namespace {
 
-constexpr int kSegmentSeconds = 5;
-
 void BM_StatisticsAllSlotsLargestRecording(benchmark::State& state) {
-    zelt::bench::LoadLargestRecording(kSegmentSeconds);
+    zelt::bench::LoadLargestRecording();
     for (auto _ : state) {
         try {
             for (int slot = 1; slot <= zelt::ParamCount; ++slot) zelt::ParameterStatistics(slot);

@@ -19,7 +19,7 @@ constexpr QSize kWindowSize(1280, 800);
 // The recording once, with the common-set choices of an installed program.
 void LoadOnce() {
     static const bool loaded = [] {
-        bench::LoadLargestRecording(60, {1, 3});
+        bench::LoadLargestRecording({1, 3});
         Var.InputFormat = 1;
         Var.Channel1 = 1;
         Var.Channel2 = 3;
