@@ -30,6 +30,19 @@ constexpr PreferenceEntry kPreferenceEntries[] = {
     {5, "CheckHGV", 159, Check},        {5, "CheckHWP", 160, Check},
     {5, "CheckRG", 161, Check},         {5, "CheckPV", 162, Check},
     {5, "CheckHWG", 163, Check},        {5, "ComboPattern", 164, ListIndex},
+    {6, "Edit78", 77, Colour},          {6, "Edit87", 86, Colour},
+    {6, "Edit46", 14, Colour},          {6, "Edit88", 87, Colour},
+    {6, "Edit89", 88, Colour},          {6, "Edit90", 89, Colour},
+    {6, "Edit47", 15, Colour},          {6, "ComboArea0", 30, ListIndex},
+    {6, "ComboArea1", 170, ListIndex},  {6, "ComboArea2", 171, ListIndex},
+    {6, "ComboArea3", 172, ListIndex},  {6, "ComboArea4", 24, ListIndex},
+    {6, "Edit79", 78, Colour},          {6, "CheckFGV", 93, Check},
+    {6, "Edit86", 85, Colour},          {6, "ComboFGrad", 95, ListIndex},
+    {6, "Edit80", 79, Colour},          {6, "CheckFNB", 92, Check},
+    {6, "Edit81", 80, Colour},          {6, "Edit82", 81, Colour},
+    {6, "Edit83", 82, Colour},          {6, "Edit92", 91, Colour},
+    {6, "Edit84", 83, Colour},          {6, "CheckFWP", 94, Check},
+    {6, "Edit97", 96, Colour},          {6, "CheckFWS", 97, Check},
 };
 
 }  // namespace
