@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "statistics/PoincareLayout.h"
 #include "statistics/PoincareTexts.h"
 
 namespace zelt {
@@ -113,6 +114,26 @@ TEST(PoincareTexts, ValueCaptionsHaveTheDecimalsAndStayEmptyWithoutAValue) {
     EXPECT_EQ(captions[6], "-5.58");
     EXPECT_EQ(captions[12], "805.00");
     EXPECT_EQ(captions[1], "");
+}
+
+TEST(PoincareLayout, ChartsAreSquaresOfTheHeightOrHalfTheWidth) {
+    PoincareLayoutInput input;
+    input.buttonColumn = {0, 30, 120, 700};
+    input.valuePanelHeight = 150;
+    input.toolbarHeight = 29;
+    input.mainFormWidth = 1600;  // wide: the height decides
+    PoincareLayout layout = LayOutPoincare(input);
+    EXPECT_EQ(layout.valuePanel, (LayoutRect{121, 580, 1472, 150}));
+    EXPECT_EQ(layout.chartPanel, (LayoutRect{121, 30, 1472, 550}));
+    EXPECT_EQ(layout.chart1, (LayoutRect{1, 1, 542, 550}));
+    EXPECT_EQ(layout.chart2, (LayoutRect{736, 1, 542, 550}));
+    EXPECT_EQ(layout.graph2ButtonsTop, 350);
+    EXPECT_EQ(layout.graph2ValuesLeft, 736);
+
+    input.mainFormWidth = 900;  // narrow: half the width decides
+    layout = LayOutPoincare(input);
+    EXPECT_EQ(layout.chart1, (LayoutRect{1, 1, 378, 386}));
+    EXPECT_EQ(layout.chart2.left, 386);
 }
 
 }  // namespace
