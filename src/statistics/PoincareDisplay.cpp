@@ -4,8 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "statistics/AnalysisAxisRules.h"
-
 namespace zelt {
 
 namespace {
@@ -49,20 +47,6 @@ int PoincarePointSize(const DisplaySet& common) {
     return std::clamp(Slot(common, kPoincarePointSizeSlot), kMinPointSize, kMaxPointSize);
 }
 
-ChartStyleSlots PoincareChartStyleSlots() {
-    ChartStyleSlots slots;
-    slots.background = kPoincarePanelSlot;
-    slots.gradientVisible = kPoincareGradientVisibleSlot;
-    slots.gradientStart = kPoincareGradientStartSlot;
-    slots.gradientDirection = kPoincareGradientDirectionSlot;
-    slots.backWall = kPoincarePlotBackSlot;
-    slots.backWallTransparent = kPoincareNoBackSlot;
-    slots.legend = kPoincarePlotBackSlot;
-    slots.grid = kPoincareGridColourSlot;
-    slots.axis = kPoincareAxisSlot;
-    return slots;
-}
-
 PoincareLineWidths PoincareLineWidthsOf(const DisplaySet& set) {
     return {WidthOf(set, kPoincareWiderTrendSlot), WidthOf(set, kPoincareWiderSDSlot),
             WidthOf(set, kPoincareWiderEllipseSlot)};
@@ -81,20 +65,13 @@ ScaleLimits PoincareScaleLimits(std::span<const float> resampled) {
     return limits;
 }
 
-PoincareAxis PoincareAxisRange(bool automatic, ScaleLimits automaticLimits, ScaleLimits fixed) {
-    PoincareAxis axis;
-    if (automatic) {
-        const double lo = automaticLimits.minimum, hi = automaticLimits.maximum;
-        axis.minimum = lo - (hi - lo) / kAxisMargin;
-        // The upper margin is measured from the already lowered minimum.
-        axis.maximum = hi + (hi - axis.minimum) / kAxisMargin;
-    } else {
-        axis.minimum = fixed.minimum;
-        axis.maximum = fixed.maximum;
-    }
-    const AutomaticAxisStep step = AutomaticStep(axis.minimum, axis.maximum);
-    axis.increment = step.increment;
-    axis.labelFormat = step.labelFormat;
+ScaleLimits PoincareAxisLimits(bool automatic, ScaleLimits automaticLimits, ScaleLimits fixed) {
+    if (!automatic) return fixed;
+    const double lo = automaticLimits.minimum, hi = automaticLimits.maximum;
+    ScaleLimits axis;
+    axis.minimum = lo - (hi - lo) / kAxisMargin;
+    // The upper margin is measured from the already lowered minimum.
+    axis.maximum = hi + (hi - axis.minimum) / kAxisMargin;
     return axis;
 }
 

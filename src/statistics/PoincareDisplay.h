@@ -7,7 +7,6 @@
 #include <span>
 
 #include "model/Variable.h"
-#include "statistics/ChartStyleRules.h"
 
 namespace zelt {
 
@@ -67,9 +66,6 @@ inline constexpr int kMaxPointSize = 100;
 // The point size of the common set, held to the range the spin edit offers.
 int PoincarePointSize(const DisplaySet& common);
 
-// The chart looks the window takes from the active display set.
-ChartStyleSlots PoincareChartStyleSlots();
-
 // Line widths, 2 when the slot's box is ticked, else 1.
 struct PoincareLineWidths {
     int trend = 1, sd = 1, ellipse = 1;
@@ -89,15 +85,9 @@ struct ScaleLimits {
 };
 ScaleLimits PoincareScaleLimits(std::span<const float> resampled);
 
-// The range of both axes of a chart: the automatic limits widened by a twentieth below and, from
-// the lowered minimum, a twentieth above; or the parameter's fixed scale. The increment and the
-// label format follow the span as on every automatic axis.
-struct PoincareAxis {
-    double minimum = 0, maximum = 0, increment = 0;
-    const char* labelFormat = "###0";
-    bool operator==(const PoincareAxis&) const = default;
-};
-PoincareAxis PoincareAxisRange(bool automatic, ScaleLimits automaticLimits, ScaleLimits fixed);
+// The range of both axes of a chart: the automatic limits widened by a twentieth below and,
+// from the lowered minimum, a twentieth above; or the parameter's fixed scale.
+ScaleLimits PoincareAxisLimits(bool automatic, ScaleLimits automaticLimits, ScaleLimits fixed);
 
 // The three layouts of the text export, as the save dialog lists their filters.
 enum class PoincareExportLayout { Indices = 1, Pairs = 2, PairsNoHeader = 3 };

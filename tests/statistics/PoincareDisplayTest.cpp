@@ -49,26 +49,21 @@ TEST(PoincareScale, LimitsStartFromTenMillionAndZero) {
     EXPECT_EQ(PoincareScaleLimits(rr), (ScaleLimits{750.5, 903}));
 }
 
-struct AxisCase {
-    bool automatic;
-    ScaleLimits limits;
-    PoincareAxis expected;
-};
-
 TEST(PoincareScale, BothAxesTakeTheWidenedAutomaticOrTheFixedScale) {
     const ScaleLimits fixed{300, 1500};
+    struct AxisCase {
+        bool automatic;
+        ScaleLimits limits, expected;
+    };
     for (const AxisCase& c : std::vector<AxisCase>{
              // The upper margin is a twentieth of the span from the lowered minimum.
-             {true, {700, 900}, {690, 910.5, 22, "###0"}},
-             {true, {0.9, 1.1}, {0.89, 1.1105, 0.02205, "#.##"}},
-             {true, {5, 5.05}, {4.9975, 5.052625, 0.0055125, "#.###"}},
-             {false, {700, 900}, {300, 1500, 120, "###0"}},
+             {true, {700, 900}, {690, 910.5}},
+             {true, {0.9, 1.1}, {0.89, 1.1105}},
+             {false, {700, 900}, {300, 1500}},
          }) {
-        const PoincareAxis axis = PoincareAxisRange(c.automatic, c.limits, fixed);
-        EXPECT_NEAR(axis.minimum, c.expected.minimum, 1e-9);
-        EXPECT_NEAR(axis.maximum, c.expected.maximum, 1e-9);
-        EXPECT_NEAR(axis.increment, c.expected.increment, 1e-9);
-        EXPECT_STREQ(axis.labelFormat, c.expected.labelFormat);
+        const ScaleLimits axis = PoincareAxisLimits(c.automatic, c.limits, fixed);
+        EXPECT_NEAR(axis.minimum, c.expected.minimum, 1e-12);
+        EXPECT_NEAR(axis.maximum, c.expected.maximum, 1e-12);
     }
 }
 
