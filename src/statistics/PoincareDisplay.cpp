@@ -52,10 +52,6 @@ PoincareLineWidths PoincareLineWidthsOf(const DisplaySet& set) {
             WidthOf(set, kPoincareWiderEllipseSlot)};
 }
 
-int32_t PoincareCursorColour(const DisplaySet& set) {
-    return Slot(set, kPoincareCursorSlot) ^ Slot(set, kPoincarePlotBackSlot);
-}
-
 ScaleLimits PoincareScaleLimits(std::span<const float> resampled) {
     ScaleLimits limits{kScaleMinimumStart, kScaleMaximumStart};
     for (const float value : resampled) {

@@ -30,8 +30,8 @@ enum PoincareDisplaySlot : int {
     kPoincarePanelSlot = 51,     // panel, chart background, gradient end
     kPoincareGradientStartSlot = 52,
     kPoincarePointFillSlot = 53,
-    kPoincareTrendSlot = 54,  // line of identity and cross line
-    kPoincareCursorSlot = 55,
+    kPoincareTrendSlot = 54,   // line of identity and cross line
+    kPoincareCursorSlot = 55,  // the cross cursor as it shows over the back wall
     kPoincareGridColourSlot = 56,
     kPoincareAxisSlot = 57,
     kPoincareGradientDirectionSlot = 58,
@@ -72,10 +72,6 @@ struct PoincareLineWidths {
     bool operator==(const PoincareLineWidths&) const = default;
 };
 PoincareLineWidths PoincareLineWidthsOf(const DisplaySet& set);
-
-// The cross cursor's pen: the cursor colour XOR the plot back colour, so drawing it twice
-// restores the picture.
-int32_t PoincareCursorColour(const DisplaySet& set);
 
 // The smallest and largest resampled value of a whole record, as the automatic scale takes
 // them: the minimum starts from 1e7 and the maximum from 0.

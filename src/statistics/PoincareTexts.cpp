@@ -69,10 +69,14 @@ std::string Suffixed(const char* name, int graph) {
 
 }  // namespace
 
+std::string PoincareNumberText(double value, int decimals) {
+    return FixedText(value, std::max(decimals, 0));
+}
+
 PoincareCaptions PoincareValueCaptions(const PoincareIndices& indices, int decimals) {
     PoincareCaptions captions;
     for (std::size_t k = 0; k < indices.size(); ++k)
-        if (indices[k]) captions[k] = FixedText(*indices[k], std::max(decimals, 0));
+        if (indices[k]) captions[k] = PoincareNumberText(*indices[k], decimals);
     return captions;
 }
 

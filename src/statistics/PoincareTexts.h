@@ -14,6 +14,10 @@ namespace zelt {
 
 using PoincareCaptions = std::array<std::string, kPoincareIndexCount>;
 
+// A value of the window (an index or a cursor read-out): fixed point with `decimals` places
+// (none when negative), a point as separator, no leading blanks.
+std::string PoincareNumberText(double value, int decimals);
+
 // Each index with `decimals` places and no leading blanks; empty where it has no value.
 PoincareCaptions PoincareValueCaptions(const PoincareIndices& indices, int decimals);
 

@@ -67,11 +67,8 @@ TEST(PoincareScale, BothAxesTakeTheWidenedAutomaticOrTheFixedScale) {
     }
 }
 
-TEST(PoincareColours, CursorIsTheCursorSlotXorThePlotBack) {
+TEST(PoincareColours, ATickedWiderBoxDoublesItsLines) {
     DisplaySet set{};
-    set[50] = 0xFFFFFF;
-    set[55] = 0x993D7B;
-    EXPECT_EQ(PoincareCursorColour(set), 0x66C284);
     set[61] = 1;
     set[68] = 1;
     EXPECT_EQ(PoincareLineWidthsOf(set), (PoincareLineWidths{2, 1, 2}));

@@ -1,12 +1,14 @@
 #include "statistics/ui/StatisticsWindows.h"
 
 #include "analysis/ui/AnalysisWindows.h"
+#include "statistics/ui/ScatForm.h"
 #include "statistics/ui/StatForm.h"
 
 namespace zelt {
 
 void RegisterStatisticsWindows() {
     RegisterAnalysisWindow(Launcher::Statistics, [] { return std::make_unique<TStatForm>(); });
+    RegisterAnalysisWindow(Launcher::Scatterogram, [] { return std::make_unique<TScatForm>(); });
 }
 
 }  // namespace zelt
