@@ -79,6 +79,11 @@ struct PoincareGraph {
 // in extended precision, so long records keep every digit the indices show.
 PoincareGraph ComputePoincareGraph(std::span<const float> beats);
 
+// The points without repeats, ordered by x and then y: what the chart draws of them. A point
+// drawn again at the same place changes nothing, and values recorded in whole units repeat
+// the same pairs thousands of times over a long record.
+std::vector<PlotPoint> DistinctPoints(std::vector<PlotPoint> points);
+
 // Where a zero SD1, SD2 or dRRr would divide, it counts as this value instead, so a zero
 // spread shows as zero while the ratios, CVI and the area stay finite.
 inline constexpr double kZeroSpreadSubstitute = 1e-8;

@@ -155,6 +155,11 @@ TEST(PoincarePoints, APairRepeatingEitherCoordinateOfThePairBeforeIsNotDrawn) {
     EXPECT_EQ(graph.points, std::vector<PlotPoint>({{5, 6}, {7, 9}}));
 }
 
+TEST(PoincarePoints, EachPlaceIsDrawnOnceInAscendingOrder) {
+    const std::vector<PlotPoint> drawn = {{5, 6}, {7, 9}, {5, 6}, {5, 4}, {7, 9}, {-1, 2}};
+    EXPECT_EQ(DistinctPoints(drawn), (std::vector<PlotPoint>{{-1, 2}, {5, 4}, {5, 6}, {7, 9}}));
+}
+
 TEST(PoincareLines, RunFromTheCentroidAndTheIdentityEndsAt2000) {
     const PoincareGraph graph = ComputePoincareGraph(std::vector<float>{800, 820, 800, 820, 800});
     EXPECT_EQ(graph.lines.identity.from, (PlotPoint{0, 0}));

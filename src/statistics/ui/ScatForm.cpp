@@ -1,6 +1,7 @@
 // The Poincare plot window: its components, creation, layout, export, report and settings page.
 #include "statistics/ui/ScatForm.h"
 
+#include <qcustomplot.h>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
@@ -123,6 +124,11 @@ void TScatForm::BuildCharts() {
     for (int graph : {1, 2}) {
         auto* chart = new platform::Chart(Panel4);
         chart->setObjectName(graph == 1 ? "ChartScat" : "Chart2");
+        // A whole record puts up to 187,200 points on the screen; drawn without antialiasing
+        // they cost a fraction of the time and look the same at these sizes. Report copies keep
+        // their antialiasing.
+        if (auto* plot = chart->findChild<QCustomPlot*>())
+            plot->setNotAntialiasedElements(QCP::aeScatters);
         chart->setLegendVisible(false);
         const SeriesNames& names = kSeriesNames[static_cast<std::size_t>(graph - 1)];
         GraphSeries& series = series_[static_cast<std::size_t>(graph - 1)];

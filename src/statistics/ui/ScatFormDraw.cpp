@@ -63,7 +63,7 @@ void TScatForm::NafilajSerije(int graph) {
     const auto g = static_cast<std::size_t>(graph - 1);
     const PoincareGraph& plot = analysis_.graphs[g];
     GraphSeries& series = series_[g];
-    SetPoints(*series.points, plot.points);
+    SetPoints(*series.points, DistinctPoints(plot.points));
     SetLine(*series.identity, plot.lines.identity);
     SetLine(*series.cross, plot.lines.cross);
     SetLine(*series.sd1, plot.lines.sd1Axis);

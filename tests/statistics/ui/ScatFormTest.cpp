@@ -154,10 +154,11 @@ TEST_F(ScatForm, ShowsTheIndicesAndNamesTheParameterOfEachGraph) {
     EXPECT_EQ(window.Chart2->bottomAxis().title(), "SPn (mmHg)");
     EXPECT_EQ(Text(window, "Labelx"), "cursor");
 
-    // Every pair of the range is counted; repeated coordinates are not drawn.
+    // Every pair of the range is counted; repeated coordinates are not drawn, and a point
+    // drawn once already is not drawn again.
     EXPECT_EQ(window.Analysis().graphs[0].pairCount, 39);
     EXPECT_EQ(Series(*window.ChartScat, "Series1").count(),
-              static_cast<int>(window.Analysis().graphs[0].points.size()));
+              static_cast<int>(DistinctPoints(window.Analysis().graphs[0].points).size()));
     EXPECT_EQ(Series(*window.ChartScat, "Series2").x(1), 2000);
 }
 
