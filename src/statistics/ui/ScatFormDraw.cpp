@@ -146,9 +146,12 @@ void TScatForm::ApplyOwnSettings() {
     ApplyFlagsToCommands();
     ApplySeriesLooks();
     const QColor panel = SlotColour(ActiveSet(), kPoincarePanelSlot);
+    // The labels stay readable on a dark panel (the Presentation set's).
+    const QColor text = panel.lightness() < 128 ? Qt::white : Qt::black;
     for (QWidget* widget : {static_cast<QWidget*>(Panel4), static_cast<QWidget*>(PanelScat)}) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, panel);
+        palette.setColor(QPalette::WindowText, text);
         widget->setPalette(palette);
     }
     {
