@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -278,6 +279,18 @@ TEST_F(ScatForm, ADisplaySetRecoloursTheSeries) {
     EXPECT_EQ(Series(*window.Chart2, "LineSeries3").style().lineWidth, 2);
     EXPECT_EQ(Series(*window.Chart2, "LineSeries7").style().lineWidth, 2);
     EXPECT_EQ(Series(*window.ChartScat, "Series4").color(), platform::ColorFromDisplaySet(set[65]));
+}
+
+TEST_F(ScatForm, AFailedExportShowsTheErrorBoxAndLeavesNoFile) {
+    TScatForm& window = Open();
+    const QString path = dir.filePath("missing/poincare.txt");
+    dialogs->saveAnswers.push_back(platform::FileChoice{path, 2});
+    window.ToolButton("SbSaveAs")->click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Error);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(ScatForm, TheReportPrintsBothChartsAndTheirIndicesOnA4AndLetter) {
