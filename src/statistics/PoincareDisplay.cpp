@@ -12,7 +12,7 @@ constexpr double kScaleMinimumStart = 1.0e7;
 constexpr double kScaleMaximumStart = 0;
 constexpr double kAxisMargin = 20;  // a twentieth of the span on each side
 
-using FlagSlot = std::pair<bool PoincareShowFlags::*, int>;
+using FlagSlot = std::pair<uint8_t PoincareShowFlags::*, int>;
 constexpr std::array<FlagSlot, 6> kFlagSlots = {{
     {&PoincareShowFlags::points, kPoincarePointsSlot},
     {&PoincareShowFlags::slope, kPoincareSlopeSlot},
@@ -34,13 +34,13 @@ int WidthOf(const DisplaySet& set, int slot) {
 
 PoincareShowFlags ReadPoincareShowFlags(const DisplaySet& common) {
     PoincareShowFlags flags;
-    for (const auto& [flag, slot] : kFlagSlots) flags.*flag = Slot(common, slot) == 1;
+    for (const auto& [flag, slot] : kFlagSlots) flags.*flag = Slot(common, slot) == 1 ? 1 : 0;
     return flags;
 }
 
 void WritePoincareShowFlags(const PoincareShowFlags& flags, DisplaySet& common) {
     for (const auto& [flag, slot] : kFlagSlots)
-        common[static_cast<std::size_t>(slot)] = flags.*flag ? 1 : 0;
+        common[static_cast<std::size_t>(slot)] = flags.*flag == 1 ? 1 : 0;
 }
 
 int PoincarePointSize(const DisplaySet& common) {
@@ -71,10 +71,9 @@ ScaleLimits PoincareAxisLimits(bool automatic, ScaleLimits automaticLimits, Scal
     return axis;
 }
 
-PoincareExportLayout StoredPoincareExportLayout(const DisplaySet& common) {
-    const int32_t stored = Slot(common, kPoincareExportSlot);
-    if (stored < 1 || stored > 3) return PoincareExportLayout::Indices;
-    return static_cast<PoincareExportLayout>(stored);
+PoincareExportLayout PoincareExportLayoutOf(int filterIndex) {
+    if (filterIndex < 1 || filterIndex > 3) return PoincareExportLayout::Indices;
+    return static_cast<PoincareExportLayout>(filterIndex);
 }
 
 }  // namespace zelt

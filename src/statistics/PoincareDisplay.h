@@ -46,13 +46,14 @@ enum PoincareDisplaySlot : int {
     kPoincareWiderEllipseSlot = 68,
 };
 
+// One byte per flag, 1 shown and 0 hidden, as the frame's display-flag routine keeps them.
 struct PoincareShowFlags {
-    bool points = false;
-    bool slope = false;  // line of identity and cross line
-    bool grid = false;
-    bool cursorLine = false;  // horizontal line of the cross cursor
-    bool sd = false;          // both half-axes
-    bool ellipse = false;
+    uint8_t points = 0;
+    uint8_t slope = 0;  // line of identity and cross line
+    uint8_t grid = 0;
+    uint8_t cursorLine = 0;  // horizontal line of the cross cursor
+    uint8_t sd = 0;          // both half-axes
+    uint8_t ellipse = 0;
     bool operator==(const PoincareShowFlags&) const = default;
 };
 
@@ -87,7 +88,7 @@ ScaleLimits PoincareAxisLimits(bool automatic, ScaleLimits automaticLimits, Scal
 
 // The three layouts of the text export, as the save dialog lists their filters.
 enum class PoincareExportLayout { Indices = 1, Pairs = 2, PairsNoHeader = 3 };
-// The layout stored in the common set; the indices layout when the slot holds no layout.
-PoincareExportLayout StoredPoincareExportLayout(const DisplaySet& common);
+// The layout of a filter index of the save dialog; the indices layout for any other index.
+PoincareExportLayout PoincareExportLayoutOf(int filterIndex);
 
 }  // namespace zelt

@@ -18,7 +18,7 @@ TEST(PoincareShowFlags, AFlagIsSetOnlyByOneAndGoesBackAsOneOrZero) {
     common[97] = 1;  // ellipse
     common[95] = 7;  // not a flag of the window
     const PoincareShowFlags flags = ReadPoincareShowFlags(common);
-    EXPECT_EQ(flags, (PoincareShowFlags{.points = true, .cursorLine = true, .ellipse = true}));
+    EXPECT_EQ(flags, (PoincareShowFlags{.points = 1, .cursorLine = 1, .ellipse = 1}));
 
     WritePoincareShowFlags(flags, common);
     EXPECT_EQ(std::vector<int32_t>(common.begin() + 91, common.begin() + 98),
@@ -32,13 +32,11 @@ TEST(PoincareSettings, PointSizeAndExportLayoutStayInTheirRanges) {
         common[90] = stored;
         EXPECT_EQ(PoincarePointSize(common), size) << stored;
     }
-    for (const auto& [stored, layout] :
+    for (const auto& [index, layout] :
          std::vector<std::pair<int, PoincareExportLayout>>{{0, PoincareExportLayout::Indices},
                                                            {3, PoincareExportLayout::PairsNoHeader},
-                                                           {4, PoincareExportLayout::Indices}}) {
-        common[98] = stored;
-        EXPECT_EQ(StoredPoincareExportLayout(common), layout) << stored;
-    }
+                                                           {4, PoincareExportLayout::Indices}})
+        EXPECT_EQ(PoincareExportLayoutOf(index), layout) << index;
 }
 
 TEST(PoincareScale, LimitsStartFromTenMillionAndZero) {

@@ -3,16 +3,13 @@
 
 #include <qcustomplot.h>
 #include <QCheckBox>
-#include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QSpinBox>
 
 #include "platform/Chart.h"
-#include "platform/Colors.h"
 #include "platform/QtText.h"
 #include "statistics/PoincareLayout.h"
 #include "statistics/PoincareReport.h"
@@ -38,8 +35,12 @@ AnalysisWindowTraits ScatTraits() {
     traits.formName = "ScatForm";
     traits.caption = kScatFormCaption;
     traits.settingsPage = kPoincareSettingsPage;
-    traits.reportTitle = kScatReportTitle;
     traits.chartCount = 2;
+    traits.reports = {GraphsReport(kScatReportTitle, ScatReportLayouts())};
+    AutoScaleBoxSpec autoScale;
+    autoScale.name = "CheckSGAuto";
+    autoScale.caption = "AutoScale";
+    traits.autoScaleBox = autoScale;
     return traits;
 }
 
@@ -113,8 +114,9 @@ TScatForm::TScatForm(QWidget* parent) : TAnalysisFrame(ScatTraits(), parent) {
     BuildCharts();
     BuildValuePanels();
     BuildToolControls();
+    BuildShowMenu();
+    BindShowFlags();
     AdoptButtonPanelNames();
-    if (auto* menu = findChild<QMenuBar*>("MainMenu")) AddDisplayMenu(*menu);
 }
 
 void TScatForm::BuildCharts() {
@@ -193,29 +195,32 @@ void TScatForm::AdoptButtonPanelNames() {
         if (auto* panel = findChild<QWidget*>(frameName)) panel->setObjectName(ownName);
 }
 
-void TScatForm::AddDisplayMenu(QMenuBar& menu) {
-    auto* show = new QMenu("&Show", &menu);
-    show->setObjectName("Show1");
-    const std::pair<const char*, const char*> items[] = {
-        {"PikaPlot", "Points"}, {"CrtaPlot", "Slope"}, {"SDA", "SD"}, {"Ellipse", "Ellipse"}};
-    void (TScatForm::*handlers[])() = {&TScatForm::PikaPlotClick, &TScatForm::CrtaPlotClick,
-                                       &TScatForm::SDAClick, &TScatForm::EllipseClick};
-    for (std::size_t k = 0; k < std::size(items); ++k) {
-        QAction* item = show->addAction(items[k].second);
-        item->setObjectName(items[k].first);
-        item->setCheckable(true);
-        connect(item, &QAction::triggered, this, handlers[k]);
-    }
+void TScatForm::BuildShowMenu() {
+    QMenu* show = AddDisplayMenu("&Show", "Show1");
+    for (const auto& [name, caption] :
+         {std::pair{"PikaPlot", "Points"}, std::pair{"CrtaPlot", "Slope"}, std::pair{"SDA", "SD"},
+          std::pair{"Ellipse", "Ellipse"}})
+        AddMenuItem(*show, name, caption, {}, nullptr);
     show->addSeparator();
-    QAction* grid = show->addAction("Grid");
-    grid->setObjectName("Grid1");
-    grid->setCheckable(true);
-    connect(grid, &QAction::triggered, this, &TScatForm::Grid1Click);
-    // Between the file menu and "Analyse", where a window's display menu belongs.
-    QAction* before = nullptr;
-    for (QAction* action : menu.actions())
-        if (action->menu() && action->menu()->objectName() == "Analyse1") before = action;
-    menu.insertMenu(before, show);
+    AddMenuItem(*show, "Grid1", "Grid", {}, nullptr);
+}
+
+std::vector<DisplayFlag> TScatForm::ShowFlagCommands() {
+    return {
+        {"sbPikaPlot", "PikaPlot", kPoincarePointsSlot, &flags_.points},
+        {"sbLinePlot", "CrtaPlot", kPoincareSlopeSlot, &flags_.slope},
+        {"sbSDA", "SDA", kPoincareSDSlot, &flags_.sd},
+        {"sbEll", "Ellipse", kPoincareEllipseSlot, &flags_.ellipse},
+        {"", "Grid1", kPoincareGridSlot, &flags_.grid},
+        // The horizontal line of the cross cursor has no command of its own.
+        {"", "", kPoincareCursorLineSlot, &flags_.cursorLine},
+    };
+}
+
+void TScatForm::BindShowFlags() {
+    // A button sets its flag to its own state, an item toggles it; either redraws.
+    for (const DisplayFlag& flag : ShowFlagCommands())
+        if (*flag.button || *flag.menuItem) BindDisplayFlag(flag, [this] { NarisiGraf(); });
 }
 
 void TScatForm::LayOut() {
@@ -265,41 +270,17 @@ std::optional<TextExportFormat> TScatForm::ExportFormat() const {
     std::string filter;
     for (const char* description : kPoincareExportFilters)
         filter += std::string(filter.empty() ? "" : "|") + description + "|*.txt";
-    return TextExportFormat{filter, kPoincareExportExtension};
+    return TextExportFormat{filter, kPoincareExportExtension, kPoincareExportSlot};
 }
 
-void TScatForm::WriteTextExport(const std::string& path) {
-    for (platform::Chart* chart : {ChartScat, Chart2}) chart->replot();
+void TScatForm::WriteTextExport(const std::string& path, int filterIndex) {
     WritePoincareExport(path, PoincareExportDataOf(Var, analysis_),
-                        StoredPoincareExportLayout(Var.CommonSet));
+                        PoincareExportLayoutOf(filterIndex));
 }
 
-std::unique_ptr<platform::ReportLayout> TScatForm::CreateReportLayout(ReportPaper paper) const {
-    return paper == ReportPaper::A4 ? TScatQRForm() : TScatQRLForm();
-}
-
-void TScatForm::FillReport(platform::ReportLayout& layout) {
+void TScatForm::FillReport(int, platform::ReportLayout& layout) {
     FillScatReport(
         layout, {PoincareGraphTextsOf(Var, analysis_, 1), PoincareGraphTextsOf(Var, analysis_, 2)});
-}
-
-void TScatForm::FillPreferencesPage(QDialog& settings) {
-    const DisplaySet& set = ActiveSet();
-    const std::pair<const char*, int> edits[] = {
-        {"Edit28", kPoincarePlotBackSlot},      {"Edit25", kPoincarePanelSlot},
-        {"Edit30", kPoincareGradientStartSlot}, {"Edit26", kPoincarePointFillSlot},
-        {"Edit6", kPoincareTrendSlot},          {"Edit29", kPoincareCursorSlot},
-        {"Edit13", kPoincareGridColourSlot},    {"Edit15", kPoincareAxisSlot},
-        {"Edit23", kPoincarePointBorderSlot},   {"Edit31", kPoincareSD1Slot},
-        {"Edit32", kPoincareSD2Slot},           {"Edit33", kPoincareEllipseColourSlot}};
-    for (const auto& [name, slot] : edits) {
-        QWidget* edit = settings.findChild<QWidget*>(name);
-        if (!edit) continue;
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Base,
-                         platform::ColorFromDisplaySet(set[static_cast<std::size_t>(slot)]));
-        edit->setPalette(palette);
-    }
 }
 
 platform::Chart* TScatForm::ChartOf(int graph) const {

@@ -31,17 +31,7 @@ class TScatForm : public TAnalysisFrame {
     // Captions, show flags, axis ranges and series visibility: every redraw.
     void NarisiGraf();
 
-    // The tool buttons set their flag from their state, the "&Show" items toggle it.
-    void sbPikaPlotClick();
-    void sbLinePlotClick();
-    void sbSDAClick();
-    void sbEllClick();
-    void PikaPlotClick();
-    void CrtaPlotClick();
-    void SDAClick();
-    void EllipseClick();
-    void Grid1Click();
-    void CheckSGAutoClick();
+    // The point size of both point series; CommonSet slot 90 keeps it.
     void SpinEdit1Change(int value);
 
     // The cross cursor and read-out of graph 1 (ChartScat) or 2 (Chart2) at `position`.
@@ -56,20 +46,19 @@ class TScatForm : public TAnalysisFrame {
     QFrame* Panel4 = nullptr;     // the charts
     QFrame* PanelScat = nullptr;  // the value labels of both graphs
     QSpinBox* SpinEdit1 = nullptr;
-    QCheckBox* CheckSGAuto = nullptr;
+    QCheckBox* CheckSGAuto = nullptr;  // the frame's autoscale box
 
   protected:
     void Recompute() override;
+    void AutoScaleChanged(bool ticked) override;
     std::optional<ChartStyleSlots> StyleSlots(int graph) const override;
     void ApplyOwnSettings() override;
     void AfterDisplaySetChange() override;
     void AfterPreferences(bool accepted) override;
-    void FillPreferencesPage(QDialog& settings) override;
     void LayOut() override;
     std::optional<TextExportFormat> ExportFormat() const override;
-    void WriteTextExport(const std::string& path) override;
-    std::unique_ptr<platform::ReportLayout> CreateReportLayout(ReportPaper paper) const override;
-    void FillReport(platform::ReportLayout& layout) override;
+    void WriteTextExport(const std::string& path, int filterIndex) override;
+    void FillReport(int report, platform::ReportLayout& layout) override;
 
   private:
     struct GraphSeries {
@@ -85,15 +74,14 @@ class TScatForm : public TAnalysisFrame {
     void BuildCharts();
     void BuildValuePanels();
     void BuildToolControls();
-    // The "&Show" menu between the file menu and "Analyse".
-    void AddDisplayMenu(QMenuBar& menu);
+    void BuildShowMenu();
+    void BindShowFlags();
     void AdoptButtonPanelNames();
     void ShowValueCaptions(int graph);
     void ApplySeriesLooks();
-    void ApplyFlagsToCommands();
+    // The show flags with their buttons, items and CommonSet slots.
+    std::vector<DisplayFlag> ShowFlagCommands();
     void ApplyAxes(int graph);
-    void ToggleFlag(bool PoincareShowFlags::*flag);
-    void SetFlag(bool PoincareShowFlags::*flag, bool value);
     void ApplyPointSize();
     platform::Chart* ChartOf(int graph) const;
     QLabel* Label(const QString& name) const;

@@ -1,6 +1,5 @@
 // The Poincare plot window's drawing: the computation into the series, the redraw from the
 // stored series, the display set and the commands that toggle what is shown.
-#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -94,17 +93,16 @@ void TScatForm::NarisiGraf() {
         chart->bottomAxis().setTitle(ToQ(PoincareBottomAxisTitle(parameter)));
         ApplyAxes(graph);
         const GraphSeries& series = series_[static_cast<std::size_t>(graph - 1)];
-        series.points->setActive(flags_.points);
-        series.identity->setActive(flags_.slope);
-        series.cross->setActive(flags_.slope);
-        series.sd1->setActive(flags_.sd);
-        series.sd2->setActive(flags_.sd);
-        for (ChartSeries* piece : series.ellipse) piece->setActive(flags_.ellipse);
+        series.points->setActive(flags_.points == 1);
+        series.identity->setActive(flags_.slope == 1);
+        series.cross->setActive(flags_.slope == 1);
+        series.sd1->setActive(flags_.sd == 1);
+        series.sd2->setActive(flags_.sd == 1);
+        for (ChartSeries* piece : series.ellipse) piece->setActive(flags_.ellipse == 1);
         // A repaint forgets the cross cursor.
         chart->hideCrossCursor();
     }
-    WritePoincareShowFlags(flags_, Var.CommonSet);
-    ApplyFlagsToCommands();
+    for (const DisplayFlag& flag : ShowFlagCommands()) ShowDisplayFlag(flag, *flag.flag == 1);
 }
 
 void TScatForm::ApplyAxes(int graph) {
@@ -121,29 +119,13 @@ void TScatForm::ApplyAxes(int graph) {
         axis->setRange(range.minimum, range.maximum);
         axis->setIncrement(step.increment);
         axis->setValueFormat(step.labelFormat);
-        axis->setGridVisible(flags_.grid);
+        axis->setGridVisible(flags_.grid == 1);
     }
-}
-
-void TScatForm::ApplyFlagsToCommands() {
-    const std::pair<const char*, bool> buttons[] = {{"sbPikaPlot", flags_.points},
-                                                    {"sbLinePlot", flags_.slope},
-                                                    {"sbSDA", flags_.sd},
-                                                    {"sbEll", flags_.ellipse}};
-    for (const auto& [name, down] : buttons)
-        if (QAbstractButton* button = ToolButton(name)) button->setChecked(down);
-    const std::pair<const char*, bool> items[] = {{"PikaPlot", flags_.points},
-                                                  {"CrtaPlot", flags_.slope},
-                                                  {"SDA", flags_.sd},
-                                                  {"Ellipse", flags_.ellipse},
-                                                  {"Grid1", flags_.grid}};
-    for (const auto& [name, checked] : items)
-        if (QAction* item = MenuItem(name)) item->setChecked(checked);
 }
 
 void TScatForm::ApplyOwnSettings() {
     flags_ = ReadPoincareShowFlags(Var.CommonSet);
-    ApplyFlagsToCommands();
+    for (const DisplayFlag& flag : ShowFlagCommands()) ShowDisplayFlag(flag, *flag.flag == 1);
     ApplySeriesLooks();
     const QColor panel = SlotColour(ActiveSet(), kPoincarePanelSlot);
     // The labels stay readable on a dark panel (the Presentation set's).
@@ -154,10 +136,8 @@ void TScatForm::ApplyOwnSettings() {
         palette.setColor(QPalette::WindowText, text);
         widget->setPalette(palette);
     }
-    {
-        const QSignalBlocker blocker(CheckSGAuto);
-        CheckSGAuto->setChecked(Var.YAutoScale == 1);
-    }
+    // A change of the box acts like a click and redraws.
+    CheckSGAuto->setChecked(Var.YAutoScale == 1);
     pointSize_ = PoincarePointSize(Var.CommonSet);
     {
         const QSignalBlocker blocker(SpinEdit1);
@@ -200,53 +180,7 @@ void TScatForm::AfterPreferences(bool) {
     NarisiGraf();
 }
 
-void TScatForm::SetFlag(bool PoincareShowFlags::*flag, bool value) {
-    flags_.*flag = value;
-    NarisiGraf();
-}
-
-void TScatForm::ToggleFlag(bool PoincareShowFlags::*flag) {
-    SetFlag(flag, !(flags_.*flag));
-}
-
-void TScatForm::sbPikaPlotClick() {
-    SetFlag(&PoincareShowFlags::points, ToolButton("sbPikaPlot")->isChecked());
-}
-
-void TScatForm::sbLinePlotClick() {
-    SetFlag(&PoincareShowFlags::slope, ToolButton("sbLinePlot")->isChecked());
-}
-
-void TScatForm::sbSDAClick() {
-    SetFlag(&PoincareShowFlags::sd, ToolButton("sbSDA")->isChecked());
-}
-
-void TScatForm::sbEllClick() {
-    SetFlag(&PoincareShowFlags::ellipse, ToolButton("sbEll")->isChecked());
-}
-
-void TScatForm::PikaPlotClick() {
-    ToggleFlag(&PoincareShowFlags::points);
-}
-
-void TScatForm::CrtaPlotClick() {
-    ToggleFlag(&PoincareShowFlags::slope);
-}
-
-void TScatForm::SDAClick() {
-    ToggleFlag(&PoincareShowFlags::sd);
-}
-
-void TScatForm::EllipseClick() {
-    ToggleFlag(&PoincareShowFlags::ellipse);
-}
-
-void TScatForm::Grid1Click() {
-    ToggleFlag(&PoincareShowFlags::grid);
-}
-
-void TScatForm::CheckSGAutoClick() {
-    Var.YAutoScale = CheckSGAuto->isChecked() ? 1 : 0;
+void TScatForm::AutoScaleChanged(bool) {
     NarisiGraf();
 }
 

@@ -53,15 +53,10 @@ void AddGraph(ReportBand& detail, int graph, double top, double side, double wid
         TextAlign::Left);
 }
 
-std::unique_ptr<ReportLayout> ScatReportLayout(PaperSize paper) {
-    auto layout = std::make_unique<ReportLayout>(paper, PaperOrientation::Portrait);
-    layout->title = kScatReportTitle;
-    layout->margins = kMargins;
-    AddReportHeader(*layout);
-    AddReportFooter(*layout);
-    const double width = layout->bandWidthMm();
-    const double height = ReportDetailHeight(*layout);
-    ReportBand& detail = layout->addBand(BandKind::Detail, height);
+void AddDetail(ReportLayout& layout) {
+    const double width = layout.bandWidthMm();
+    const double height = ReportDetailHeight(layout);
+    ReportBand& detail = layout.addBand(BandKind::Detail, height);
     AddReportLabel(detail, "QRLabellTitle", {0, 1, width, kTitleHeight}, ReportFont::Sans(10));
     // Two squares with their names under the range line, as large as the paper allows while
     // leaving room for the memos beside them.
@@ -70,17 +65,14 @@ std::unique_ptr<ReportLayout> ScatReportLayout(PaperSize paper) {
     const double firstTop = kTitleHeight + kGap;
     AddGraph(detail, 1, firstTop, side, width);
     AddGraph(detail, 2, firstTop + kNameHeight + side + kGap, side, width);
-    return layout;
 }
 
 }  // namespace
 
-std::unique_ptr<ReportLayout> TScatQRForm() {
-    return ScatReportLayout(PaperSize::A4);
-}
-
-std::unique_ptr<ReportLayout> TScatQRLForm() {
-    return ScatReportLayout(PaperSize::Letter);
+const ReportLayoutPair& ScatReportLayouts() {
+    static const ReportLayoutPair pair{kScatReportA4, kScatReportLetter, PaperOrientation::Portrait,
+                                       kMargins, AddDetail};
+    return pair;
 }
 
 void FillScatReport(ReportLayout& layout, const std::array<PoincareGraphTexts, 2>& graphs) {

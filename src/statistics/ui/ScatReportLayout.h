@@ -6,15 +6,14 @@
 #pragma once
 
 #include <array>
-#include <memory>
 
+#include "analysis/ui/AnalysisReports.h"
 #include "platform/ReportLayout.h"
 #include "statistics/PoincareTexts.h"
 
 namespace zelt {
 
-std::unique_ptr<platform::ReportLayout> TScatQRForm();
-std::unique_ptr<platform::ReportLayout> TScatQRLForm();
+const ReportLayoutPair& ScatReportLayouts();
 
 // Every text of the report from the window's value labels and the model.
 void FillScatReport(platform::ReportLayout& layout,

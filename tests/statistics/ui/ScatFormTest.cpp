@@ -281,6 +281,42 @@ TEST_F(ScatForm, ADisplaySetRecoloursTheSeries) {
     EXPECT_EQ(Series(*window.ChartScat, "Series4").color(), platform::ColorFromDisplaySet(set[65]));
 }
 
+TEST_F(ScatForm, TheSaveDialogsFilterChoosesTheLayoutAndIsRememberedForTheNextExport) {
+    TScatForm& window = Open("summary_finometer.OUT", 1, 5, 20);
+    struct Case {
+        int filter;
+        const char* golden;
+    };
+    int remembered = 1;
+    for (const Case& c :
+         {Case{2, "poincare_finometer_pairs.txt"}, Case{3, "poincare_finometer_noheader.txt"}}) {
+        SCOPED_TRACE(c.golden);
+        const QString path = dir.filePath(c.golden);
+        dialogs->saveAnswers.push_back(platform::FileChoice{path, c.filter});
+        window.MenuItem("FileSaveAsItem")->trigger();
+        const platform::FileRequest& request = dialogs->saveRequests.back();
+        EXPECT_EQ(request.filterIndex, remembered);
+        EXPECT_EQ(request.filters,
+                  (QStringList{"Poincare Analysis files (*.txt)", "Poincare Plot files (*.txt)",
+                               "Poincare Plot files - NO Header (*.txt)"}));
+        EXPECT_EQ(request.defaultSuffix, "txt");
+        EXPECT_EQ(request.folder, dir.path());
+        EXPECT_EQ(Var.CommonSet[98], c.filter);
+        EXPECT_EQ(ReadWholeFile(path.toStdString()), ReadWholeFile(testing::FixturePath(c.golden)));
+        remembered = c.filter;
+    }
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(ScatForm, TheIndicesLayoutWritesTheCaptionsAsShown) {
+    TScatForm& window = Open();
+    const QString path = dir.filePath("indices.txt");
+    dialogs->saveAnswers.push_back(platform::FileChoice{path, 1});
+    window.ToolButton("SbSaveAs")->click();
+    EXPECT_EQ(ReadWholeFile(path.toStdString()),
+              ReadWholeFile(testing::FixturePath("poincare_finometer_indices.txt")));
+}
+
 TEST_F(ScatForm, AFailedExportShowsTheErrorBoxAndLeavesNoFile) {
     TScatForm& window = Open();
     const QString path = dir.filePath("missing/poincare.txt");
