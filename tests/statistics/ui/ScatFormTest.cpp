@@ -118,6 +118,9 @@ TEST_F(ScatForm, OpensThroughTheLauncherWithEveryComponent) {
         EXPECT_EQ(window.ToolButton(name)->toolTip(), hint);
     }
     EXPECT_EQ(Text(window, "Label1"), "Points Size:");
+    EXPECT_EQ(window.SpinEdit1->toolTip(), "Points Size");
+    EXPECT_EQ(window.SpinEdit1->minimum(), 1);
+    EXPECT_EQ(window.SpinEdit1->maximum(), 100);
     EXPECT_EQ(window.CheckSGAuto->text(), "AutoScale");
     EXPECT_EQ(window.CheckSGAuto->toolTip(), "X and Y Axis Auto Scale");
 
@@ -330,25 +333,16 @@ TEST_F(ScatForm, AFailedExportShowsTheErrorBoxAndLeavesNoFile) {
 }
 
 TEST_F(ScatForm, TheReportPrintsBothChartsAndTheirIndicesOnA4AndLetter) {
-    struct Case {
-        int32_t reportFormat;
-        QSizeF points;
-        const char* file;
-    };
-    for (const Case& c : {Case{0, {595.28, 841.89}, "poincare-a4.pdf"},
-                          Case{1, {612, 792}, "poincare-letter.pdf"}}) {
-        SCOPED_TRACE(c.file);
+    for (const testing::ReportPaperCase& c : testing::BothReportPapers("poincare", false)) {
+        SCOPED_TRACE(c.file.toStdString());
         TScatForm& window = Open();
         Var.ReportFormat = c.reportFormat;
-        dialogs->saveAnswers.push_back(platform::FileChoice{dir.filePath(c.file), 1});
-        window.ToolButton("SbPrint")->click();
-        testing::KeepFile(dir.filePath(c.file));
         const QString pdf = dir.filePath(c.file);
+        dialogs->saveAnswers.push_back(platform::FileChoice{pdf, 1});
+        window.ToolButton("SbPrint")->click();
+        testing::KeepFile(pdf);
         ASSERT_TRUE(QFileInfo::exists(pdf));
-        EXPECT_EQ(testing::PdfPageCount(pdf), 1);
-        const QSizeF size = testing::PdfPageSize(pdf);
-        EXPECT_NEAR(size.width(), c.points.width(), 1);
-        EXPECT_NEAR(size.height(), c.points.height(), 1);
+        EXPECT_TRUE(testing::SinglePageOf(pdf, c.points));
         const QString text = testing::PdfText(pdf).simplified();
         for (const char* expected :
              {"Poincare Analysis", "SUMMARY_FINOMETER.OUT", "from 0 to 30.5 s", "RR Interval",
