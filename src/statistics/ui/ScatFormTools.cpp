@@ -25,8 +25,8 @@ void TScatForm::BuildToolControls() {
     for (const auto& [name, hint, glyph] : buttons)
         AddToggleButton(name, hint, ScatToolIcon(glyph));
     AddToolLabel("Label1", "Points Size:");
-    SpinEdit1 =
-        AddToolSpinEdit("SpinEdit1", {}, kMinPointSize, kMaxPointSize, 1, kDefaultPointSize, true);
+    SpinEdit1 = AddToolSpinEdit("SpinEdit1", "Points Size", kMinPointSize, kMaxPointSize, 1,
+                                kDefaultPointSize, true);
     connect(SpinEdit1, &QSpinBox::valueChanged, this, &TScatForm::SpinEdit1Change);
     CheckSGAuto = AutoScaleBox();
     CheckSGAuto->setToolTip("X and Y Axis Auto Scale");
