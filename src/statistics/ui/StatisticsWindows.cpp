@@ -1,6 +1,9 @@
 #include "statistics/ui/StatisticsWindows.h"
 
 #include "analysis/ui/AnalysisWindows.h"
+#include "common/ui/SharedDialogs.h"
+#include "statistics/ui/BarDlgForm.h"
+#include "statistics/ui/HistForm.h"
 #include "statistics/ui/ScatForm.h"
 #include "statistics/ui/StatForm.h"
 
@@ -8,7 +11,9 @@ namespace zelt {
 
 void RegisterStatisticsWindows() {
     RegisterAnalysisWindow(Launcher::Statistics, [] { return std::make_unique<TStatForm>(); });
+    RegisterAnalysisWindow(Launcher::Histogram, [] { return std::make_unique<THistForm>(); });
     RegisterAnalysisWindow(Launcher::Scatterogram, [] { return std::make_unique<TScatForm>(); });
+    RegisterSharedDialog("BarDlgForm", [](QWidget* owner) { return new TBarDlgForm(owner); });
 }
 
 }  // namespace zelt

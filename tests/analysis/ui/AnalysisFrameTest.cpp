@@ -173,6 +173,8 @@ TEST_F(AnalysisFrame, TheChosenParametersAreYellowAndAClickChoosesAnother) {
 }
 
 TEST_F(AnalysisFrame, TheOwnLauncherIsYellowAndDoesNothing) {
+    // The histogram without a window, whatever the program registers.
+    AnalysisWindowFactory histogram = RegisterAnalysisWindow(Launcher::Histogram, {});
     TestAnalysisWindow& window = Open(Launcher::Trend);
     auto& own = dynamic_cast<platform::ColorButton&>(*window.ToolButton("SbTrend"));
     EXPECT_EQ(own.faceColor(), kYellow);
@@ -193,6 +195,7 @@ TEST_F(AnalysisFrame, TheOwnLauncherIsYellowAndDoesNothing) {
     EXPECT_FALSE(window.ToolButton("sbhistogram")->isEnabled());
     EXPECT_FALSE(window.MenuItem("Histogram1")->isEnabled());
     EXPECT_TRUE(window.ToolButton("sbScat")->isEnabled());
+    RegisterAnalysisWindow(Launcher::Histogram, std::move(histogram));
 }
 
 struct GuardCase {
@@ -785,7 +788,9 @@ TEST_F(AnalysisFrameServices, ToggleGroupsAreExclusiveAndTheSpinEditTakesNoTypin
 }
 
 TEST_F(AnalysisFrameServices, TheLockDisablesTheNamedCommandsAndRestoresExactlyTheEarlierStates) {
+    AnalysisWindowFactory histogram = RegisterAnalysisWindow(Launcher::Histogram, {});
     TestAnalysisWindow& window = Open();
+    RegisterAnalysisWindow(Launcher::Histogram, std::move(histogram));
     // Disabled for other reasons before the lock: a launcher without a window and a tool the
     // window itself disabled.
     window.ToolButton("sbYscale")->setEnabled(false);

@@ -9,9 +9,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +24,7 @@
 
 #include "analysis/ui/AnalysisTestSupport.h"
 #include "common/ui/ProgramPrinter.h"
+#include "common/ui/SharedDialogs.h"
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
@@ -330,6 +334,36 @@ TEST_F(ScatForm, AFailedExportShowsTheErrorBoxAndLeavesNoFile) {
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ScatForm, PreferencesFillTheScatterogramPageAndOkRedrawsInTheCustomSet) {
+    QDialog settings;
+    settings.setObjectName("DesktopForm");
+    auto* points = new QLineEdit(&settings);
+    points->setObjectName("Edit26");
+    auto* wider = new QCheckBox(&settings);
+    wider->setObjectName("CheckBox6");
+    auto* direction = new QComboBox(&settings);
+    direction->setObjectName("CombosGrad1");
+    direction->addItems({"Top Bottom", "Bottom Top", "Left Right"});
+    const QPointer<QDialog> saved = DesktopForm;
+    DesktopForm = &settings;
+
+    TScatForm& window = Open();
+    Var.DisplaySets[2][58] = 2;
+    window.MenuItem("Presentation2")->trigger();
+    // What the user sets on the page goes into the Custom set.
+    Var.DisplaySets[3][66] = 1;
+    dialogs->execAnswers.push_back([](QDialog&) { return QDialog::Accepted; });
+    window.Preferences1Click();
+    EXPECT_EQ(Var.SettingsPage, 9);
+    EXPECT_EQ(points->palette().color(QPalette::Base),
+              platform::ColorFromDisplaySet(Var.DisplaySets[2][53]));
+    EXPECT_TRUE(wider->isChecked());  // slot 66 of the Presentation set
+    EXPECT_EQ(direction->currentIndex(), 2);
+    EXPECT_EQ(Var.ActiveDisplaySet, 3);
+    EXPECT_EQ(Series(*window.ChartScat, "Series3").style().lineWidth, 2);
+    DesktopForm = saved;
 }
 
 TEST_F(ScatForm, TheReportPrintsBothChartsAndTheirIndicesOnA4AndLetter) {
