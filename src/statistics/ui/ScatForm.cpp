@@ -26,7 +26,8 @@ namespace {
 
 constexpr const char* kScatFormCaption = "Poincare Plot";
 constexpr int kValueRowHeight = 19;
-constexpr int kValueRows = 5;  // four rows of indices and the cursor read-out
+// Three columns of six rows: the spreads, the ranges, the ratios with the cursor read-out.
+constexpr int kValueRows = 6;
 constexpr int kValuePanelHeight = kValueRows * kValueRowHeight + 8;
 
 AnalysisWindowTraits ScatTraits() {
@@ -75,15 +76,14 @@ struct ValueCell {
     const char* text;
     PoincareIndex index;
 };
-// Columns of four rows; the captions that name the parameter are filled by NarisiGraf.
+// Column by column; the captions that name the parameter are filled by NarisiGraf. The last
+// column ends with the cursor read-out.
 constexpr std::array<ValueCell, kPoincareIndexCount> kValueCells = {{
     {"LabelAAZ", "", PoincareIndex::SD1},
     {"LabelBBz", "", PoincareIndex::SD2},
     {"", "SD1 (n.u.)", PoincareIndex::SD1nu},
     {"", "SD2 (n.u.)", PoincareIndex::SD2nu},
     {"", "SD1/SD2", PoincareIndex::SD1SD2},
-    {"", "CSI", PoincareIndex::CSI},
-    {"", "CVI", PoincareIndex::CVI},
     {"", "Centroid", PoincareIndex::Centroid},
     {"LabelRRTL", "", PoincareIndex::dRRt},
     {"LabelRRRL", "", PoincareIndex::dRRr},
@@ -91,6 +91,8 @@ constexpr std::array<ValueCell, kPoincareIndexCount> kValueCells = {{
     {"LabelRRRnuL", "", PoincareIndex::dRRrnu},
     {"LabelDRL", "", PoincareIndex::dRRtdRRr},
     {"", "Ellipse Area", PoincareIndex::EllipseArea},
+    {"", "CSI", PoincareIndex::CSI},
+    {"", "CVI", PoincareIndex::CVI},
     {"", "R<sup>2</sup>", PoincareIndex::RSquared},
     {"", "SEE", PoincareIndex::SEE},
 }};
@@ -169,7 +171,8 @@ void TScatForm::BuildValuePanels() {
         grid->setVerticalSpacing(0);
         for (std::size_t k = 0; k < kValueCells.size(); ++k) {
             const ValueCell& cell = kValueCells[k];
-            const int row = static_cast<int>(k % 4), column = static_cast<int>(k / 4) * 2;
+            const int row = static_cast<int>(k) % kValueRows;
+            const int column = static_cast<int>(k) / kValueRows * 2;
             const QString value = ToQ(PoincareValueLabelName(cell.index, graph));
             const QString caption = *cell.caption ? Suffixed(cell.caption, graph) : value + "Z";
             AddLabel(*grid, *panel, caption, cell.text, row, column, Qt::AlignRight);
@@ -177,11 +180,13 @@ void TScatForm::BuildValuePanels() {
         }
         Label(Suffixed("LabelCSI", graph))->setToolTip("Cardiac Sympathetic Index");
         Label(Suffixed("LabelCVI", graph))->setToolTip("Cardiac Vagal Index");
-        AddLabel(*grid, *panel, graph == 1 ? "Label6" : "Label25", {}, 4, 0, Qt::AlignRight);
-        AddLabel(*grid, *panel, Suffixed("Labelx", graph), kPoincareCursorOutside, 4, 1,
+        // The cursor read-out below the last column's four indices.
+        const int xRow = kValueRows - 2, yRow = kValueRows - 1, last = 4;
+        AddLabel(*grid, *panel, graph == 1 ? "Label6" : "Label25", {}, xRow, last, Qt::AlignRight);
+        AddLabel(*grid, *panel, Suffixed("Labelx", graph), kPoincareCursorOutside, xRow, last + 1,
                  Qt::AlignLeft);
-        AddLabel(*grid, *panel, graph == 1 ? "Label3" : "Label26", {}, 4, 2, Qt::AlignRight);
-        AddLabel(*grid, *panel, Suffixed("Labely", graph), kPoincareCursorOutside, 4, 3,
+        AddLabel(*grid, *panel, graph == 1 ? "Label3" : "Label26", {}, yRow, last, Qt::AlignRight);
+        AddLabel(*grid, *panel, Suffixed("Labely", graph), kPoincareCursorOutside, yRow, last + 1,
                  Qt::AlignLeft);
         valuePanels_[static_cast<std::size_t>(graph - 1)] = panel;
     }
