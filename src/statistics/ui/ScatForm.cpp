@@ -1,4 +1,4 @@
-// The Poincare plot window: its components, creation, layout, export, report and settings page.
+// The Poincare plot window: its components, commands, layout, export and report.
 #include "statistics/ui/ScatForm.h"
 
 #include <qcustomplot.h>
@@ -136,8 +136,7 @@ void TScatForm::BuildCharts() {
         chart->setLegendVisible(false);
         const SeriesNames& names = kSeriesNames[static_cast<std::size_t>(graph - 1)];
         GraphSeries& series = series_[static_cast<std::size_t>(graph - 1)];
-        // Lines under the points would hide nothing; the points are drawn first so that the
-        // lines and the ellipse stay visible over a dense cloud.
+        // The points go first, so the lines and the ellipse are drawn over a dense cloud.
         series.points = &chart->addSeries(SeriesKind::Point, names.points);
         series.points->setPointer(platform::PointerStyle::Circle, pointSize_);
         series.identity = &chart->addSeries(SeriesKind::Line, names.identity);

@@ -38,8 +38,6 @@ class TScatForm : public TAnalysisFrame {
     void ChartMouseMove(int graph, QPoint position);
 
     const PoincareAnalysis& Analysis() const { return analysis_; }
-    const PoincareShowFlags& ShowFlags() const { return flags_; }
-    int PointSize() const { return pointSize_; }
 
     platform::Chart* ChartScat = nullptr;
     platform::Chart* Chart2 = nullptr;
@@ -67,8 +65,8 @@ class TScatForm : public TAnalysisFrame {
         platform::ChartSeries* cross = nullptr;
         platform::ChartSeries* sd1 = nullptr;
         platform::ChartSeries* sd2 = nullptr;
-        std::array<platform::ChartSeries*, 4> ellipse{};  // upper falling, rising; lower rising,
-                                                          // falling
+        // Upper half falling and rising in x, lower half rising and falling.
+        std::array<platform::ChartSeries*, 4> ellipse{};
     };
 
     void BuildCharts();
