@@ -43,6 +43,15 @@ constexpr PreferenceEntry kPreferenceEntries[] = {
     {6, "Edit83", 82, Colour},          {6, "Edit92", 91, Colour},
     {6, "Edit84", 83, Colour},          {6, "CheckFWP", 94, Check},
     {6, "Edit97", 96, Colour},          {6, "CheckFWS", 97, Check},
+    {9, "Edit28", 50, Colour},          {9, "Edit25", 51, Colour},
+    {9, "Edit30", 52, Colour},          {9, "Edit26", 53, Colour},
+    {9, "Edit6", 54, Colour},           {9, "Edit29", 55, Colour},
+    {9, "Edit13", 56, Colour},          {9, "Edit15", 57, Colour},
+    {9, "CombosGrad1", 58, ListIndex},  {9, "CheckBox3", 59, Check},
+    {9, "CheckBox4", 60, Check},        {9, "CheckBox5", 61, Check},
+    {9, "Edit23", 63, Colour},          {9, "Edit31", 64, Colour},
+    {9, "Edit32", 65, Colour},          {9, "CheckBox6", 66, Check},
+    {9, "Edit33", 67, Colour},          {9, "CheckBox7", 68, Check},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/ui/SharedDialogs.h"
 #include "statistics/ui/BarDlgForm.h"
 #include "statistics/ui/HistForm.h"
+#include "statistics/ui/ScatForm.h"
 #include "statistics/ui/SegStatForm.h"
 #include "statistics/ui/StatForm.h"
 
@@ -14,6 +15,7 @@ void RegisterStatisticsWindows() {
     RegisterAnalysisWindow(Launcher::SegmentedStatistics,
                            [] { return std::make_unique<TSegStatForm>(); });
     RegisterAnalysisWindow(Launcher::Histogram, [] { return std::make_unique<THistForm>(); });
+    RegisterAnalysisWindow(Launcher::Scatterogram, [] { return std::make_unique<TScatForm>(); });
     RegisterSharedDialog("BarDlgForm", [](QWidget* owner) { return new TBarDlgForm(owner); });
 }
 
