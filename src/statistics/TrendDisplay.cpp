@@ -1,0 +1,59 @@
+#include "statistics/TrendDisplay.h"
+
+namespace zelt {
+
+const std::array<TrendToggleInfo, kTrendToggleCount> kTrendToggles = {{
+    {TrendToggle::Whole, 47, "sbCel", "Trend of Whole File", "Trend1", "&Trend (Whole File)"},
+    {TrendToggle::Zoomed, 52, "sbZoomed", "Trend of Zoomed File", "Trend2", "T&rend (Zoomed File)"},
+    {TrendToggle::Segments, 48, "sbSeg", "Trend of Segments", "SegmentedTrend1",
+     "&Segmented Trend"},
+    {TrendToggle::Tachogram, 49, "sbTimeD", "Tachogram", "TimeDiagram1", "T&achogram"},
+    {TrendToggle::TimeSegments, 50, "sbShowSeg", "Show Time Segments", "Segments1",
+     "Time Seg&ments"},
+    {TrendToggle::Grid, 51, nullptr, nullptr, "Grid1", "&Grid"},
+}};
+
+const ChartStyleSlots kTrendChartStyleSlots = {
+    .background = 117,
+    .gradientVisible = 129,
+    .gradientStart = 118,
+    .gradientDirection = 127,
+    .backWall = 116,
+    .backWallTransparent = 128,
+    .legend = 116,
+    .grid = 124,
+    .axis = 125,
+    .title = 126,
+    .widerLine = 130,
+};
+
+const TrendToggleInfo& TrendToggleOf(TrendToggle toggle) {
+    return kTrendToggles[static_cast<std::size_t>(toggle)];
+}
+
+TrendDisplayFlags ReadTrendFlags(const DisplaySet& commonSet) {
+    TrendDisplayFlags flags;
+    for (const TrendToggleInfo& info : kTrendToggles)
+        flags[info.toggle] = commonSet[static_cast<std::size_t>(info.commonSlot)] == 1;
+    return flags;
+}
+
+void StoreTrendFlags(const TrendDisplayFlags& flags, DisplaySet& commonSet, bool withGrid) {
+    for (const TrendToggleInfo& info : kTrendToggles)
+        if (withGrid || info.toggle != TrendToggle::Grid)
+            commonSet[static_cast<std::size_t>(info.commonSlot)] = flags[info.toggle] ? 1 : 0;
+}
+
+TrendMeasureHold EnterTrendMeasurement(TrendDisplayFlags& flags) {
+    const TrendMeasureHold hold{flags[TrendToggle::Tachogram], flags[TrendToggle::Segments]};
+    flags[TrendToggle::Tachogram] = false;
+    flags[TrendToggle::Segments] = true;
+    return hold;
+}
+
+void LeaveTrendMeasurement(TrendDisplayFlags& flags, const TrendMeasureHold& hold) {
+    flags[TrendToggle::Tachogram] = hold.tachogram;
+    flags[TrendToggle::Segments] = hold.segments;
+}
+
+}  // namespace zelt
