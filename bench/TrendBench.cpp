@@ -1,0 +1,80 @@
+// The trend computation of the largest recording over the whole record in 5-second segments:
+// every fit of both graphs, the points the charts draw, the export text and the search for the
+// centre mark under the mouse.
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <vector>
+
+#include "LargestRecording.h"
+#include "import/Resampler.h"
+#include "model/Variable.h"
+#include "statistics/TrendChartData.h"
+#include "statistics/TrendExport.h"
+#include "statistics/TrendFits.h"
+
+namespace {
+
+using namespace zelt;
+
+// RR intervals on Graph1 and heart rate on Graph2, resampled as a load would.
+void LoadTrendRecording() {
+    bench::LoadLargestRecording();
+    for (int slot : {1, 2}) ResampleBeatSeries(Var.Rec(), slot, bench::kSampleStep);
+    Var.RecordDuration = Var.ResampledCount * bench::kSampleStep;
+    Var.DrawnLastSample = Var.ResampledCount - 1;
+    Var.RangeEnd = Var.RecordDuration;
+    Var.Channel1 = 1;
+    Var.Channel2 = 2;
+    Var.InputFormat = 1;
+    Var.Decimals2 = 3;
+}
+
+void BM_TrendFitsLargestRecording(benchmark::State& state) {
+    LoadTrendRecording();
+    for (auto _ : state) {
+        RecomputeTrendFits();
+        benchmark::DoNotOptimize(TrendTables);
+    }
+    state.counters["segments"] = TrendTables.segments.count;
+}
+BENCHMARK(BM_TrendFitsLargestRecording)->Unit(benchmark::kMillisecond);
+
+void BM_TrendChartPointsLargestRecording(benchmark::State& state) {
+    LoadTrendRecording();
+    RecomputeTrendFits();
+    for (auto _ : state) {
+        for (int graph = 1; graph <= 2; ++graph) {
+            const TrendGraphFits& fits = TrendTables.Graph(graph);
+            benchmark::DoNotOptimize(TrendSourceSeries(Var, fits.slot));
+            benchmark::DoNotOptimize(SegmentLinePoints(fits, TrendTables.segments, false));
+            benchmark::DoNotOptimize(SegmentCentreMarks(fits, TrendTables.segments, false));
+            benchmark::DoNotOptimize(
+                TimeSegmentMarkTimes(Var.RecordDuration, Var.SegmentLength, false));
+        }
+    }
+}
+BENCHMARK(BM_TrendChartPointsLargestRecording)->Unit(benchmark::kMillisecond);
+
+void BM_TrendExportTextLargestRecording(benchmark::State& state) {
+    LoadTrendRecording();
+    RecomputeTrendFits();
+    const TrendData data = CollectTrendData(Var, TrendTables);
+    for (auto _ : state) benchmark::DoNotOptimize(TrendExportText(data));
+}
+BENCHMARK(BM_TrendExportTextLargestRecording)->Unit(benchmark::kMillisecond);
+
+// One mouse move over a chart showing every centre mark of the record.
+void BM_TrendNearestMarkLargestRecording(benchmark::State& state) {
+    LoadTrendRecording();
+    RecomputeTrendFits();
+    std::vector<std::optional<ScreenPoint>> marks;
+    for (const TrendPoint& mark :
+         SegmentCentreMarks(TrendTables.Graph(1), TrendTables.segments, false))
+        if (mark.y) marks.push_back(ScreenPoint{mark.x / Var.RecordDuration * 1200, *mark.y / 3});
+    for (auto _ : state) benchmark::DoNotOptimize(NearestSeriesPoint(marks, ScreenPoint{600, 270}));
+    state.counters["marks"] = static_cast<double>(marks.size());
+}
+BENCHMARK(BM_TrendNearestMarkLargestRecording)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
