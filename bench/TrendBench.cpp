@@ -1,10 +1,6 @@
 // The trend computation of the largest recording over the whole record in 5-second segments:
-// every fit of both graphs, the points the charts draw, the export text and the search for the
-// centre mark under the mouse.
+// every fit of both graphs, the points the charts draw and the export text.
 #include <benchmark/benchmark.h>
-
-#include <optional>
-#include <vector>
 
 #include "LargestRecording.h"
 #include "import/Resampler.h"
@@ -63,18 +59,5 @@ void BM_TrendExportTextLargestRecording(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(TrendExportText(data));
 }
 BENCHMARK(BM_TrendExportTextLargestRecording)->Unit(benchmark::kMillisecond);
-
-// One mouse move over a chart showing every centre mark of the record.
-void BM_TrendNearestMarkLargestRecording(benchmark::State& state) {
-    LoadTrendRecording();
-    RecomputeTrendFits();
-    std::vector<std::optional<ScreenPoint>> marks;
-    for (const TrendPoint& mark :
-         SegmentCentreMarks(TrendTables.Graph(1), TrendTables.segments, false))
-        if (mark.y) marks.push_back(ScreenPoint{mark.x / Var.RecordDuration * 1200, *mark.y / 3});
-    for (auto _ : state) benchmark::DoNotOptimize(NearestSeriesPoint(marks, ScreenPoint{600, 270}));
-    state.counters["marks"] = static_cast<double>(marks.size());
-}
-BENCHMARK(BM_TrendNearestMarkLargestRecording)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

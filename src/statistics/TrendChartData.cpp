@@ -126,20 +126,4 @@ TrendValueAxis TrendAxisOf(const SettingsState& settings, int format, int slot,
     return axis;
 }
 
-int NearestSeriesPoint(std::span<const std::optional<ScreenPoint>> marks, ScreenPoint mouse) {
-    constexpr double kFarthest = 10000;
-    int nearest = -1;
-    double nearestDistance = kFarthest;
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        if (!marks[i]) continue;
-        const double distance =
-            std::nearbyint(std::hypot(marks[i]->x - mouse.x, marks[i]->y - mouse.y));
-        if (distance < nearestDistance) {
-            nearest = static_cast<int>(i);
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
-}
-
 }  // namespace zelt

@@ -1,11 +1,9 @@
 // The points the trend charts draw, in the units of their axes (seconds, or days while the time
-// axes show hours, minutes and seconds), the value axis of each chart, and the centre mark
-// nearest to the mouse.
+// axes show hours, minutes and seconds) and the value axis of each chart.
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "model/Variable.h"
@@ -62,15 +60,5 @@ struct TrendValueAxis {
 };
 TrendValueAxis TrendAxisOf(const SettingsState& settings, int format, int slot,
                            const TrendSource& source, bool yAutoScale);
-
-// Screen position of a mark, in pixels.
-struct ScreenPoint {
-    double x = 0, y = 0;
-};
-
-// The index of the mark nearest to `mouse` (distance rounded to a whole pixel, the first of
-// equal distances, only distances below 10000); −1 when there is none. Empty marks are
-// passed over.
-int NearestSeriesPoint(std::span<const std::optional<ScreenPoint>> marks, ScreenPoint mouse);
 
 }  // namespace zelt

@@ -132,30 +132,5 @@ TEST(TrendChartData, ValueAxis) {
     }
 }
 
-TEST(TrendChartData, NearestSeriesPoint) {
-    using Marks = std::vector<std::optional<ScreenPoint>>;
-    struct Case {
-        const char* name;
-        Marks marks;
-        ScreenPoint mouse;
-        int nearest;
-    };
-    const std::vector<Case> cases = {
-        {"none", {}, {5, 5}, -1},
-        {"nearest", Marks{ScreenPoint{0, 0}, ScreenPoint{10, 0}, ScreenPoint{20, 0}}, {12, 3}, 1},
-        // 4.6 pixels round to 5, 4.5 to 4 (halves to even).
-        {"rounded distances", Marks{ScreenPoint{0, 0}, ScreenPoint{9.1, 0}}, {4.6, 0}, 1},
-        // 4.6 and 4.8 pixels both round to 5.
-        {"first of equal distances", Marks{ScreenPoint{0, 0}, ScreenPoint{9.4, 0}}, {4.6, 0}, 0},
-        {"empty marks are passed over", Marks{std::nullopt, ScreenPoint{50, 50}}, {0, 0}, 1},
-        {"only distances below 10000", Marks{ScreenPoint{10000, 0}}, {0, 0}, -1},
-        {"just below 10000", Marks{ScreenPoint{9999.4, 0}}, {0, 0}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(NearestSeriesPoint(c.marks, c.mouse), c.nearest);
-    }
-}
-
 }  // namespace
 }  // namespace zelt
