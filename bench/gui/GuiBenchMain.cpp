@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "app/WindowRegistration.h"
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir configHome, dataHome;
     qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     QApplication app(argc, argv);
+    zelt::RegisterAllWindows();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

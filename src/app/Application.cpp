@@ -1,7 +1,7 @@
 #include "app/Application.h"
 
-#include "model/Variable.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorBox.h"
 #include "platform/QtText.h"
 #include "signal/SignalMemory.h"
 
@@ -19,18 +19,11 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowException(error);
+        platform::ShowErrorBox(error);
     } catch (...) {
-        ShowException(std::runtime_error("Unknown error"));
+        platform::ShowErrorBox(std::runtime_error("Unknown error"));
     }
     return false;
-}
-
-void Application::ShowException(const std::exception& error) {
-    QString title = Var.ShortName.empty() ? QStringLiteral("ZELT") : platform::ToQ(Var.ShortName);
-    platform::Dialogs().message(QApplication::activeWindow(), title,
-                                QString::fromUtf8(error.what()), platform::MsgIcon::Error,
-                                platform::MsgButtons::Ok);
 }
 
 }  // namespace zelt

@@ -10,9 +10,6 @@ class Application : public QApplication {
   public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
-
-    // Shows an escaped exception's text; also used by code that catches at a boundary.
-    static void ShowException(const std::exception& error);
 };
 
 }  // namespace zelt

@@ -4,11 +4,11 @@
 #include <QMdiSubWindow>
 #include <filesystem>
 
+#include "analysis/ui/AnalysisFrame.h"
+#include "analysis/ui/AnalysisWindows.h"
 #include "mainwindow/MainCommands.h"
 #include "model/Variable.h"
 #include "platform/QtText.h"
-#include "statistics/ui/AnalysisFrame.h"
-#include "statistics/ui/AnalysisWindows.h"
 
 namespace zelt {
 

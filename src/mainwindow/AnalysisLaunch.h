@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "statistics/LaunchGuards.h"
+#include "analysis/LaunchGuards.h"
 
 class QMdiArea;
 class QWidget;

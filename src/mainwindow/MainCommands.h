@@ -7,19 +7,13 @@
 #include <functional>
 #include <string>
 
-#include "statistics/LaunchGuards.h"
+#include "analysis/LaunchGuards.h"
 
 class QWidget;
 
 namespace zelt {
-namespace platform {
-class Chart;
-}
 
-inline constexpr const char* kHelpMissingText =
-    "Velmora ZELT help file is NOT installed on this computer!";
 inline constexpr const char* kKVXMissingText = "Velmora KVX is NOT installed on this computer!";
-inline constexpr const char* kHelpProgramName = "ZELThelp_Help.exe";
 inline constexpr const char* kKVXProgramName = "KVX.EXE";
 
 // Time segment: the dialog with SegmentLength; OK stores the length (SegmentLength, common
@@ -47,9 +41,6 @@ bool LaunchAllowed(QWidget* parent, Launcher launcher);
 bool OpenRecentFile(QWidget* parent, const std::string& fileName,
                     const std::function<void(const std::string&)>& load);
 
-// Help: starts ProgramDir/ZELThelp_Help.exe, or says that it is not installed.
-void HelpContentsCommand(QWidget* parent);
-
 // The beat file for the sibling program: writes the ".KVH" file of the recording (through
 // JeCD) and starts SiblingProgramDir/KVX.EXE with its path as the one argument. A missing
 // program, a refused or failed write and a failed start are reported; after a failed write
@@ -61,10 +52,5 @@ void ExecKVXCommand(QWidget* parent);
 std::string JeCD(QWidget* parent, const std::string& fileName, bool announce);
 // The same with the storage test given.
 std::string JeCD(QWidget* parent, const std::string& fileName, bool announce, bool readOnly);
-
-// Graph1 exports: the bitmap save dialog in ResultsDir and the chart saved there (true when a
-// name was chosen; the window then repaints both charts), and the chart on the clipboard.
-bool SaveChartAsBmp(QWidget* parent, const platform::Chart& chart);
-void CopyChartToClipboard(const platform::Chart& chart);
 
 }  // namespace zelt

@@ -3,8 +3,8 @@
 
 #include "common/Errors.h"
 #include "mainwindow/MainCommands.h"
+#include "mainwindow/MainDialogs.h"
 #include "mainwindow/PatientDlgForm.h"
-#include "mainwindow/SharedDialogs.h"
 #include "mainwindow/YscDlgForm.h"
 #include "mainwindow/tSegDlgForm.h"
 #include "model/PatientRecordFile.h"

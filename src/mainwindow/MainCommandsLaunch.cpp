@@ -1,4 +1,5 @@
 // The launch guards and the recent-files list.
+#include "analysis/ui/RangeGuards.h"
 #include "mainwindow/MainCommands.h"
 #include "model/FileHelpers.h"
 #include "model/Variable.h"

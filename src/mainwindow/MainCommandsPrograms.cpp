@@ -1,10 +1,6 @@
-// The commands that start other programs: the help program and the sibling program with the
-// beat file. Programs start without a shell, with each argument passed as it stands.
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
-
+// The sibling program with the beat file, and where output beside the data file goes.
 #include "common/Errors.h"
+#include "common/ui/ProgramStart.h"
 #include "mainwindow/MainCommands.h"
 #include "model/BeatFile.h"
 #include "model/FileHelpers.h"
@@ -17,29 +13,6 @@ namespace zelt {
 
 using platform::ToQ;
 using platform::ToStd;
-
-namespace {
-
-QString ProgramPath(const std::string& folder, const char* name) {
-    return QFileInfo(QDir(ToQ(folder)).filePath(name)).absoluteFilePath();
-}
-
-void Start(QWidget* parent, const QString& program, const QStringList& arguments,
-           const QString& what) {
-    if (QProcess::startDetached(program, arguments)) return;
-    platform::ShowUserError(parent, what + " could not be started!\r\n" + program);
-}
-
-}  // namespace
-
-void HelpContentsCommand(QWidget* parent) {
-    QString help = ProgramPath(Var.ProgramDir, kHelpProgramName);
-    if (!FileCanOpen(ToStd(help))) {
-        platform::ShowMessage(parent, kHelpMissingText, platform::MsgIcon::Information);
-        return;
-    }
-    Start(parent, help, {}, "Velmora ZELT help");
-}
 
 std::string JeCD(QWidget* parent, const std::string& fileName, bool announce, bool readOnly) {
     if (!readOnly) return fileName;
@@ -69,7 +42,7 @@ void ExecKVXCommand(QWidget* parent) {
         platform::ShowUserError(parent, ToQ(error.what()));
         return;
     }
-    Start(parent, kvx, {ToQ(beatFile)}, "Velmora KVX");
+    StartProgram(parent, kvx, {ToQ(beatFile)}, "Velmora KVX");
 }
 
 }  // namespace zelt

@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QApplication>
 
-#include "mainwindow/SharedDialogs.h"
+#include "mainwindow/MainDialogs.h"
 #include "mainwindow/SpeedBar.h"
 #include "platform/Dialogs.h"
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "common/ui/MainWindowCommands.h"
 #include "mainwindow/AnalysisLaunch.h"
-#include "mainwindow/MainWindowCommands.h"
 #include "model/DiagramReadouts.h"
 #include "model/SettingsStore.h"
 

@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QMenuBar>
 
+#include "analysis/ui/AnalysisWindows.h"
+#include "analysis/ui/LauncherButtons.h"
 #include "mainwindow/AnalysisLaunch.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/ParameterPanel.h"
@@ -12,8 +14,6 @@
 #include "platform/Chart.h"
 #include "platform/ChartSeries.h"
 #include "platform/QtText.h"
-#include "statistics/ui/AnalysisWindows.h"
-#include "statistics/ui/LauncherButtons.h"
 
 namespace zelt {
 

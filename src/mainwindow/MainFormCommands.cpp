@@ -7,11 +7,13 @@
 #include <QMenu>
 
 #include "common/ui/AboutBox.h"
-#include "mainwindow/ChartEditorDialog.h"
-#include "mainwindow/ChartSlide.h"
+#include "common/ui/ChartEditorDialog.h"
+#include "common/ui/ChartExports.h"
+#include "common/ui/ChartSlide.h"
+#include "common/ui/PrinterSetup.h"
+#include "common/ui/ProgramStart.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainForm.h"
-#include "mainwindow/PrinterSetup.h"
 #include "mainwindow/ReadoutPanel.h"
 #include "mainwindow/TimedReport.h"
 #include "model/DiagramReadouts.h"

@@ -5,12 +5,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "app/Application.h"
 #include "mainwindow/MainForm.h"
 #include "model/InstallCopies.h"
 #include "model/Variable.h"
 #include "model/Version.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorBox.h"
 #include "platform/QtText.h"
 #include "platform/Registry.h"
 
@@ -28,7 +28,7 @@ void TMainForm::FormCreate(const QStringList& arguments) {
     try {
         CreationSteps(arguments);
     } catch (const std::exception& error) {
-        Application::ShowException(error);
+        platform::ShowErrorBox(error);
     }
 }
 
@@ -119,7 +119,7 @@ void TMainForm::FormClose() {
     try {
         SaveSettingsOnClose();
     } catch (const std::exception& error) {
-        Application::ShowException(error);
+        platform::ShowErrorBox(error);
     }
     platform::SaveRecentFiles();
     platform::SaveWindowPlacement(*this);

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/Application.h"
 #include "common/CopiesPlan.h"
 #include "mainwindow/SelectPrinter.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorBox.h"
 #include "platform/ReportOutput.h"
 #include "platform/ReportPreviewControl.h"
 #include "platform/ReportPrinter.h"
@@ -166,7 +166,7 @@ void TfrmNetScapePreview::btnPrintClick() {
         platform::PrintPreparedReport(printer, PlanCopies(copies, driverMakesCopies), this);
     } catch (const std::exception& error) {
         // The prepared report stays in the preview, so the user can print again.
-        Application::ShowException(error);
+        platform::ShowErrorBox(error);
     }
 }
 

@@ -3,9 +3,9 @@
 #include <QToolButton>
 #include <array>
 
+#include "analysis/ui/LauncherButtons.h"
 #include "platform/ColorButton.h"
 #include "platform/ToolGlyphs.h"
-#include "statistics/ui/LauncherButtons.h"
 
 namespace zelt {
 namespace {

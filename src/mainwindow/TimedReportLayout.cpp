@@ -1,6 +1,6 @@
 #include "mainwindow/TimedReportLayout.h"
 
-#include "mainwindow/ReportHeaderLayout.h"
+#include "common/ui/ReportHeaderLayout.h"
 
 #include <cmath>
 

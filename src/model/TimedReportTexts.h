@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "model/AnalysisReportTexts.h"
 #include "model/Variable.h"
-#include "statistics/AnalysisReportTexts.h"
 
 namespace zelt {
 

@@ -1,7 +1,7 @@
 // Puts a report's texts, built in the core and keyed by item name, into its layout.
 #pragma once
 
-#include "statistics/AnalysisReportTexts.h"
+#include "model/AnalysisReportTexts.h"
 
 namespace zelt::platform {
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "statistics/LaunchGuards.h"
 #include "statistics/SummaryStatistics.h"
 
 namespace zelt {

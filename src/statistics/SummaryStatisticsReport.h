@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/AnalysisReportTexts.h"
 #include "model/Variable.h"
-#include "statistics/AnalysisReportTexts.h"
 #include "statistics/SummaryStatisticsGrid.h"
 
 namespace zelt {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "app/Application.h"
+#include "app/WindowRegistration.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     zelt::Application app(argc, argv);
+    zelt::RegisterAllWindows();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "common/TextFile.h"
+#include "common/ui/ChartExports.h"
+#include "common/ui/ProgramStart.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/MainCommands.h"
 #include "model/BeatFile.h"

@@ -21,12 +21,13 @@
 #include <vector>
 
 #include "common/TextFile.h"
+#include "common/ui/ChartEditorDialog.h"
+#include "common/ui/ProgramStart.h"
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/RegistrySandbox.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/ActiveSettings.h"
-#include "mainwindow/ChartEditorDialog.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/NetScapePreview.h"

@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/ui/SharedDialogs.h"
 #include "gui_support/FileBytes.h"
 #include "gui_support/RegistrySandbox.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/MainForm.h"
-#include "mainwindow/SharedDialogs.h"
 #include "model/Variable.h"
 
 namespace zelt {

@@ -17,14 +17,14 @@
 #include <functional>
 #include <vector>
 
+#include "common/ui/ChartSlide.h"
+#include "common/ui/PrinterSetup.h"
+#include "common/ui/ProgramPrinter.h"
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
-#include "mainwindow/ChartSlide.h"
 #include "mainwindow/NetScapePreview.h"
-#include "mainwindow/PrinterSetup.h"
-#include "mainwindow/ProgramPrinter.h"
 #include "mainwindow/TimeDiagramCharts.h"
 #include "platform/Chart.h"
 #include "platform/QtText.h"

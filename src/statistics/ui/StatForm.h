@@ -4,9 +4,9 @@
 // display-set and help commands, but no charts and no parameter buttons.
 #pragma once
 
+#include "analysis/ui/AnalysisFrame.h"
 #include "statistics/SummaryStatistics.h"
 #include "statistics/SummaryStatisticsGrid.h"
-#include "statistics/ui/AnalysisFrame.h"
 
 class QLabel;
 class QTableWidget;

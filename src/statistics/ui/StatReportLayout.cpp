@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "mainwindow/ReportHeaderLayout.h"
+#include "common/ui/ReportHeaderLayout.h"
 #include "platform/QtText.h"
 #include "platform/ReportPages.h"
 #include "platform/ReportTextFill.h"

@@ -14,15 +14,15 @@
 #include <filesystem>
 #include <functional>
 
+#include "analysis/ui/AnalysisTestSupport.h"
+#include "common/ui/ProgramPrinter.h"
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
-#include "mainwindow/ProgramPrinter.h"
 #include "platform/Colors.h"
 #include "platform/Report.h"
 #include "statistics/SummaryStatisticsFixture.h"
-#include "statistics/ui/AnalysisTestSupport.h"
 #include "statistics/ui/StatReportLayout.h"
 
 namespace zelt {

@@ -1,0 +1,89 @@
+// Leaving an analysis window: to another analysis, to the time diagrams, to another recording
+// or out of the program. Every road goes through the main window's commands.
+#include <QPointer>
+
+#include "analysis/ui/AnalysisFrame.h"
+#include "analysis/ui/AnalysisWindows.h"
+#include "analysis/ui/RangeGuards.h"
+#include "common/ui/MainWindowCommands.h"
+#include "platform/Dialogs.h"
+#include "platform/QtText.h"
+
+namespace zelt {
+
+namespace {
+
+void RunLauncher(MainWindowCommands& main, Launcher target) {
+    switch (target) {
+        case Launcher::Statistics:
+            return main.Statistics1Click();
+        case Launcher::SegmentedStatistics:
+            return main.EBars1Click();
+        case Launcher::Trend:
+            return main.Trend1Click();
+        case Launcher::Histogram:
+            return main.Histogram1Click();
+        case Launcher::Scatterogram:
+            return main.sbScatClick();
+        case Launcher::AR:
+            return main.ARClick();
+        case Launcher::FFT:
+            return main.FFT1Click();
+    }
+}
+
+}  // namespace
+
+void TAnalysisFrame::SwitchTo(Launcher target) {
+    if (target == traits_.kind || !AnalysisWindowExists(target)) return;
+    if (const std::optional<LaunchRefusal> refusal =
+            SwitchGuard(target, traits_.segmentGuardTexts)) {
+        platform::Dialogs().beep();
+        platform::ShowMessage(this, platform::ToQ(refusal->text),
+                              refusal->icon == RefusalIcon::Warning
+                                  ? platform::MsgIcon::Warning
+                                  : platform::MsgIcon::Information);
+        return;
+    }
+    LeaveThroughLauncher(target);
+}
+
+void TAnalysisFrame::LeaveThroughLauncher(Launcher target) {
+    MainWindowCommands* main = MainCommandsTarget();
+    if (!main) return;
+    BeforeLeaving();
+    const QPointer<TAnalysisFrame> self(this);
+    RunLauncher(*main, target);
+    if (self) Release();
+}
+
+void TAnalysisFrame::Timedomainplot1Click() {
+    BeforeLeaving();
+    if (MainWindowCommands* main = MainCommandsTarget()) main->Timedomainplot1Click();
+    Release();
+}
+
+void TAnalysisFrame::SbOpenClick() {
+    MainWindowCommands* main = MainCommandsTarget();
+    if (!main) return;
+    BeforeLeaving();
+    const QPointer<TAnalysisFrame> self(this);
+    main->FileOpen();
+    main->Timedomainplot1Click();
+    if (self) Release();
+}
+
+void TAnalysisFrame::FileExitItemClick() {
+    MainWindowCommands* main = MainCommandsTarget();
+    if (!main) return;
+    const QPointer<TAnalysisFrame> self(this);
+    main->Timedomainplot1Click();
+    main->FileExit();
+    // Yes closed the main window and the program is ending: nothing is touched any more.
+    main = MainCommandsTarget();
+    if (!self || !main || main->MainWindowClosed()) return;
+    Release();
+    main->Timedomainplot1Click();
+}
+
+}  // namespace zelt

@@ -1,0 +1,81 @@
+#include "common/ui/ChartSlide.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <algorithm>
+
+#include "common/ui/ProgramPrinter.h"
+#include "model/TimedReportTexts.h"
+#include "model/Variable.h"
+#include "platform/BusyCursor.h"
+#include "platform/Chart.h"
+#include "platform/Dialogs.h"
+#include "platform/QtText.h"
+#include "platform/ReportOutput.h"
+
+namespace zelt {
+
+namespace {
+
+// The size a chart is laid out for when it has none on the screen (a hidden chart): the page's
+// own proportions at the screen's resolution.
+constexpr double kScreenDpi = 96.0;
+constexpr double kSlideMarginMm = 15.0;
+
+QSize ScreenSizeOf(const platform::Chart& chart, const QRectF& area, const QPaintDevice& device) {
+    if (chart.width() > 0 && chart.height() > 0) return chart.size();
+    return QSize(std::max(1, qRound(area.width() * kScreenDpi / device.logicalDpiX())),
+                 std::max(1, qRound(area.height() * kScreenDpi / device.logicalDpiY())));
+}
+
+QString SlidePdfPath() {
+    const QString base = QFileInfo(platform::ToQ(Var.DataFileName)).completeBaseName();
+    return QDir::home().filePath((base.isEmpty() ? QStringLiteral("Graph1") : base + " Graph1") +
+                                 ".pdf");
+}
+
+}  // namespace
+
+QPageLayout DefaultSlidePage(int reportFormat) {
+    const QPageSize paper(reportFormat == 0 ? QPageSize::A4 : QPageSize::Letter);
+    const QMarginsF margins(kSlideMarginMm, kSlideMarginMm, kSlideMarginMm, kSlideMarginMm);
+    return QPageLayout(paper, QPageLayout::Landscape, margins, QPageLayout::Millimeter);
+}
+
+QRectF SlideRect(const QRectF& area, const QSizeF& chart) {
+    if (chart.isEmpty() || area.isEmpty()) return area;
+    QRectF fitted(QPointF(), chart.scaled(area.size(), Qt::KeepAspectRatio));
+    fitted.moveCenter(area.center());
+    return fitted;
+}
+
+void PaintChartSlide(QPagedPaintDevice& device, const platform::Chart& chart) {
+    const platform::BusyCursor busy;
+    QPainter painter;
+    if (!painter.begin(&device)) throw platform::EPrinterError("The printer could not be started.");
+    const QRectF area = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    const QSize screenSize = ScreenSizeOf(chart, area, device);
+    chart.render(painter, SlideRect(area, QSizeF(screenSize)), screenSize);
+    if (!painter.end()) throw platform::EPrinterError("Printing the chart failed.");
+}
+
+void PrintGraphAsSlide(QWidget* parent, const platform::Chart& chart) {
+    QPrinter printer(QPrinter::HighResolution);
+    LoadProgramPrinter(printer, DefaultSlidePage(Var.ReportFormat));
+    const QString title = platform::ToQ(SlidePreviewTitle(Var.DataFileName));
+    printer.setDocName(title);
+    if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(SlidePdfPath());
+
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setObjectName("ChartPreviewer1");
+    preview.setWindowTitle(title);
+    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                     [&chart](QPrinter* target) { PaintChartSlide(*target, chart); });
+    platform::Dialogs().exec(preview);
+}
+
+}  // namespace zelt

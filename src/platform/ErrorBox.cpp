@@ -1,0 +1,17 @@
+#include "platform/ErrorBox.h"
+
+#include <QApplication>
+
+#include "model/Variable.h"
+#include "platform/Dialogs.h"
+#include "platform/QtText.h"
+
+namespace zelt::platform {
+
+void ShowErrorBox(const std::exception& error) {
+    const QString title = Var.ShortName.empty() ? QStringLiteral("ZELT") : ToQ(Var.ShortName);
+    Dialogs().message(QApplication::activeWindow(), title, QString::fromUtf8(error.what()),
+                      MsgIcon::Error, MsgButtons::Ok);
+}
+
+}  // namespace zelt::platform

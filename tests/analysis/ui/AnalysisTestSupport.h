@@ -1,0 +1,219 @@
+// Stand-ins for the analysis-window tests: a main window that records the commands the windows
+// call and opens analysis windows through the real launch protocol, a two-chart analysis window
+// that records its hooks, and the installed display sets.
+#pragma once
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <string>
+#include <vector>
+
+#include "analysis/ui/AnalysisFrame.h"
+#include "analysis/ui/AnalysisWindows.h"
+#include "common/Errors.h"
+#include "common/TextFile.h"
+#include "common/ui/MainWindowCommands.h"
+#include "common/ui/ReportHeaderLayout.h"
+#include "gui_support/KeptOutput.h"
+#include "mainwindow/AnalysisLaunch.h"
+#include "mainwindow/TimeDiagramCharts.h"
+#include "model/DisplaySetFiles.h"
+#include "platform/Chart.h"
+#include "platform/Dialogs.h"
+#include "platform/ReportLayout.h"
+
+namespace zelt::testing {
+
+// Runs the deletions that closed windows asked for.
+inline void ProcessDeferredDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Display sets 1..3 as installed.
+inline void LoadInstalledDisplaySets() {
+    const char* files[] = {"", "ZELTstan.vmz", "ZELTpres.vmz", "ZELTcust.vmz"};
+    for (int set = 1; set <= 3; ++set) {
+        const IntegerFileContent content =
+            ParseIntegerFile(ReadWholeFile(std::string(ZELT_SOURCE_DIR "/install/") + files[set]));
+        DisplaySet& target = Var.DisplaySets[static_cast<std::size_t>(set)];
+        for (std::size_t slot = 0; slot < content.values.size(); ++slot)
+            target[slot] = content.values[slot];
+    }
+    Var.ActiveDisplaySet = 1;
+}
+
+// The main window as the analysis windows see it. Its launchers open windows through the real
+// launch protocol; Timedomainplot1Click, FileOpen and FileExit only record themselves (FileExit
+// also asks its question and closes on Yes).
+class FakeMainWindow : public QMainWindow, public MainWindowCommands {
+  public:
+    FakeMainWindow() {
+        setObjectName("MainForm");
+        area = new QMdiArea(this);
+        setCentralWidget(area);
+        menuBar()->addMenu("&File");
+        resize(1100, 720);
+        testing::TimeDiagramCharts::Logo(logo);
+        previous_ = SetMainCommandsTarget(this);
+        show();
+    }
+    ~FakeMainWindow() override {
+        for (QMdiSubWindow* window : area->subWindowList()) delete window;
+        SetMainCommandsTarget(previous_);
+    }
+
+    void Timedomainplot1Click() override { calls.push_back("Timedomainplot1Click"); }
+    void Statistics1Click() override { Launch("Statistics1Click", Launcher::Statistics); }
+    void EBars1Click() override { Launch("EBars1Click", Launcher::SegmentedStatistics); }
+    void Trend1Click() override { Launch("Trend1Click", Launcher::Trend); }
+    void Histogram1Click() override { Launch("Histogram1Click", Launcher::Histogram); }
+    void sbScatClick() override { Launch("sbScatClick", Launcher::Scatterogram); }
+    void ARClick() override { Launch("ARClick", Launcher::AR); }
+    void FFT1Click() override { Launch("FFT1Click", Launcher::FFT); }
+    void FileOpen() override { calls.push_back("FileOpen"); }
+    void FileExit() override {
+        calls.push_back("FileExit");
+        if (platform::ShowMessage(this, "Do you wish to exit?", platform::MsgIcon::Information,
+                                  platform::MsgButtons::YesNo) != platform::MsgResult::Yes)
+            return;
+        // The real window closes and the program ends; here it only hides.
+        closed = true;
+        hide();
+    }
+    bool MainWindowClosed() const override { return closed; }
+    int Width() const override { return width(); }
+    QMdiArea* mdiArea() const override { return area; }
+    const platform::Chart* LogoChart() const override { return &logo; }
+
+    AnalysisLaunchHost Host() {
+        return {this, area, [this] { calls.push_back("showDiagrams"); },
+                [this] { calls.push_back("hideDiagrams"); }};
+    }
+
+    // The analysis windows open in the area, not counting closed ones.
+    std::vector<TAnalysisFrame*> OpenWindows() const {
+        std::vector<TAnalysisFrame*> windows;
+        for (QMdiSubWindow* child : area->subWindowList())
+            if (child->isVisible())
+                if (auto* window = qobject_cast<TAnalysisFrame*>(child->widget()))
+                    windows.push_back(window);
+        return windows;
+    }
+
+    QMdiArea* area = nullptr;
+    platform::Chart logo;
+    std::vector<std::string> calls;
+    bool closed = false;
+
+  private:
+    void Launch(const char* name, Launcher kind) {
+        calls.push_back(name);
+        LaunchAnalysis(kind, Host());
+    }
+
+    MainWindowCommands* previous_ = nullptr;
+};
+
+// A chart window on the frame: two charts with one line each; every hook records its call.
+class TestAnalysisWindow : public TAnalysisFrame {
+  public:
+    static AnalysisWindowTraits TraitsOf(Launcher kind) {
+        AnalysisWindowTraits traits;
+        traits.kind = kind;
+        traits.formName = "TestForm";
+        traits.caption = "Test Analysis";
+        traits.settingsPage = 7;
+        traits.reportTitle = "Test Analysis";
+        traits.chartCount = 2;
+        return traits;
+    }
+
+    explicit TestAnalysisWindow(Launcher kind = Launcher::Trend) : TAnalysisFrame(TraitsOf(kind)) {
+        for (int graph : {1, 2}) {
+            auto* chart = new platform::Chart(Client());
+            chart->setObjectName(graph == 1 ? "ChartTrend" : "Chart2");
+            chart->addSeries(platform::SeriesKind::Line, graph == 1 ? "Source1" : "Source2")
+                .setData(std::vector<double>{1, 2, 3}, std::vector<double>{4, 6, 5});
+            charts[static_cast<std::size_t>(graph)] = chart;
+        }
+        SetCharts(charts[1], charts[2]);
+    }
+
+    std::vector<std::string> hooks;
+    std::array<platform::Chart*, 3> charts{};
+    bool failExport = false;
+    std::string exportText = "exported\n";
+
+    // The looks of graph g come from styleSlots 100 + 20 * (g - 1) on.
+    static ChartStyleSlots SlotsOf(int graph) {
+        const int base = 100 + 20 * (graph - 1);
+        ChartStyleSlots styleSlots;
+        styleSlots.background = base;
+        styleSlots.gradientVisible = base + 1;
+        styleSlots.gradientStart = base + 2;
+        styleSlots.gradientDirection = base + 3;
+        styleSlots.backWall = base + 4;
+        styleSlots.backWallTransparent = base + 5;
+        styleSlots.grid = base + 6;
+        styleSlots.axis = base + 7;
+        styleSlots.title = base + 8;
+        styleSlots.widerLine = base + 9;
+        return styleSlots;
+    }
+
+  protected:
+    void CreationSteps() override { hooks.push_back("CreationSteps"); }
+    void CreationFinished() override { hooks.push_back("CreationFinished"); }
+    void Recompute() override { hooks.push_back("Recompute"); }
+    std::optional<ChartStyleSlots> StyleSlots(int graph) const override { return SlotsOf(graph); }
+    void ApplyOwnSettings() override { hooks.push_back("ApplyOwnSettings"); }
+    void AfterDisplaySetChange() override { hooks.push_back("AfterDisplaySetChange"); }
+    void AfterPreferences(bool accepted) override {
+        hooks.push_back(accepted ? "AfterPreferences OK" : "AfterPreferences Cancel");
+    }
+    void FillPreferencesPage(QDialog&) override { hooks.push_back("FillPreferencesPage"); }
+    void BeforeLeaving() override { hooks.push_back("BeforeLeaving"); }
+    std::optional<TextExportFormat> ExportFormat() const override {
+        return TextExportFormat{"Test files (*.tst)|*.tst", "tst"};
+    }
+    void WriteTextExport(const std::string& path) override {
+        if (failExport) throw EInOutError("Cannot write file \"" + path + "\"");
+        WriteFileAtomic(path, exportText);
+    }
+    std::unique_ptr<platform::ReportLayout> CreateReportLayout(ReportPaper paper) const override {
+        auto layout = std::make_unique<platform::ReportLayout>(
+            paper == ReportPaper::A4 ? platform::PaperSize::A4 : platform::PaperSize::Letter,
+            platform::PaperOrientation::Portrait);
+        AddReportHeader(*layout);
+        AddReportFooter(*layout);
+        platform::ReportBand& detail = layout->addBand(platform::BandKind::Detail, 200);
+        detail.add<platform::ReportChart>("QRChart1", {0, 0, 150, 80});
+        detail.add<platform::ReportChart>("QRChart2", {0, 90, 150, 80});
+        return layout;
+    }
+    void FillReport(platform::ReportLayout&) override { hooks.push_back("FillReport"); }
+};
+
+// Makes TestAnalysisWindow the window of each kind for the lifetime of the guard.
+class TestWindowsGuard {
+  public:
+    explicit TestWindowsGuard(std::initializer_list<Launcher> kinds) {
+        for (Launcher kind : kinds)
+            saved_.emplace_back(kind, RegisterAnalysisWindow(kind, [kind] {
+                                    return std::make_unique<TestAnalysisWindow>(kind);
+                                }));
+    }
+    ~TestWindowsGuard() {
+        for (auto& [kind, factory] : saved_) RegisterAnalysisWindow(kind, std::move(factory));
+    }
+
+  private:
+    std::vector<std::pair<Launcher, AnalysisWindowFactory>> saved_;
+};
+
+}  // namespace zelt::testing
