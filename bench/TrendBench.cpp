@@ -43,10 +43,9 @@ void BM_TrendChartPointsLargestRecording(benchmark::State& state) {
         for (int graph = 1; graph <= 2; ++graph) {
             const TrendGraphFits& fits = TrendTables.Graph(graph);
             benchmark::DoNotOptimize(TrendSourceSeries(Var, fits.slot));
-            benchmark::DoNotOptimize(SegmentLinePoints(fits, TrendTables.segments, false));
-            benchmark::DoNotOptimize(SegmentCentreMarks(fits, TrendTables.segments, false));
-            benchmark::DoNotOptimize(
-                TimeSegmentMarkTimes(Var.RecordDuration, Var.SegmentLength, false));
+            benchmark::DoNotOptimize(SegmentLinePoints(fits, TrendTables.segments));
+            benchmark::DoNotOptimize(SegmentCentreMarks(fits, TrendTables.segments));
+            benchmark::DoNotOptimize(TimeSegmentMarkTimes(Var.RecordDuration, Var.SegmentLength));
         }
     }
 }

@@ -13,20 +13,6 @@ const std::array<TrendToggleInfo, kTrendToggleCount> kTrendToggles = {{
     {TrendToggle::Grid, 51, nullptr, nullptr, "Grid1", "&Grid"},
 }};
 
-const ChartStyleSlots kTrendChartStyleSlots = {
-    .background = 117,
-    .gradientVisible = 129,
-    .gradientStart = 118,
-    .gradientDirection = 127,
-    .backWall = 116,
-    .backWallTransparent = 128,
-    .legend = 116,
-    .grid = 124,
-    .axis = 125,
-    .title = 126,
-    .widerLine = 130,
-};
-
 const TrendToggleInfo& TrendToggleOf(TrendToggle toggle) {
     return kTrendToggles[static_cast<std::size_t>(toggle)];
 }

@@ -1,12 +1,10 @@
 // What the trend window shows: its six display toggles with their common-set slots, tool
-// buttons and "&Show" items, the measurement mode's hold on two of them, and the display-set
-// slots of its looks.
+// buttons and "&Show" items, and the measurement mode's hold on two of them.
 #pragma once
 
 #include <array>
 
 #include "model/Variable.h"
-#include "statistics/ChartStyleRules.h"
 
 namespace zelt {
 
@@ -52,17 +50,5 @@ struct TrendMeasureHold {
 };
 TrendMeasureHold EnterTrendMeasurement(TrendDisplayFlags& flags);
 void LeaveTrendMeasurement(TrendDisplayFlags& flags, const TrendMeasureHold& hold);
-
-// Display-set slots of the trend charts.
-struct TrendColourSlots {
-    int source = 121;
-    int whole = 119;
-    int segments = 120;
-    int range = 139;
-    int timeSegments = 122;
-    int selectedCircle = 123;
-};
-inline constexpr TrendColourSlots kTrendColourSlots{};
-extern const ChartStyleSlots kTrendChartStyleSlots;
 
 }  // namespace zelt

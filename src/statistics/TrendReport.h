@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "model/AnalysisReportTexts.h"
 #include "model/Variable.h"
-#include "statistics/AnalysisReportTexts.h"
 #include "statistics/TrendTexts.h"
 
 namespace zelt {

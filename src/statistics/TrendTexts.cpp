@@ -4,7 +4,6 @@
 
 #include "common/NumberText.h"
 #include "model/ParameterCatalogue.h"
-#include "statistics/AnalysisAxisRules.h"
 
 namespace zelt {
 
@@ -51,11 +50,6 @@ TrendData CollectTrendData(const Variable& var, const TrendResults& results) {
         graph.unit = CatalogueText(ParamUnits, var.InputFormat, graph.slot);
     }
     return data;
-}
-
-std::array<std::string, 2> TrendChartTitle(double rangeStart, double rangeEnd) {
-    return {AnalysisTitleLine(rangeStart, rangeEnd, TitleStyle::BothUnits),
-            std::string("Curvefit Equation: ") + CurveFitNames[CurveFitIndex]};
 }
 
 std::string TrendValueCells(const TrendFit& fit, int width, int decimals) {

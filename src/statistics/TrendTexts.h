@@ -35,9 +35,6 @@ struct TrendData {
 
 TrendData CollectTrendData(const Variable& var, const TrendResults& results);
 
-// The chart title: "Analysis from <start> s to <end> s" and "Curvefit Equation: <name>".
-std::array<std::string, 2> TrendChartTitle(double rangeStart, double rangeEnd);
-
 // The fit's A, B, R·R and SEE, each right-aligned in `width` with `decimals` places (x:w:d);
 // an empty fit gives four cells of blanks.
 std::string TrendValueCells(const TrendFit& fit, int width, int decimals);

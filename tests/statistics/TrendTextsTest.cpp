@@ -64,11 +64,5 @@ TEST(TrendTexts, SegmentReadOutNamesTheSegmentNumber) {
     EXPECT_EQ(third.at("LabelA2"), "71.4");
 }
 
-TEST(TrendTexts, ChartTitle) {
-    const auto title = TrendChartTitle(2.5, 1200);
-    EXPECT_EQ(title[0], "Analysis from 2.5 s to 1200 s");
-    EXPECT_EQ(title[1], "Curvefit Equation: Linear  Y = A + B*X");
-}
-
 }  // namespace
 }  // namespace zelt
