@@ -2,8 +2,11 @@
 
 namespace zelt {
 
+// The whole-file item is not named after its handler (Trend1): the Analyse menu's trend item
+// already carries that name in every analysis window.
 const std::array<TrendToggleInfo, kTrendToggleCount> kTrendToggles = {{
-    {TrendToggle::Whole, 47, "sbCel", "Trend of Whole File", "Trend1", "&Trend (Whole File)"},
+    {TrendToggle::Whole, 47, "sbCel", "Trend of Whole File", "TrendWholeFile1",
+     "&Trend (Whole File)"},
     {TrendToggle::Zoomed, 52, "sbZoomed", "Trend of Zoomed File", "Trend2", "T&rend (Zoomed File)"},
     {TrendToggle::Segments, 48, "sbSeg", "Trend of Segments", "SegmentedTrend1",
      "&Segmented Trend"},

@@ -18,17 +18,11 @@ std::array<double, 4> ValuesOf(const TrendCoefficients& fit) {
     return {fit.TrendCoefA, fit.TrendCoefB, fit.TrendRSquare, fit.TrendSEE};
 }
 
-// Label names of A, B, R·R and SEE, each followed by the graph's suffix ("" or "2").
-using LabelNames = std::array<const char*, 4>;
-constexpr LabelNames kWholeLabels = {"LabelAA", "LabelBB", "LabelRR", "LabelSS"};
-constexpr LabelNames kRangeLabels = {"LabelAZ", "LabelBZ", "LabelRZ", "LabelSZ"};
-constexpr LabelNames kSegmentLabels = {"LabelA", "LabelB", "LabelR", "LabelS"};
-
-void AddFitTexts(std::map<std::string, std::string>& texts, const LabelNames& names, int graph,
+void AddFitTexts(std::map<std::string, std::string>& texts, const TrendLabelNames& names, int graph,
                  const TrendFit& fit, int decimals) {
-    const std::string suffix = graph == 2 ? "2" : "";
-    for (std::size_t v = 0; v < names.size(); ++v)
-        texts[names[v] + suffix] = fit ? FixedText(ValuesOf(*fit)[v], decimals) : std::string();
+    const std::size_t first = graph == 2 ? 4 : 0;
+    for (std::size_t v = 0; v < 4; ++v)
+        texts[names[first + v]] = fit ? FixedText(ValuesOf(*fit)[v], decimals) : std::string();
 }
 
 }  // namespace
@@ -63,8 +57,8 @@ std::map<std::string, std::string> TrendPanelTexts(const TrendData& data) {
     std::map<std::string, std::string> texts;
     for (int graph = 1; graph <= 2; ++graph) {
         const TrendGraphFits& fits = data.Graph(graph).fits;
-        AddFitTexts(texts, kWholeLabels, graph, fits.whole, data.decimals2);
-        AddFitTexts(texts, kRangeLabels, graph, fits.range, data.decimals2);
+        AddFitTexts(texts, kWholeValueLabels, graph, fits.whole, data.decimals2);
+        AddFitTexts(texts, kRangeValueLabels, graph, fits.range, data.decimals2);
     }
     return texts;
 }
@@ -73,7 +67,7 @@ std::map<std::string, std::string> TrendSegmentTexts(const TrendData& data, int 
     std::map<std::string, std::string> texts;
     texts["LabelNear"] = std::to_string(data.segments.firstIndex + p);
     for (int graph = 1; graph <= 2; ++graph)
-        AddFitTexts(texts, kSegmentLabels, graph, data.Graph(graph).fits.Segment(p),
+        AddFitTexts(texts, kSegmentValueLabels, graph, data.Graph(graph).fits.Segment(p),
                     data.decimals2);
     return texts;
 }

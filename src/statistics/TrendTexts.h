@@ -39,6 +39,15 @@ TrendData CollectTrendData(const Variable& var, const TrendResults& results);
 // an empty fit gives four cells of blanks.
 std::string TrendValueCells(const TrendFit& fit, int width, int decimals);
 
+// The value labels of the panel: A, B, R·R and SEE of Graph1, then of Graph2.
+using TrendLabelNames = std::array<const char*, 8>;
+inline constexpr TrendLabelNames kWholeValueLabels = {
+    "LabelAA", "LabelBB", "LabelRR", "LabelSS", "LabelAA2", "LabelBB2", "LabelRR2", "LabelSS2"};
+inline constexpr TrendLabelNames kRangeValueLabels = {
+    "LabelAZ", "LabelBZ", "LabelRZ", "LabelSZ", "LabelAZ2", "LabelBZ2", "LabelRZ2", "LabelSZ2"};
+inline constexpr TrendLabelNames kSegmentValueLabels = {"LabelA",  "LabelB",  "LabelR",  "LabelS",
+                                                        "LabelA2", "LabelB2", "LabelR2", "LabelS2"};
+
 // The panel's value labels of the whole record (LabelAA .. LabelSS, LabelAA2 .. LabelSS2) and
 // of the range (LabelAZ .. LabelSZ, LabelAZ2 .. LabelSZ2), by label name: x:d with Decimals2.
 std::map<std::string, std::string> TrendPanelTexts(const TrendData& data);

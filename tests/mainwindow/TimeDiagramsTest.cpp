@@ -216,9 +216,9 @@ TEST_F(TimeDiagrams, ACommandIsOfferedOnlyOnceItsHandlerIsBound) {
     Load(kFinometerSample, 1);
     EXPECT_TRUE(Item("Histogram1")->isEnabled());
     EXPECT_TRUE(Button("sbStatistics")->isEnabled());
-    for (const char* name : {"StatGraph1", "Trend1", "AR1", "FFT1"})
+    for (const char* name : {"StatGraph1", "AR1", "FFT1"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"sbhistogram", "sbFFT", "sbEBars", "SbTrend"})
+    for (const char* name : {"sbhistogram", "sbFFT", "sbEBars"})
         EXPECT_FALSE(Button(name)->isEnabled()) << name;
     Item("Histogram1")->trigger();
     EXPECT_TRUE(ran);

@@ -213,6 +213,16 @@ TEST_F(ChartFixture, ABreakInALineKeepsItsPlaceButNeitherDrawsNorScales) {
     EXPECT_EQ(chart.leftAxis().maximum(), 30);
 }
 
+TEST_F(ChartFixture, ALegendWithoutEntriesLeavesThePlotItsWidth) {
+    const int width = chart.plotRect().width();
+    chart.setLegendVisible(true);
+    EXPECT_EQ(chart.plotRect().width(), width);
+    line->setActive(false);
+    EXPECT_EQ(chart.plotRect().width(), width);
+    line->setActive(true);
+    EXPECT_EQ(chart.plotRect().width(), width);
+}
+
 TEST_F(ChartFixture, AutomaticAxesTakeBarsFromZeroAndWhiskers) {
     ChartSeries& bars = chart.addSeries(SeriesKind::ErrorBar, "Series3");
     bars.addErrorPoint(50, 25, 15);

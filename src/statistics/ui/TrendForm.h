@@ -1,0 +1,116 @@
+// The trend window: least-squares lines of the two shown parameters against beat time over the
+// whole record, the selected range and every time segment, drawn with the resampled parameter
+// and read out beside the charts; measurement mode reads the segment under the mouse. The text
+// export lists every coefficient; a graphs report and a coefficient-table report print them.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "analysis/ui/AnalysisFrame.h"
+#include "statistics/TrendDisplay.h"
+#include "statistics/TrendTexts.h"
+#include "statistics/ui/CommandLock.h"
+
+class QCheckBox;
+class QLabel;
+
+namespace zelt {
+
+namespace platform {
+class ChartSeries;
+}  // namespace platform
+
+class TTrendForm : public TAnalysisFrame {
+    Q_OBJECT
+  public:
+    explicit TTrendForm(QWidget* parent = nullptr);
+
+    // Parameter change: Source visible, provisional axes, then DefinirajSerije and NarisiTrend.
+    void NarisiClick();
+    // Every series' data and every fit, with the hourglass.
+    void DefinirajSerije();
+    // Lines, labels, visibility and axes from the fits and the display flags.
+    void NarisiTrend();
+
+    // A display tool button: its flag follows its down state.
+    void ToggleButtonClick(TrendToggle toggle);
+    // A "&Show" item: its flag is inverted ("&Grid" stores its slot at once).
+    void ShowItemClick(TrendToggle toggle);
+    void sbValuesClick();
+    // The coefficients of the segment whose centre mark is nearest to `position` (pixels of
+    // either chart).
+    void Chart2MouseMove(QPoint position);
+    void CheckYAutoClick();
+
+    // The coefficient-table report on the paper ReportFormat asks for, filled.
+    std::unique_ptr<platform::ReportLayout> PrintForm2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+
+    const TrendDisplayFlags& Flags() const { return flags_; }
+    bool TrendMeasureMode() const { return measureMode_; }
+    int SelectedSegment() const { return selectedSegment_; }
+    const TrendData& Data() const { return data_; }
+
+    platform::Chart* ChartTrend = nullptr;  // Graph1
+    platform::Chart* Chart2 = nullptr;      // Graph2
+    QCheckBox* CheckYAuto = nullptr;
+
+  protected:
+    void CreationSteps() override;
+    void Recompute() override { NarisiClick(); }
+    std::optional<ChartStyleSlots> StyleSlots(int graph) const override;
+    void ApplyOwnSettings() override;
+    void AfterPreferences(bool) override { NarisiTrend(); }
+    std::optional<TextExportFormat> ExportFormat() const override;
+    void WriteTextExport(const std::string& path) override;
+    std::unique_ptr<platform::ReportLayout> CreateReportLayout(ReportPaper paper) const override;
+    void FillReport(platform::ReportLayout& layout) override;
+    void AddDisplayMenu(QMenuBar& menu) override;
+
+  private:
+    // The series of one chart, by role.
+    struct GraphSeries {
+        platform::ChartSeries* source = nullptr;
+        platform::ChartSeries* whole = nullptr;
+        platform::ChartSeries* range = nullptr;
+        platform::ChartSeries* segments = nullptr;
+        platform::ChartSeries* marks = nullptr;
+        platform::ChartSeries* timeSegments = nullptr;
+    };
+
+    void BuildCharts();
+    void BuildToolButtons();
+    void BuildPrintItems();
+    void BuildPanel();
+    void ApplyAxes(int graph);
+    void ApplySeriesColours();
+    void ShowFlags();
+    void ShowPanelTexts();
+    void ShowSegmentLines(int graph);
+    void ShowMarks();
+    void ShowSelectedCircles();
+    void ApplyValueAxes();
+    void ShowZoomAvailability();
+    void LockCommands();
+    void PrintOrPreviewTable(bool print);
+    platform::Chart& Chart(int graph) const { return graph == 2 ? *Chart2 : *ChartTrend; }
+    GraphSeries& Series(int graph) { return series_[graph == 2 ? 1 : 0]; }
+    double TimeX(double seconds) const;
+
+    std::array<GraphSeries, 2> series_;
+    TrendDisplayFlags flags_;
+    bool measureMode_ = false;
+    TrendMeasureHold measureHold_;
+    CommandLock measureLock_;
+    int selectedSegment_ = -1;
+    QPoint lastMouse_;
+    TrendData data_;
+    QMenu* showMenu_ = nullptr;
+    std::map<std::string, QLabel*> valueLabels_;
+    std::vector<QWidget*> rangeCaptions_;
+    std::vector<QWidget*> segmentCaptions_;
+};
+
+}  // namespace zelt
