@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "analysis/ui/AnalysisFrame.h"
+#include "statistics/TrendChartData.h"
 #include "statistics/TrendDisplay.h"
 #include "statistics/TrendTexts.h"
 #include "statistics/ui/CommandLock.h"
@@ -98,8 +99,11 @@ class TTrendForm : public TAnalysisFrame {
     platform::Chart& Chart(int graph) const { return graph == 2 ? *Chart2 : *ChartTrend; }
     GraphSeries& Series(int graph) { return series_[graph == 2 ? 1 : 0]; }
     double TimeX(double seconds) const;
+    // The extremes of the graph's Source as DefinirajSerije found them, for the value axis.
+    TrendSource SourceExtent(int graph) const;
 
     std::array<GraphSeries, 2> series_;
+    std::array<std::pair<double, double>, 2> sourceExtents_{};
     TrendDisplayFlags flags_;
     bool measureMode_ = false;
     TrendMeasureHold measureHold_;

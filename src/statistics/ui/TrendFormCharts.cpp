@@ -76,6 +76,14 @@ void SetPoints(ChartSeries& series, const std::vector<TrendPoint>& points, bool 
 
 }  // namespace
 
+TrendSource TTrendForm::SourceExtent(int graph) const {
+    TrendSource extent;
+    const auto& [minimum, maximum] = sourceExtents_[static_cast<std::size_t>(graph == 2 ? 1 : 0)];
+    extent.minimum = minimum;
+    extent.maximum = maximum;
+    return extent;
+}
+
 double TTrendForm::TimeX(double seconds) const {
     return TimeAxisValue(seconds, Var.HmsAxis != 0);
 }
@@ -151,17 +159,11 @@ void TTrendForm::ApplySeriesColours() {
 }
 
 void TTrendForm::NarisiClick() {
+    // The value axes are scaled by NarisiTrend, from the new Source.
     for (int graph : {1, 2}) {
         Series(graph).source->setActive(true);
         const int slot = graph == 1 ? Var.Channel1 : Var.Channel2;
-        const TrendValueAxis axis = TrendAxisOf(Var, Var.InputFormat, slot,
-                                                TrendSourceSeries(Var, slot), Var.YAutoScale != 0);
-        Var.GraphYMin[static_cast<std::size_t>(graph)] = axis.graphYMin;
-        Var.GraphYMax[static_cast<std::size_t>(graph)] = axis.graphYMax;
-        platform::ChartAxis& left = Chart(graph).leftAxis();
-        left.setTitle(platform::ToQ(ValueAxisTitle(Var.InputFormat, slot)));
-        left.setRange(axis.minimum, axis.maximum);
-        left.setIncrement(axis.increment);
+        Chart(graph).leftAxis().setTitle(platform::ToQ(ValueAxisTitle(Var.InputFormat, slot)));
     }
     DefinirajSerije();
     NarisiTrend();
@@ -180,6 +182,7 @@ void TTrendForm::DefinirajSerije() {
         GraphSeries& series = Series(graph);
         const int slot = data_.Graph(graph).slot;
         TrendSource source = TrendSourceSeries(Var, slot);
+        sourceExtents_[static_cast<std::size_t>(graph - 1)] = {source.minimum, source.maximum};
         const TrendValueAxis axis =
             TrendAxisOf(Var, Var.InputFormat, slot, source, Var.YAutoScale == 1);
         const double height = TimeSegmentMarkHeight(axis, source);
@@ -246,8 +249,8 @@ void TTrendForm::ApplyValueAxes() {
     for (int graph : {1, 2}) {
         const auto g = static_cast<std::size_t>(graph);
         const int slot = data_.Graph(graph).slot;
-        const TrendValueAxis axis = TrendAxisOf(Var, Var.InputFormat, slot,
-                                                TrendSourceSeries(Var, slot), Var.YAutoScale != 0);
+        const TrendValueAxis axis =
+            TrendAxisOf(Var, Var.InputFormat, slot, SourceExtent(graph), Var.YAutoScale != 0);
         Var.GraphYMin[g] = axis.graphYMin;
         Var.GraphYMax[g] = axis.graphYMax;
         if (axis.dataMin) Var.GraphDataMin[g] = *axis.dataMin;
