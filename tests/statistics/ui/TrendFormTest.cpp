@@ -173,6 +173,22 @@ TEST_F(TrendForm, OpensWithItsChartsSeriesCommandsAndCaptions) {
     testing::KeepPicture(*main, "trend-window.png");
 }
 
+TEST_F(TrendForm, InHoursMinutesAndSecondsTheTimesCountDays) {
+    TTrendForm& window = Open(true, [] {
+        Var.HmsAxis = 1;
+        Var.CommonSet[101] = 1;
+    });
+    const platform::ChartAxis& axis = window.Graph(2)->bottomAxis();
+    EXPECT_EQ(axis.title(), "Time (h:m:s)");
+    EXPECT_TRUE(axis.timeOfDayLabels());
+    EXPECT_DOUBLE_EQ(axis.maximum(), 20 / 86400.0);
+    const platform::ChartSeries& segments = Series(window, 2, "LineSeries2");
+    EXPECT_DOUBLE_EQ(segments.x(1), 10 / 86400.0);
+    // The values are still those of the lines over seconds.
+    EXPECT_DOUBLE_EQ(segments.y(1), TrendTables.Graph(2).segments[0]->ValueAt(10));
+    EXPECT_DOUBLE_EQ(Series(window, 1, "Series4").x(0), 0.5 / 86400.0);
+}
+
 TEST_F(TrendForm, ThePanelShowsTheWholeRecordAndTheRangeWhileZoomed) {
     TTrendForm& window = Open();
     const std::map<const char*, const char*> values = {
