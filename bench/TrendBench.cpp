@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "LargestRecording.h"
-#include "import/Resampler.h"
 #include "model/Variable.h"
 #include "statistics/TrendChartData.h"
 #include "statistics/TrendExport.h"
@@ -13,17 +12,8 @@ namespace {
 
 using namespace zelt;
 
-// RR intervals on Graph1 and heart rate on Graph2, resampled as a load would.
 void LoadTrendRecording() {
-    bench::LoadLargestRecording();
-    for (int slot : {1, 2}) ResampleBeatSeries(Var.Rec(), slot, bench::kSampleStep);
-    Var.RecordDuration = Var.ResampledCount * bench::kSampleStep;
-    Var.DrawnLastSample = Var.ResampledCount - 1;
-    Var.RangeEnd = Var.RecordDuration;
-    Var.Channel1 = 1;
-    Var.Channel2 = 2;
-    Var.InputFormat = 1;
-    Var.Decimals2 = 3;
+    bench::LoadLargestRecordingResampled(2);
 }
 
 void BM_TrendFitsLargestRecording(benchmark::State& state) {

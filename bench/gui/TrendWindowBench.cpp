@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "../LargestRecording.h"
-#include "import/Resampler.h"
 #include "mainwindow/AnalysisLaunch.h"
 #include "model/Variable.h"
 #include "platform/Chart.h"
@@ -24,19 +23,10 @@ namespace {
 
 constexpr QSize kWindowSize(1280, 800);
 
-// The largest recording with RR intervals and heart rate resampled, Source and the three kinds
-// of line shown.
+// The largest recording with slots 1 to 3 resampled, zoomed (over the whole record), Source and
+// the three kinds of line shown.
 void LoadTrendRecording() {
-    bench::LoadLargestRecording();
-    for (int slot = 1; slot <= 3; ++slot) ResampleBeatSeries(Var.Rec(), slot, bench::kSampleStep);
-    Var.RecordDuration = Var.ResampledCount * bench::kSampleStep;
-    Var.DrawnLastSample = Var.ResampledCount - 1;
-    Var.RangeEnd = Var.RecordDuration;
-    Var.InputFormat = 1;
-    Var.NiccomoInput = 0;
-    Var.Channel1 = 1;
-    Var.Channel2 = 2;
-    Var.Decimals2 = 3;
+    bench::LoadLargestRecordingResampled(3);
     Var.YAutoScale = 1;
     Var.ZoomActive = 1;
     for (int slot : {47, 48, 49, 52}) Var.CommonSet[static_cast<std::size_t>(slot)] = 1;

@@ -10,6 +10,7 @@
 #include "common/Errors.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "statistics/FailedWrites.h"
 #include "statistics/SummaryStatisticsFixture.h"
 #include "statistics/TrendFits.h"
 
@@ -87,16 +88,8 @@ TEST(TrendExport, TheHeaderNamesTheRangeInTheLocaleForm) {
 
 TEST(TrendExport, AFailedWriteRaisesAndLeavesNoFile) {
     const TrendData data = TrendDataOf({"whole", 5, 0, -1, ""});
-    TempDir dir;
-    EXPECT_THROW(WriteTrendExport(dir.File("missing/trend.txt"), data), EInOutError);
-    EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
-
-    std::filesystem::create_directory(dir.File("taken.txt"));
-    EXPECT_THROW(WriteTrendExport(dir.File("taken.txt"), data), EInOutError);
-    EXPECT_TRUE(std::filesystem::is_directory(dir.File("taken.txt")));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("")),
-                            std::filesystem::directory_iterator()),
-              1);
+    testing::ExpectFailedWritesLeaveNothing(
+        [&](const std::string& path) { WriteTrendExport(path, data); });
 }
 
 }  // namespace

@@ -47,11 +47,17 @@ ReportMemo& AddMemo(ReportBand& band, const QString& name, const QRectF& geometr
     return memo;
 }
 
-std::unique_ptr<ReportLayout> GraphsReport(PaperSize paper) {
+// A portrait page with the shared header and footer.
+std::unique_ptr<ReportLayout> TrendPage(PaperSize paper) {
     auto layout = std::make_unique<ReportLayout>(paper, PaperOrientation::Portrait);
     layout->title = kTrendReportTitle;
     AddReportHeader(*layout);
     AddReportFooter(*layout);
+    return layout;
+}
+
+std::unique_ptr<ReportLayout> GraphsReport(PaperSize paper) {
+    auto layout = TrendPage(paper);
     const double width = layout->bandWidthMm();
     const double height = ReportDetailHeight(*layout);
     ReportBand& detail = layout->addBand(BandKind::Detail, height);
@@ -68,10 +74,7 @@ std::unique_ptr<ReportLayout> GraphsReport(PaperSize paper) {
 }
 
 std::unique_ptr<ReportLayout> TableReport(PaperSize paper) {
-    auto layout = std::make_unique<ReportLayout>(paper, PaperOrientation::Portrait);
-    layout->title = kTrendReportTitle;
-    AddReportHeader(*layout);
-    AddReportFooter(*layout);
+    auto layout = TrendPage(paper);
     const double width = layout->bandWidthMm();
     ReportBand& detail = layout->addBand(BandKind::Detail, 20);
     // Rows: the segment number (3), its start and end (10 each), then the four values (16 each).
