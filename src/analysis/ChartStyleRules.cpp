@@ -28,9 +28,12 @@ ChartStyle ResolveChartStyle(const DisplaySet& set, const ChartStyleSlots& slots
     style.legend = SlotValue(set, slots.legend);
     style.grid = SlotValue(set, slots.grid);
     style.axis = SlotValue(set, slots.axis);
+    style.axisLine = SlotValue(set, slots.axisLine);
     style.title = SlotValue(set, slots.title);
+    style.foot = SlotValue(set, slots.foot);
     if (const std::optional<bool> wider = SlotFlag(set, slots.widerLine))
         style.lineWidth = *wider ? 2 : 1;
+    style.widenedSeries = slots.widenedSeries;
     return style;
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "model/Variable.h"
 
@@ -20,8 +22,12 @@ struct ChartStyleSlots {
     int legend = -1;
     int grid = -1;       // grid pen of the left and bottom axes
     int axis = -1;       // axis line, ticks, minor ticks, label font and title font
+    int axisLine = -1;   // the axis line alone, where a window has its own slot for it
     int title = -1;      // chart title font
-    int widerLine = -1;  // flag: 1 draws plot lines two pixels wide
+    int foot = -1;       // chart foot font
+    int widerLine = -1;  // flag: 1 draws the widened series two pixels wide, else one
+    // The series (by name) that widerLine widens; empty: every series of the chart.
+    std::vector<std::string> widenedSeries;
 };
 
 // The values the slots hold; nothing where the window has no slot (or names one outside the
@@ -36,8 +42,11 @@ struct ChartStyle {
     std::optional<int32_t> legend;
     std::optional<int32_t> grid;
     std::optional<int32_t> axis;
+    std::optional<int32_t> axisLine;
     std::optional<int32_t> title;
-    std::optional<int> lineWidth;  // 2 or 1
+    std::optional<int32_t> foot;
+    std::optional<int> lineWidth;  // 2 or 1, for widenedSeries
+    std::vector<std::string> widenedSeries;
 };
 
 inline constexpr int kAxisTitleFontSize = 10;

@@ -10,8 +10,6 @@
 
 namespace zelt {
 
-TMainForm* MainForm = nullptr;
-
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MainForm");
     BuildComponents();
@@ -22,7 +20,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 TMainForm::~TMainForm() {
-    if (MainForm == this) MainForm = nullptr;
     if (MainCommandsTarget() == this) SetMainCommandsTarget(nullptr);
 }
 
@@ -42,7 +39,6 @@ void TMainForm::FileExit() {
 
 std::unique_ptr<TMainForm> CreateMainForm(const QStringList& arguments) {
     auto form = std::make_unique<TMainForm>();
-    MainForm = form.get();
     SetMainCommandsTarget(form.get());
     form->FormCreate(arguments);
     CreateSharedDialogs(form.get());

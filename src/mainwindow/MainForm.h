@@ -202,7 +202,8 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     void FillRecentFilesMenu();
     void SelectDisplaySetClick(int set);
 
-    // Loading.
+    // Loading. The validators of the two formats: true when the file chosen in FileOpen is
+    // accepted; a refusal has been reported (or the header dialog was cancelled).
     bool NaloziOUT();
     bool NaloziNIC();
     void ShowLoadedRecording();
@@ -236,11 +237,9 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     bool closed_ = false;
 };
 
-// The one main window of the program.
-extern TMainForm* MainForm;
-
-// Creates the main window, runs its creation handler with the command-line arguments and
-// creates the shared dialogs.
+// Creates the main window, installs it as the analysis windows' command target
+// (MainCommandsTarget), runs its creation handler with the command-line arguments and creates
+// the shared dialogs.
 std::unique_ptr<TMainForm> CreateMainForm(const QStringList& arguments);
 
 }  // namespace zelt

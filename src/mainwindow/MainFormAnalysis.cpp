@@ -65,21 +65,15 @@ void TMainForm::FFT1Click() {
 }
 
 void TMainForm::ConnectLaunchers() {
-    using Handler = void (TMainForm::*)();
-    const Handler handlers[] = {&TMainForm::Statistics1Click, &TMainForm::EBars1Click,
-                                &TMainForm::Trend1Click,      &TMainForm::Histogram1Click,
-                                &TMainForm::sbScatClick,      &TMainForm::ARClick,
-                                &TMainForm::FFT1Click};
-    for (size_t k = 0; k < kAnalysisLaunchers.size(); ++k) {
+    for (const Launcher kind : kAnalysisLaunchers) {
         // Launchers whose window is not built yet stay disabled (nothing is connected).
-        const LauncherButtonSpec& spec = LauncherButtonOf(kAnalysisLaunchers[k]);
-        if (!AnalysisWindowExists(kAnalysisLaunchers[k])) continue;
-        Handler handler = handlers[k];
+        if (!AnalysisWindowExists(kind)) continue;
+        const LauncherButtonSpec& spec = LauncherButtonOf(kind);
+        const auto launch = spec.launch;
         if (QAction* item = MenuItem(spec.analyseItem))
-            connect(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+            connect(item, &QAction::triggered, this, [this, launch] { (this->*launch)(); });
         if (QAbstractButton* button = ToolButton(spec.name))
-            connect(button, &QAbstractButton::clicked, this,
-                    [this, handler] { (this->*handler)(); });
+            connect(button, &QAbstractButton::clicked, this, [this, launch] { (this->*launch)(); });
     }
 }
 

@@ -79,8 +79,8 @@ void TMainForm::FileOpen() {
         Var.DataDir = FolderOf(path);
         Var.ChosenInputFormat = static_cast<uint8_t>(choice->filterIndex == 2 ? 2 : 1);
         pendingPath_ = path;
-        bool rejected = Var.ChosenInputFormat == 1 ? NaloziOUT() : NaloziNIC();
-        if (rejected) continue;
+        const bool accepted = Var.ChosenInputFormat == 1 ? NaloziOUT() : NaloziNIC();
+        if (!accepted) continue;
         FileNalozi(path, Var.ChosenInputFormat);
         return;
     }
@@ -99,20 +99,20 @@ bool TMainForm::NaloziOUT() {
     TXTFileDlgForm->HeaderEdit->setDecimals(0);
     TXTFileDlgForm->HeaderEdit->setRange(0, 100);
     TXTFileDlgForm->HeaderEdit->setValue(preview.headerCount);
-    if (platform::Dialogs().exec(*TXTFileDlgForm) != QDialog::Accepted) return true;
+    if (platform::Dialogs().exec(*TXTFileDlgForm) != QDialog::Accepted) return false;
     Var.FinometerOffset = static_cast<int32_t>(TXTFileDlgForm->HeaderEdit->value());
     if (!FinometerLine31Valid(bytes)) {
         platform::ShowUserError(this, ToQ("Selected file is not a Finometer® " + Var.FinometerExt +
                                           " compatible file!"));
-        return true;
+        return false;
     }
-    return false;
+    return true;
 }
 
 bool TMainForm::NaloziNIC() {
-    if (NiccomoHeaderValid(ReadWholeFile(pendingPath_))) return false;
+    if (NiccomoHeaderValid(ReadWholeFile(pendingPath_))) return true;
     platform::ShowUserError(this, "Selected file is not a Niccomo® TXT compatible file!");
-    return true;
+    return false;
 }
 
 void TMainForm::FileNalozi() {

@@ -11,9 +11,9 @@ ReportPaper ReportPaperOf(int32_t reportFormat) {
 }
 
 void FillAnalysisReportHeader(AnalysisReportTexts& report, const Variable& var,
-                              const std::string& title) {
+                              const std::string& title, const std::string& fileNameLabel) {
     report.labels["QRLabel1"] = title;
-    report.labels["QRLabel2"] =
+    report.labels[fileNameLabel] =
         StrUpperCase(std::filesystem::path(var.DataFileName).filename().string());
     report.labels["QRprogram"] = var.ShortName + " - " + var.ProductTitle + " / " + var.VersionText;
     report.labels["QRLogo"] = "velmora";

@@ -22,9 +22,11 @@ struct AnalysisReportTexts {
 // ReportFormat 0 asks for the A4 layouts, any other value for the Letter layouts.
 ReportPaper ReportPaperOf(int32_t reportFormat);
 
-// The header every analysis report shares: QRLabel1 the window's report title, QRLabel2 the
-// upper-cased file name of DataFileName, QRprogram, QRLogo and an empty QRUser.
+// The header every analysis report shares: QRLabel1 the window's report title, the label
+// `fileNameLabel` (QRLabel2, QRLabel3 in the spectral reports) the upper-cased file name of
+// DataFileName, QRprogram, QRLogo and an empty QRUser.
 void FillAnalysisReportHeader(AnalysisReportTexts& report, const Variable& var,
-                              const std::string& title);
+                              const std::string& title,
+                              const std::string& fileNameLabel = "QRLabel2");
 
 }  // namespace zelt

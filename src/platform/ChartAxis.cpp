@@ -51,12 +51,13 @@ void ChartAxis::apply() {
     axis_.setLabelFont(SizedFont(base, settings_.titleFontSize));
     axis_.setTickLabelFont(SizedFont(base, settings_.labelFontSize));
     const QPen pen(settings_.color, 0);
-    axis_.setBasePen(pen);
+    const QPen linePen(settings_.lineColor.value_or(settings_.color), 0);
+    axis_.setBasePen(linePen);
     axis_.setTickPen(pen);
     axis_.setSubTickPen(pen);
     axis_.setTickLabelColor(settings_.color);
     axis_.setLabelColor(settings_.color);
-    frameSide_.setBasePen(pen);
+    frameSide_.setBasePen(linePen);
     axis_.grid()->setVisible(settings_.gridVisible);
     axis_.grid()->setPen(QPen(settings_.gridColor, 0, Qt::DotLine));
     changed_();
@@ -133,6 +134,11 @@ void ChartAxis::setLabelFontSize(int points) {
 
 void ChartAxis::setColor(const QColor& color) {
     settings_.color = color;
+    apply();
+}
+
+void ChartAxis::setLineColor(const QColor& color) {
+    settings_.lineColor = color;
     apply();
 }
 

@@ -30,7 +30,8 @@ struct AxisSettings {
     QString title;
     int titleFontSize = 8;
     int labelFontSize = 8;
-    QColor color = Qt::black;  // axis line, ticks, minor ticks, labels and title
+    QColor color = Qt::black;         // axis line, ticks, minor ticks, labels and title
+    std::optional<QColor> lineColor;  // the axis line alone, when it differs from color
     bool gridVisible = true;
     QColor gridColor = Qt::gray;
     int labelsSize = 0;  // least room for the labels across the axis, in pixels
@@ -74,6 +75,9 @@ class ChartAxis {
     void setLabelFontSize(int points);
     void setColor(const QColor& color);
     QColor color() const { return settings_.color; }
+    // The axis line in its own colour; the ticks, labels and title keep color().
+    void setLineColor(const QColor& color);
+    QColor lineColor() const { return settings_.lineColor.value_or(settings_.color); }
     void setGridVisible(bool visible);
     bool gridVisible() const { return settings_.gridVisible; }
     void setGridColor(const QColor& color);

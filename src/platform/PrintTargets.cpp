@@ -3,6 +3,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/CupsJob.h"
+
 namespace zelt::platform {
 
 namespace {
@@ -29,6 +31,10 @@ class QtPrintSystem final : public PrintSystem {
         if (target.pdfFile) return false;
         QPrinter printer(QPrinterInfo::printerInfo(target.name));
         return printer.supportsMultipleCopies();
+    }
+
+    void submit(const PrintTarget& printer, const PrintJob& job) override {
+        SubmitCupsJob(printer.name, job);
     }
 };
 

@@ -16,6 +16,14 @@ struct PrintTarget {
     bool pdfFile = false;
 };
 
+// One job for a printer's queue: a finished PDF file and how to print it.
+struct PrintJob {
+    QString pdfFile;
+    QString title;  // the job's name in the queue
+    QString media;  // the paper as QPageSize names it ("A4", "Letter")
+    int copies = 1;
+};
+
 class PrintSystem {
   public:
     virtual ~PrintSystem() = default;
@@ -24,6 +32,10 @@ class PrintSystem {
     virtual int defaultTarget(const std::vector<PrintTarget>& targets) = 0;
     // Whether the driver prints several copies of one job; a PDF file holds one copy per job.
     virtual bool driverMakesCopies(const PrintTarget& target) = 0;
+    // Hands `job` to the queue of `printer` (never the PDF file). Throws EPrinterError with the
+    // print system's reason when the job is refused or cannot be handed over: a job that is
+    // not in the queue never passes for printed.
+    virtual void submit(const PrintTarget& printer, const PrintJob& job) = 0;
 };
 
 PrintSystem& Printers();

@@ -4,10 +4,9 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <optional>
 
 #include "platform/BusyCursor.h"
@@ -45,25 +44,17 @@ void PaintCopies(QPainter& painter, QPagedPaintDevice& device, const ReportPrint
         }
 }
 
-void PrintOnPrinter(const ReportPrinter& report, const QString& name, int copiesPerJob) {
-    QPrinter printer(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
-    printer.setFullPage(true);
-    const QPageLayout paper = PaperLayout(report.layout());
-    printer.setPageSize(paper.pageSize());
-    printer.setPageOrientation(paper.orientation());
-    printer.setCopyCount(copiesPerJob);
-    printer.setDocName(report.title());
-    QPainter painter;
-    if (!painter.begin(&printer))
-        Fail(QString("The printer \"%1\" could not be started.").arg(name));
-    try {
-        PaintCopies(painter, printer, report, 1, name);
-    } catch (...) {
-        printer.abort();
-        throw;
-    }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        Fail(QString("Printing to \"%1\" failed.").arg(name));
+// The pages go to the print system as a PDF file, so its answer to the job can be read: a
+// refused job raises EPrinterError instead of vanishing.
+void PrintOnPrinter(const ReportPrinter& report, const PrintTarget& target, int copiesPerJob) {
+    const QTemporaryDir spool;
+    if (!spool.isValid())
+        Fail(QString("Printing to \"%1\" failed: no temporary file: %2")
+                 .arg(target.name, spool.errorString()));
+    const QString file = spool.filePath("report.pdf");
+    WriteReportPdf(report, file);
+    Printers().submit(target, {file, report.title(), PaperLayout(report.layout()).pageSize().key(),
+                               copiesPerJob});
 }
 
 std::optional<QString> AskPdfPath(const ReportPrinter& printer, QWidget* parent) {
@@ -113,7 +104,7 @@ bool PrintPreparedReport(const ReportPrinter& printer, const CopiesPlan& plan, Q
     }
     BusyCursor busy;
     for (int job = 0; job < plan.printJobs; ++job)
-        PrintOnPrinter(printer, target.name, plan.copiesPerJob);
+        PrintOnPrinter(printer, target, plan.copiesPerJob);
     return true;
 }
 

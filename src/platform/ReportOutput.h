@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "common/CopiesPlan.h"
-#include "common/Errors.h"
+#include "platform/PrintError.h"
 
 class QWidget;
 
@@ -12,16 +12,10 @@ namespace zelt::platform {
 
 class ReportPrinter;
 
-// A printer, the spooler or the PDF file failed; the text says which and why.
-class EPrinterError : public Error {
-  public:
-    using Error::Error;
-};
-
 // Prints the prepared pages in the page range on the report printer's chosen printer, as
 // `plan` says. For the PDF file the user names the file first (dialog seam); false when the user
-// cancels that, and nothing is printed. Throws EPrinterError when printing fails: the spooler
-// job is aborted and no PDF file is left behind.
+// cancels that, and nothing is printed. Throws EPrinterError when printing fails, also when the
+// print system refuses the job: nothing is printed then and no PDF file is left behind.
 bool PrintPreparedReport(const ReportPrinter& printer, const CopiesPlan& plan, QWidget* parent);
 
 // Writes the prepared pages in the page range to a PDF file, `copies` times one after the

@@ -29,6 +29,13 @@ enum class ToolGlyph {
     Autoregressive,
     Fft,
     Results,
+    // The histogram window's own buttons.
+    BarPlot,
+    LinePlot,
+    GaussFit,
+    StatisticsMarks,
+    ClassTable,
+    ClassInterval,
 };
 
 QIcon ToolIcon(ToolGlyph glyph);

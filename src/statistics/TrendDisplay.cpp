@@ -23,7 +23,7 @@ const TrendToggleInfo& TrendToggleOf(TrendToggle toggle) {
 TrendDisplayFlags ReadTrendFlags(const DisplaySet& commonSet) {
     TrendDisplayFlags flags;
     for (const TrendToggleInfo& info : kTrendToggles)
-        flags[info.toggle] = commonSet[static_cast<std::size_t>(info.commonSlot)] == 1;
+        flags[info.toggle] = commonSet[static_cast<std::size_t>(info.commonSlot)] == 1 ? 1 : 0;
     return flags;
 }
 
@@ -35,14 +35,14 @@ void StoreTrendFlags(const TrendDisplayFlags& flags, DisplaySet& commonSet, bool
 
 TrendMeasureHold EnterTrendMeasurement(TrendDisplayFlags& flags) {
     const TrendMeasureHold hold{flags[TrendToggle::Tachogram], flags[TrendToggle::Segments]};
-    flags[TrendToggle::Tachogram] = false;
-    flags[TrendToggle::Segments] = true;
+    flags[TrendToggle::Tachogram] = 0;
+    flags[TrendToggle::Segments] = 1;
     return hold;
 }
 
 void LeaveTrendMeasurement(TrendDisplayFlags& flags, const TrendMeasureHold& hold) {
-    flags[TrendToggle::Tachogram] = hold.tachogram;
-    flags[TrendToggle::Segments] = hold.segments;
+    flags[TrendToggle::Tachogram] = hold.tachogram ? 1 : 0;
+    flags[TrendToggle::Segments] = hold.segments ? 1 : 0;
 }
 
 }  // namespace zelt

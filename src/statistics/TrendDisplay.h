@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "model/Variable.h"
 
@@ -27,11 +28,14 @@ const TrendToggleInfo& TrendToggleOf(TrendToggle toggle);
 
 // TrendShowWhole, TrendShowZoomed, TrendShowSegments, TrendShowTachogram,
 // TrendShowTimeSegments and TrendShowGrid, by TrendToggle.
+// Each a byte, 1 or 0, so that the window's buttons and menu items can be bound to it.
 struct TrendDisplayFlags {
-    std::array<bool, kTrendToggleCount> shown{};
+    std::array<uint8_t, kTrendToggleCount> shown{};
 
-    bool operator[](TrendToggle toggle) const { return shown[static_cast<std::size_t>(toggle)]; }
-    bool& operator[](TrendToggle toggle) { return shown[static_cast<std::size_t>(toggle)]; }
+    bool operator[](TrendToggle toggle) const {
+        return shown[static_cast<std::size_t>(toggle)] != 0;
+    }
+    uint8_t& operator[](TrendToggle toggle) { return shown[static_cast<std::size_t>(toggle)]; }
     bool operator==(const TrendDisplayFlags&) const = default;
 };
 

@@ -23,6 +23,9 @@ TEST(ChartStyleRules, EachItemComesFromItsSlotAndItemsWithoutASlotStayUnset) {
     slots.axis = 17;
     slots.title = 18;
     slots.widerLine = 19;
+    slots.axisLine = 20;
+    slots.foot = 21;
+    slots.widenedSeries = {"Fit1", "Fit2"};
     const ChartStyle style = ResolveChartStyle(set, slots);
     EXPECT_EQ(style.background, 30);
     EXPECT_EQ(style.gradientVisible, true);
@@ -35,6 +38,9 @@ TEST(ChartStyleRules, EachItemComesFromItsSlotAndItemsWithoutASlotStayUnset) {
     EXPECT_EQ(style.axis, 51);
     EXPECT_EQ(style.title, 54);
     EXPECT_EQ(style.lineWidth, 2);
+    EXPECT_EQ(style.axisLine, 60);
+    EXPECT_EQ(style.foot, 63);
+    EXPECT_EQ(style.widenedSeries, (std::vector<std::string>{"Fit1", "Fit2"}));
 
     set[19] = 5;  // only 1 widens
     EXPECT_EQ(ResolveChartStyle(set, slots).lineWidth, 1);

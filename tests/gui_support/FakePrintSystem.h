@@ -6,7 +6,9 @@
 #include <set>
 #include <vector>
 
+#include "platform/PrintError.h"
 #include "platform/PrintTargets.h"
+#include "platform/QtText.h"
 
 namespace zelt::testing {
 
@@ -15,11 +17,22 @@ class FakePrintSystem final : public platform::PrintSystem {
     std::vector<platform::PrintTarget> list{{platform::kPdfTargetName, true}};
     int defaultIndex = 0;
     std::set<QString> copyingDrivers;  // printers whose driver makes copies
+    QString refusal;                   // when set, every job is refused with this reason
+
+    struct Job {
+        QString printer;
+        platform::PrintJob job;
+    };
+    std::vector<Job> jobs;  // the jobs handed over, in order
 
     std::vector<platform::PrintTarget> targets() override { return list; }
     int defaultTarget(const std::vector<platform::PrintTarget>&) override { return defaultIndex; }
     bool driverMakesCopies(const platform::PrintTarget& target) override {
         return !target.pdfFile && copyingDrivers.count(target.name) > 0;
+    }
+    void submit(const platform::PrintTarget& printer, const platform::PrintJob& job) override {
+        if (!refusal.isEmpty()) throw platform::EPrinterError(platform::ToStd(refusal));
+        jobs.push_back({printer.name, job});
     }
 };
 

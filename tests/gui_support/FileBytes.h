@@ -13,10 +13,11 @@ inline QByteArray FileBytes(const QString& path) {
     return file.readAll();
 }
 
-inline void WriteFileBytes(const QString& path, const QByteArray& bytes) {
+// False when the file could not be written whole.
+inline bool WriteFileBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 }  // namespace zelt::testing

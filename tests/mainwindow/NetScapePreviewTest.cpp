@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QPointer>
 #include <QProgressBar>
@@ -17,6 +18,7 @@
 #include "gui_support/ReportSample.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/NetScapePreview.h"
+#include "mainwindow/OpenPreview.h"
 #include "mainwindow/SelectPrinter.h"
 #include "model/Variable.h"
 #include "platform/Report.h"
@@ -27,14 +29,7 @@ namespace {
 
 using platform::PaperOrientation;
 using platform::PaperSize;
-
-TfrmNetScapePreview* OpenPreview() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* preview = qobject_cast<TfrmNetScapePreview*>(widget);
-            preview && preview->isVisible())
-            return preview;
-    return nullptr;
-}
+using testing::OpenPreview;
 
 class Preview : public ::testing::Test {
   protected:
@@ -136,6 +131,40 @@ TEST_F(Preview, PrintAsksForPrinterAndCopiesThenPrints) {
     EXPECT_EQ(dialogs->executedDialogs, std::vector<QString>{"frmSelectPrinter"});
     // The PDF file's driver makes no copies: each copy is printed on its own.
     EXPECT_EQ(testing::PdfPageCount(file), 2);
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(Preview, CopiesAreOneJobWhereTheDriverCopiesElseOneJobPerCopy) {
+    printers->list = {{"Office Laser", false}, {"Desk Inkjet", false}};
+    printers->copyingDrivers = {"Office Laser"};
+    struct Case {
+        int printerIndex;
+        int copies;
+        std::vector<int> copiesPerJob;
+    };
+    const std::vector<Case> cases = {{0, 3, {3}}, {1, 3, {1, 1, 1}}, {1, 1, {1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(printers->list[static_cast<size_t>(c.printerIndex)].name.toStdString());
+        printers->jobs.clear();
+        auto layout = testing::BuildSampleReport(PaperSize::Letter, PaperOrientation::Portrait);
+        dialogs->execAnswers.push_back([c](QDialog& dialog) {
+            auto& choice = dynamic_cast<TfrmSelectPrinter&>(dialog);
+            choice.cbPrinters->setCurrentIndex(c.printerIndex);
+            choice.CopiesSe->setValue(c.copies);
+            choice.BitBtn1->click();
+            return static_cast<int>(QDialog::Accepted);
+        });
+        EXPECT_TRUE(
+            preview(*layout, [](TfrmNetScapePreview& window) { window.btnPrint->click(); }));
+        std::vector<int> copiesPerJob;
+        for (const auto& job : printers->jobs) {
+            EXPECT_EQ(job.printer, printers->list[static_cast<size_t>(c.printerIndex)].name);
+            EXPECT_EQ(job.job.media, "Letter");
+            EXPECT_EQ(job.job.title, "Time Diagram");
+            copiesPerJob.push_back(job.job.copies);
+        }
+        EXPECT_EQ(copiesPerJob, c.copiesPerJob);
+    }
     EXPECT_TRUE(dialogs->messages.empty());
 }
 

@@ -211,16 +211,14 @@ TEST_F(TimeDiagrams, LoadingShowsTheRecordingAndEnablesItsCommands) {
 
 TEST_F(TimeDiagrams, ACommandIsOfferedOnlyOnceItsHandlerIsBound) {
     bool ran = false;
-    QObject::connect(Item("Histogram1"), &QAction::triggered, [&] { ran = true; });
+    QObject::connect(Item("FFT1"), &QAction::triggered, [&] { ran = true; });
     QObject::connect(Button("sbStatistics"), &QAbstractButton::clicked, [&] { ran = true; });
     Load(kFinometerSample, 1);
-    EXPECT_TRUE(Item("Histogram1")->isEnabled());
+    EXPECT_TRUE(Item("FFT1")->isEnabled());
     EXPECT_TRUE(Button("sbStatistics")->isEnabled());
-    for (const char* name : {"StatGraph1", "AR1", "FFT1"})
-        EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"sbhistogram", "sbFFT", "sbEBars"})
-        EXPECT_FALSE(Button(name)->isEnabled()) << name;
-    Item("Histogram1")->trigger();
+    for (const char* name : {"StatGraph1", "AR1"}) EXPECT_FALSE(Item(name)->isEnabled()) << name;
+    for (const char* name : {"sbFFT", "sbEBars"}) EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    Item("FFT1")->trigger();
     EXPECT_TRUE(ran);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -23,6 +24,7 @@
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
+#include "gui_support/ReportCopies.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/NetScapePreview.h"
 #include "mainwindow/TimeDiagramCharts.h"
@@ -36,22 +38,12 @@ namespace {
 
 using platform::Chart;
 using platform::PaperSize;
+using testing::LiveCopies;
 
 const QStringList kPatient = {"Jane Sample", "0042-17",   "1961-04-12",
                               "64 kg",       "171 cm",    "F",
                               "Dr. Example", "R. Helper", "Resting supine, 10 min",
                               "after tilt",  "",          "end of note"};
-
-// Series names of every report copy that still exists anywhere in the program.
-QStringList LiveCopies() {
-    QStringList names;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* chart = qobject_cast<Chart*>(widget))
-            for (int index = 0; index < chart->seriesCount(); ++index)
-                if (chart->series(index).name().endsWith("copy"))
-                    names << chart->series(index).name();
-    return names;
-}
 
 QStringList SeriesNames(const Chart& chart) {
     QStringList names;
@@ -338,14 +330,22 @@ TEST_F(TimedReport, SlidePreviewIsTitledWithTheDataFileAndPrintsTheChartAlone) {
 }
 
 TEST_F(TimedReport, PrinterSetupChoosesThePrinterOfTheFollowingPrints) {
-    dialogs->execAnswers.push_back([](QDialog& dialog) {
+    QString confirm;
+    dialogs->execAnswers.push_back([&](QDialog& dialog) {
         auto& setup = dynamic_cast<QPrintDialog&>(dialog);
+        // A setup dialog confirms with OK, also once it is on the screen.
+        setup.show();
+        QApplication::processEvents();
+        testing::KeepPicture(setup, "printer-setup.png");
+        confirm = setup.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text();
+        setup.hide();
         setup.printer()->setOutputFormat(QPrinter::PdfFormat);
         setup.printer()->setPageOrientation(QPageLayout::Portrait);
         return QDialog::Accepted;
     });
     PrinterSetup(nullptr);
     EXPECT_EQ(dialogs->executedDialogs, std::vector<QString>{"PrintSetupDialog"});
+    EXPECT_EQ(confirm, "OK");
     EXPECT_EQ(platform::ProgramPrinter(), platform::kPdfTargetName);
 
     // The slide print takes the paper of the setup.

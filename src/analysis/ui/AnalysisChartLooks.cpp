@@ -1,5 +1,7 @@
 #include "analysis/ui/AnalysisChartLooks.h"
 
+#include <algorithm>
+
 #include "model/Variable.h"
 #include "platform/Chart.h"
 #include "platform/Colors.h"
@@ -14,6 +16,7 @@ using platform::ColorFromDisplaySet;
 void ApplyAxisStyle(platform::ChartAxis& axis, const ChartStyle& style) {
     if (style.grid) axis.setGridColor(ColorFromDisplaySet(*style.grid));
     if (style.axis) axis.setColor(ColorFromDisplaySet(*style.axis));
+    if (style.axisLine) axis.setLineColor(ColorFromDisplaySet(*style.axisLine));
     axis.setTitleFontSize(kAxisTitleFontSize);
 }
 
@@ -29,6 +32,12 @@ void ApplyPanelStyle(platform::Chart& chart, const ChartStyle& style) {
     chart.setPanelGradient(gradient);
 }
 
+bool Widened(const ChartStyle& style, const QString& series) {
+    if (style.widenedSeries.empty()) return true;
+    return std::find(style.widenedSeries.begin(), style.widenedSeries.end(),
+                     platform::ToStd(series)) != style.widenedSeries.end();
+}
+
 }  // namespace
 
 void ApplyChartStyle(platform::Chart& chart, const ChartStyle& style) {
@@ -39,9 +48,11 @@ void ApplyChartStyle(platform::Chart& chart, const ChartStyle& style) {
     ApplyAxisStyle(chart.leftAxis(), style);
     ApplyAxisStyle(chart.bottomAxis(), style);
     if (style.title) chart.setTitleColor(ColorFromDisplaySet(*style.title));
+    if (style.foot) chart.setFootColor(ColorFromDisplaySet(*style.foot));
     if (style.lineWidth)
         for (int index = 0; index < chart.seriesCount(); ++index)
-            chart.series(index).setLineWidth(*style.lineWidth);
+            if (Widened(style, chart.series(index).name()))
+                chart.series(index).setLineWidth(*style.lineWidth);
 }
 
 void ApplyValueAxis(platform::ChartAxis& axis, int graph, int slot, bool automatic, double dataMin,

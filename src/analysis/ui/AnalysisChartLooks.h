@@ -13,9 +13,10 @@ class Chart;
 class ChartAxis;
 }  // namespace platform
 
-// Panel colour and gradient, back wall, legend, the grid and colour of the left and bottom axes
-// (axis titles in 10 points), the title colour and the width of every plot line; items the
-// style leaves out stay as they are.
+// Panel colour and gradient, back wall, legend, the grid, colour and axis-line colour of the left
+// and bottom axes (axis titles in 10 points), the title and foot colours and the width of the
+// widened series (every series when the style names none); items the style leaves out stay as
+// they are.
 void ApplyChartStyle(platform::Chart& chart, const ChartStyle& style);
 
 // The value axis of parameter `slot` of graph `graph` (1 or 2): titled, and either fixed at

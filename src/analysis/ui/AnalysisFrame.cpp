@@ -30,6 +30,7 @@ TAnalysisFrame::TAnalysisFrame(const AnalysisWindowTraits& traits, QWidget* pare
     BuildLaunchers();
     if (HasParameterButtons()) BuildParameterPanels();
     BuildMenus();
+    BuildAutoScaleBox();
     resize(1000, 700);
 }
 
@@ -40,16 +41,31 @@ void TAnalysisFrame::FormCreate() {
     if (Var.NiccomoInput == 0) HideThirteenthParameter();
     Velikost();
     PlaceLaunchers();
+    const bool ticksAutoScale = autoScaleBox_ && traits_.autoScaleBox->tickedAtCreation;
+    if (ticksAutoScale) Var.AutoScaleBoxReady = 0;
     MarkOwnAnalysis();
-    for (const char* name : {"FileSaveAsItem", "FilePrintItem", "FilePrintPreviewItem",
-                             "PrintGraph1asSlide1", "SaveAsBMP1", "CopytoClipboard1"})
-        if (QAction* item = MenuItem(name)) item->setEnabled(true);
-    for (const char* name : {"SbSaveAs", "SbPrint", "sbPreview"})
-        if (QAbstractButton* button = ToolButton(name)) button->setEnabled(true);
+    EnableOutputCommands();
+    if (ticksAutoScale) {
+        autoScaleBox_->setChecked(Var.YAutoScale == 1);
+        Var.AutoScaleBoxReady = 1;
+    }
     CreationSteps();
     Opcija();
     if (HasParameterButtons()) Gumbi();
     CreationFinished();
+}
+
+void TAnalysisFrame::EnableOutputCommands() {
+    QStringList names = {"FileSaveAsItem", "PrintGraph1asSlide1", "SaveAsBMP1", "CopytoClipboard1",
+                         "SbSaveAs"};
+    for (const AnalysisReport& report : traits_.reports)
+        for (const ReportCommand* command : {&report.print, &report.preview})
+            names << command->item << command->button;
+    for (const QString& name : names) {
+        if (name.isEmpty()) continue;
+        if (QAction* item = MenuItem(name)) item->setEnabled(true);
+        if (QAbstractButton* button = ToolButton(name)) button->setEnabled(true);
+    }
 }
 
 void TAnalysisFrame::resizeEvent(QResizeEvent* event) {
@@ -78,10 +94,6 @@ int TAnalysisFrame::MainFormWidth() const {
     return main ? main->Width() : client_->width();
 }
 
-int TAnalysisFrame::ToolbarBottom() const {
-    return kToolbarHeight;
-}
-
 int TAnalysisFrame::ParameterPanelWidth() const {
     return panel15_ ? panel15_->width() : 0;
 }
@@ -101,10 +113,11 @@ platform::Chart* TAnalysisFrame::Graph(int graph) const {
 }
 
 void TAnalysisFrame::Velikost() {
-    speedBar_->setGeometry(0, 0, client_->width(), kToolbarHeight);
+    PlaceOwnTools();
+    speedBar_->setGeometry(0, 0, client_->width(), ToolbarBottom());
     if (panel15_)
-        panel15_->setGeometry(0, kToolbarHeight, kParameterPanelWidth,
-                              std::max(0, client_->height() - kToolbarHeight));
+        panel15_->setGeometry(0, ToolbarBottom(), kParameterPanelWidth,
+                              std::max(0, client_->height() - ToolbarBottom()));
     LayOut();
 }
 

@@ -1,36 +1,88 @@
 // The frame every analysis window is built on: the tool bar with the file commands and the
 // launchers of the other analyses, the two columns of parameter buttons that choose the
 // parameters of Graph1 and Graph2, the main menu, the display-set commands, the text export,
-// the chart exports, the report, help and About, and the roads back to the time diagrams, to
-// another recording or out of the program.
+// the chart exports, the reports, help and About, and the roads back to the time diagrams, to
+// another recording or out of the program. It reads everything from the shared model and frees
+// itself when it is closed.
 //
-// A window derives from it, passes its traits and fills in the hooks: what it computes and
-// draws, its own display-set slots, its export, its report and what it does before leaving.
-// It reads everything from the shared model and frees itself when it is closed.
+// How a window is built on it:
+// - Derive from TAnalysisFrame and pass AnalysisWindowTraits to its constructor: kind, form
+//   name, caption, settings page, chart count (0, 1 or 2), segment guard texts, the reports and
+//   the autoscale box. The traits are data because the constructor builds menus and tool bar
+//   before the window's own constructor runs.
+// - Register the window in the folder's registration function (RegisterStatisticsWindows() in
+//   statistics/ui/StatisticsWindows.h, likewise for spectral/ui) with
+//   RegisterAnalysisWindow(kind, factory); src/app/WindowRegistration.cpp calls every folder's
+//   function. A folder's shared dialog (BarDlgForm, AreaDlgForm ...) is registered there too,
+//   with RegisterSharedDialog (common/ui/SharedDialogs.h).
+// - Reports: traits.reports, one AnalysisReport each (analysis/ui/AnalysisReports.h) with its
+//   title, file-name label (QRLabel2, or QRLabel3 in the spectral reports), whether it copies
+//   the graphs, one ReportLayoutPair (A4 and Letter names, orientation, margins, and one
+//   addBody function for both papers) and its print and preview commands (button, hint, menu
+//   item, caption, shortcut). GraphsReport() gives the "&Print Graphs" captions. The frame
+//   builds report k for ReportFormat, copies the charts and logo, fills the common header and
+//   calls FillReport(k, layout); PrintReportLayout(k) returns it, PrintReport(k) and
+//   PreviewReport(k) print and preview it.
+// - Text export: ExportFormat() gives the filter ("A (*.txt)|*.txt|B (*.txt)|*.txt"), the
+//   default extension and the CommonSet slot that remembers the filter index (-1 for none);
+//   WriteTextExport(path, filterIndex) writes the layout of the chosen filter (1-based).
+// - Own tool bar controls, made in the window's constructor: AddToolButton, AddToggleButton
+//   (a named group makes its buttons exclusive), AddToolCombo, AddToolSpinEdit, AddToolLabel,
+//   AddToolCheckBox. They follow the launchers left to right and wrap to a further tool-bar row
+//   when the window is too narrow; ToolbarBottom() then moves down. Own menus: AddDisplayMenu
+//   (placed before "Analyse") and AddMenuItem (its shortcut acts in the whole main window).
+// - Charts and layout: make the charts as children of Client() and hand them to SetCharts;
+//   Recompute() is Gumbi's tail, ApplyOwnSettings() Opcija's, LayOut() places the window's
+//   components below ToolbarBottom() beside the parameter columns (Panel3 gets room on the
+//   right); CreationSteps() and CreationFinished() are the window's creation steps.
+// - Command lock (measurement and t-test modes): LockCommands(names) disables the named tool
+//   buttons, menu items and menus (ParameterButtonNames() and LauncherButtonNames() list the
+//   frame's); UnlockCommands() restores each to exactly the state it had before.
+// - Display flags: BindDisplayFlag(flag, redraw) makes a tool button and a menu item checkable
+//   and keeps them, the flag byte and its CommonSet slot in step on either's click, then redraws;
+//   ShowDisplayFlag(flag, on) sets all four, e.g. from CommonSet in ApplyOwnSettings.
+// - The autoscale box: traits.autoScaleBox (name, caption, whether it writes YAutoScale, whether
+//   the creation ticks it from YAutoScale with AutoScaleBoxReady 0 meanwhile, as the trend and
+//   histogram windows do). A change calls AutoScaleChanged(ticked); AutoScaleBox() finds it.
+// - Chart styles: StyleSlots(graph) names the display-set slots (ChartStyleSlots in
+//   analysis/ChartStyleRules.h), including the separate axis-line colour, the foot colour and
+//   the series the "wider line" slot widens (all series when none are named).
+// - Preferences: the page's controls are filled from PreferencePage(settingsPage)
+//   (model/PreferencePages.h), then FillPreferencesPage(dialog) adds what the table cannot say.
+//   Preferences stays disabled until SettingsWindowReady().
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/ChartStyleRules.h"
 #include "analysis/LaunchGuards.h"
 #include "analysis/SwitchGuards.h"
+#include "analysis/ui/AnalysisReports.h"
 #include "model/AnalysisReportTexts.h"
 #include "model/Variable.h"
 
 class QAbstractButton;
 class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
 class QDialog;
 class QIcon;
 class QFrame;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QSpinBox;
 
 namespace zelt {
 
@@ -40,22 +92,44 @@ class ColorButton;
 class ReportLayout;
 }  // namespace platform
 
+// The autoscale check box of a chart window, on its tool bar.
+struct AutoScaleBoxSpec {
+    const char* name = "CheckYAuto";
+    const char* caption = "Y AutoScale";
+    bool writesYAutoScale = true;  // a change sets YAutoScale (else only AutoScaleChanged runs)
+    // The creation ticks it exactly when YAutoScale is 1, with AutoScaleBoxReady 0 from before
+    // the Analyse marks until then; changes act only while AutoScaleBoxReady is 1.
+    bool tickedAtCreation = false;
+};
+
 // What distinguishes one analysis window in the frame.
 struct AnalysisWindowTraits {
     Launcher kind = Launcher::Statistics;  // its own launcher is yellow and inert
     const char* formName = "";             // objectName of the window
     const char* caption = "";
-    int settingsPage = 0;          // SettingsPage of its Preferences page
-    const char* reportTitle = "";  // QRLabel1 of its report
-    int chartCount = 0;            // 0 (no parameter buttons), 1 or 2
+    int settingsPage = 0;  // SettingsPage of its Preferences page
+    int chartCount = 0;    // 0 (no parameter buttons), 1 or 2
     SegmentGuardTexts segmentGuardTexts = SegmentGuardTexts::Short;
+    std::vector<AnalysisReport> reports;  // the first is printed by SbPrint and sbPreview
+    std::optional<AutoScaleBoxSpec> autoScaleBox;
 };
 
 // What the save dialog of a window's text export offers: "Statistics files (*.txt)|*.txt"
-// and "txt".
+// and "txt", opened at the filter index that CommonSet slot `filterIndexSlot` remembers (the
+// first filter when the window has no slot, or the slot holds no filter's index).
 struct TextExportFormat {
     std::string filter;
     std::string defaultExtension;
+    int filterIndexSlot = -1;
+};
+
+// A display flag of a window: its tool button and menu item (objectNames; "" for none), its
+// CommonSet slot (-1 for none) and the byte that holds it (nullptr for none).
+struct DisplayFlag {
+    const char* button = "";
+    const char* menuItem = "";
+    int commonSlot = -1;
+    uint8_t* flag = nullptr;
 };
 
 class TAnalysisFrame : public QWidget {
@@ -103,10 +177,16 @@ class TAnalysisFrame : public QWidget {
     void CopytoClipboard1Click();
     void PrintGraph1asSlideClick();
     void FilePrintSetupItemClick();
-    void SbPrintClick();
-    void SbPreviewClick();
-    // The report of the window on the paper ReportFormat asks for, filled.
-    std::unique_ptr<platform::ReportLayout> PrintForm1Click();
+    // Print and preview of report `report` (0 the first); nothing for a report it lacks.
+    void PrintReport(int report);
+    void PreviewReport(int report);
+    void SbPrintClick() { PrintReport(0); }
+    void SbPreviewClick() { PreviewReport(0); }
+    // Report `report` of the window on the paper ReportFormat asks for, filled; nullptr for a
+    // report the window lacks.
+    std::unique_ptr<platform::ReportLayout> PrintReportLayout(int report);
+    std::unique_ptr<platform::ReportLayout> PrintForm1Click() { return PrintReportLayout(0); }
+    std::unique_ptr<platform::ReportLayout> PrintForm2Click() { return PrintReportLayout(1); }
 
     void Standard1Click() { SelectDisplaySet(1); }
     void Presentation2Click() { SelectDisplaySet(2); }
@@ -124,6 +204,23 @@ class TAnalysisFrame : public QWidget {
     QAbstractButton* ToolButton(const QString& name) const;
     platform::ColorButton* ParameterButton(int graph, int slot) const;
     platform::Chart* Graph(int graph) const;
+    QCheckBox* AutoScaleBox() const { return autoScaleBox_; }
+    // The height of the tool bar: one row, or more when the window's tools wrap.
+    int ToolbarBottom() const;
+
+    // The command lock of a mode: disables the named tool buttons, menu items and menus (by
+    // objectName) and remembers each one's state; UnlockCommands restores exactly those states.
+    // Locking again while locked adds names and keeps the states first remembered. A name the
+    // window lacks is a programming error (std::logic_error).
+    void LockCommands(const QStringList& names);
+    void UnlockCommands();
+    bool CommandsLocked() const { return !lockedStates_.empty(); }
+    // The 28 parameter buttons, and sbTD, the seven launchers and sbHRVres.
+    static QStringList ParameterButtonNames();
+    static QStringList LauncherButtonNames();
+
+    // Sets the flag, its CommonSet slot (1/0), its button's down state and its item's check.
+    void ShowDisplayFlag(const DisplayFlag& flag, bool on);
 
     // Whether the settings window can be shown; until it exists Preferences stays disabled.
     static bool SettingsWindowReady();
@@ -137,6 +234,8 @@ class TAnalysisFrame : public QWidget {
     virtual void CreationFinished() {}
     // The tail of Gumbi: recompute and redraw both graphs.
     virtual void Recompute() {}
+    // The autoscale box changed (after YAutoScale, when the box writes it).
+    virtual void AutoScaleChanged(bool /*ticked*/) {}
     // The display-set slots of the look of graph 1 or 2; nothing leaves the chart as it is.
     virtual std::optional<ChartStyleSlots> StyleSlots(int /*graph*/) const { return std::nullopt; }
     // The window's part of Opcija: its colours, CommonSet flags, axis ranges and titles.
@@ -154,26 +253,45 @@ class TAnalysisFrame : public QWidget {
     virtual void LayOut();
     // The text export; nothing when the window has none.
     virtual std::optional<TextExportFormat> ExportFormat() const { return std::nullopt; }
-    // Writes the export to `path` through a temporary file; throws EInOutError.
-    virtual void WriteTextExport(const std::string& /*path*/) {}
-    // The window's A4 or Letter report layout, empty; its texts are filled afterwards.
-    virtual std::unique_ptr<platform::ReportLayout> CreateReportLayout(ReportPaper paper) const;
-    // The window's own memos and labels of the report, after the common header.
-    virtual void FillReport(platform::ReportLayout& /*layout*/) {}
+    // Writes the export in the layout of filter `filterIndex` (1-based) to `path` through a
+    // temporary file; throws EInOutError.
+    virtual void WriteTextExport(const std::string& /*path*/, int /*filterIndex*/) {}
+    // The window's own memos and labels of report `report`, after the common header.
+    virtual void FillReport(int /*report*/, platform::ReportLayout& /*layout*/) {}
     // Before a launcher, Time Diagram or Open leaves the window.
     virtual void BeforeLeaving() {}
-    // The window's own display menu between "&File" and "Analyse".
-    virtual void AddDisplayMenu(QMenuBar& /*menu*/) {}
 
     // For windows: where their components go (below the tool bar, beside the parameter
     // columns), the charts they show, and their tool buttons after the frame's.
     QWidget* Client() const { return client_; }
     void SetCharts(platform::Chart* graph1, platform::Chart* graph2);
-    QAbstractButton* AddToolButton(const QString& name, const QString& hint, const QIcon& icon);
     QMenu* FileMenu() const { return fileMenu_; }
+    // A menu of the window's own ("&Graph", "&Show" ...), placed before "Analyse".
+    QMenu* AddDisplayMenu(const QString& caption, const QString& name);
+    // A menu item with its handler; its shortcut acts in the whole main window.
+    QAction* AddMenuItem(QMenu& menu, const QString& name, const QString& caption,
+                         const QKeySequence& shortcut, std::function<void()> handler);
+
+    // The window's own tool-bar controls, in the order made, after the launchers.
+    QAbstractButton* AddToolButton(const QString& name, const QString& hint, const QIcon& icon);
+    // A button that stays down until clicked again; the buttons of one named group are
+    // exclusive (one down at a time).
+    QAbstractButton* AddToggleButton(const QString& name, const QString& hint, const QIcon& icon,
+                                     const QString& group = {});
+    QComboBox* AddToolCombo(const QString& name, const QString& hint, const QStringList& items,
+                            int width);
+    // A spin edit whose value changes only through its arrows when `typing` is false.
+    QSpinBox* AddToolSpinEdit(const QString& name, const QString& hint, int minimum, int maximum,
+                              int step, int value, bool typing = false);
+    QLabel* AddToolLabel(const QString& name, const QString& text);
+    QCheckBox* AddToolCheckBox(const QString& name, const QString& caption);
+
+    // Makes the flag's button and item checkable; a click on either shows the new state
+    // everywhere (ShowDisplayFlag) and then runs `redraw`.
+    void BindDisplayFlag(const DisplayFlag& flag, std::function<void()> redraw);
+
     // The width of the main window, which the layout follows.
     int MainFormWidth() const;
-    int ToolbarBottom() const;
     int ParameterPanelWidth() const;
     bool HasParameterButtons() const { return traits_.chartCount > 0; }
     // The entry of DisplaySets that ActiveDisplaySet selects (Standard for a value outside 1..3).
@@ -185,7 +303,16 @@ class TAnalysisFrame : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    QAbstractButton* AddFileButton(const QString& name, const QString& hint, const QIcon& icon);
+    QWidget* AddOwnTool(QWidget* tool, const QString& name, const QString& hint);
+    void PlaceOwnTools();
     void BuildToolBar();
+    void BuildReportItems(QMenu& file);
+    void EnableOutputCommands();
+    void BuildAutoScaleBox();
+    void AutoScaleToggled(bool ticked);
+    void FillPreferencesFromTable(QDialog& settings) const;
+    QObject* Command(const QString& name) const;
     void BuildLaunchers();
     void BuildParameterPanels();
     void BuildMenus();
@@ -201,7 +328,7 @@ class TAnalysisFrame : public QWidget {
     void ApplyChartStyles();
     void SelectDisplaySet(int set);
     void LeaveThroughLauncher(Launcher target);
-    void PrintOrPreview(bool print);
+    void PrintOrPreview(int report, bool print);
 
     AnalysisWindowTraits traits_;
     QMenuBar* mainMenu_ = nullptr;
@@ -209,6 +336,11 @@ class TAnalysisFrame : public QWidget {
     QWidget* client_ = nullptr;
     QFrame* speedBar_ = nullptr;
     int nextToolLeft_ = 0;
+    int toolRows_ = 1;
+    std::vector<QWidget*> ownTools_;
+    std::map<QString, QButtonGroup*> toggleGroups_;
+    QCheckBox* autoScaleBox_ = nullptr;
+    std::vector<std::pair<QPointer<QObject>, bool>> lockedStates_;
     std::map<Launcher, platform::ColorButton*> launchers_;
     platform::ColorButton* sbTD_ = nullptr;
     platform::ColorButton* sbHRVres_ = nullptr;

@@ -54,7 +54,7 @@ const char* AnalyseItemName(Launcher kind) {
     return LauncherButtonOf(kind).analyseItem;
 }
 
-QAbstractButton* TAnalysisFrame::AddToolButton(const QString& name, const QString& hint,
+QAbstractButton* TAnalysisFrame::AddFileButton(const QString& name, const QString& hint,
                                                const QIcon& icon) {
     auto* button = new QToolButton(speedBar_);
     button->setObjectName(name);
@@ -83,16 +83,20 @@ void TAnalysisFrame::BuildToolBar() {
     speedBar_->setFrameShape(QFrame::StyledPanel);
     SetBackground(*speedBar_, platform::clBtnFace);
     nextToolLeft_ = 4;
-    connect(AddToolButton("SbExit", "Exit", ToolIcon(ToolGlyph::Exit)), &QAbstractButton::clicked,
+    connect(AddFileButton("SbExit", "Exit", ToolIcon(ToolGlyph::Exit)), &QAbstractButton::clicked,
             this, &TAnalysisFrame::FileExitItemClick);
-    connect(AddToolButton("SbOpen", "Open", ToolIcon(ToolGlyph::Open)), &QAbstractButton::clicked,
+    connect(AddFileButton("SbOpen", "Open", ToolIcon(ToolGlyph::Open)), &QAbstractButton::clicked,
             this, &TAnalysisFrame::SbOpenClick);
-    connect(AddToolButton("SbSaveAs", "Save As", ToolIcon(ToolGlyph::SaveAs)),
+    connect(AddFileButton("SbSaveAs", "Save As", ToolIcon(ToolGlyph::SaveAs)),
             &QAbstractButton::clicked, this, &TAnalysisFrame::FileSaveAsItemClick);
-    connect(AddToolButton("SbPrint", "Print", ToolIcon(ToolGlyph::Print)),
-            &QAbstractButton::clicked, this, &TAnalysisFrame::SbPrintClick);
-    connect(AddToolButton("sbPreview", "Print Preview", ToolIcon(ToolGlyph::Preview)),
-            &QAbstractButton::clicked, this, &TAnalysisFrame::SbPreviewClick);
+    // The first report's print and preview buttons; a window without reports keeps the
+    // frame's inert ones.
+    const AnalysisReport first =
+        traits_.reports.empty() ? AnalysisReport{} : traits_.reports.front();
+    connect(AddFileButton(first.print.button, first.print.hint, ToolIcon(ToolGlyph::Print)),
+            &QAbstractButton::clicked, this, [this] { PrintReport(0); });
+    connect(AddFileButton(first.preview.button, first.preview.hint, ToolIcon(ToolGlyph::Preview)),
+            &QAbstractButton::clicked, this, [this] { PreviewReport(0); });
 }
 
 void TAnalysisFrame::BuildLaunchers() {

@@ -1,9 +1,15 @@
 // The frame's main menu and the commands that need no report or navigation: display sets,
 // Preferences, chart editors, help and About.
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <tuple>
 
 #include "analysis/ui/AnalysisFrame.h"
 #include "analysis/ui/AnalysisWindows.h"
@@ -11,8 +17,11 @@
 #include "common/ui/ChartEditorDialog.h"
 #include "common/ui/ProgramStart.h"
 #include "common/ui/SharedDialogs.h"
+#include "model/PreferencePages.h"
 #include "platform/Chart.h"
+#include "platform/Colors.h"
 #include "platform/Dialogs.h"
+#include "platform/ToolGlyphs.h"
 
 namespace zelt {
 
@@ -72,13 +81,7 @@ void TAnalysisFrame::BuildMenus() {
                 &TAnalysisFrame::CopytoClipboard1Click);
     }
     file.addSeparator();
-    AddItem(file, "FilePrintItem", charts ? "&Print Graphs" : "&Print", QKeySequence("Ctrl+P"),
-            &TAnalysisFrame::SbPrintClick);
-    if (charts)
-        AddItem(file, "PrintGraph1asSlide1", "Prin&t Graph1 as Slide", {},
-                &TAnalysisFrame::PrintGraph1asSlideClick);
-    AddItem(file, "FilePrintPreviewItem", charts ? "Print Graphs Pre&view" : "Print Pre&view", {},
-            &TAnalysisFrame::SbPreviewClick);
+    BuildReportItems(file);
     AddItem(file, "FilePrintSetupItem", "P&rinter Setup", {},
             &TAnalysisFrame::FilePrintSetupItemClick);
     file.addSeparator();
@@ -89,7 +92,6 @@ void TAnalysisFrame::BuildMenus() {
             &TAnalysisFrame::FileExitItemClick)
         ->setStatusTip("Exit this application");
 
-    AddDisplayMenu(*mainMenu_);
     BuildAnalyseMenu();
     BuildOptionsMenu();
 
@@ -98,6 +100,55 @@ void TAnalysisFrame::BuildMenus() {
     AddItem(help, "HelpContents1", "Help Contents", QKeySequence(Qt::Key_F1),
             &TAnalysisFrame::HelpContents1Click);
     AddItem(help, "About1", "About", {}, &TAnalysisFrame::About1Click);
+}
+
+void TAnalysisFrame::BuildReportItems(QMenu& file) {
+    const std::vector<AnalysisReport> reports =
+        traits_.reports.empty() ? std::vector<AnalysisReport>{AnalysisReport{}} : traits_.reports;
+    // A further report that kept the first report's command names would shadow its commands.
+    std::set<std::string> names;
+    for (const AnalysisReport& spec : reports)
+        for (const ReportCommand* command : {&spec.print, &spec.preview})
+            for (const char* name : {command->button, command->item})
+                if (*name && !names.insert(name).second)
+                    throw std::logic_error(std::string("Two report commands are named ") + name);
+    for (std::size_t k = 0; k < reports.size(); ++k) {
+        const int report = static_cast<int>(k);
+        const AnalysisReport& spec = reports[k];
+        AddMenuItem(file, spec.print.item, spec.print.caption, QKeySequence(spec.print.shortcut),
+                    [this, report] { PrintReport(report); });
+        if (k == 0 && HasParameterButtons())
+            AddItem(file, "PrintGraph1asSlide1", "Prin&t Graph1 as Slide", {},
+                    &TAnalysisFrame::PrintGraph1asSlideClick);
+        AddMenuItem(file, spec.preview.item, spec.preview.caption,
+                    QKeySequence(spec.preview.shortcut), [this, report] { PreviewReport(report); });
+        // Further reports' tool buttons go with the window's own tools.
+        if (k == 0) continue;
+        for (const auto& [command, glyph, print] :
+             {std::tuple{&spec.print, ToolGlyph::Print, true},
+              std::tuple{&spec.preview, ToolGlyph::Preview, false}}) {
+            if (*command->button == '\0') continue;
+            connect(AddToolButton(command->button, command->hint, ToolIcon(glyph)),
+                    &QAbstractButton::clicked, this, [this, report, print = print] {
+                        print ? PrintReport(report) : PreviewReport(report);
+                    });
+        }
+    }
+}
+
+QMenu* TAnalysisFrame::AddDisplayMenu(const QString& caption, const QString& name) {
+    auto* menu = new QMenu(caption, mainMenu_);
+    menu->setObjectName(name);
+    QMenu* analyse = mainMenu_->findChild<QMenu*>("Analyse1");
+    mainMenu_->insertMenu(analyse ? analyse->menuAction() : nullptr, menu);
+    return menu;
+}
+
+QAction* TAnalysisFrame::AddMenuItem(QMenu& menu, const QString& name, const QString& caption,
+                                     const QKeySequence& shortcut, std::function<void()> handler) {
+    QAction* item = AddItem(menu, name, caption, shortcut, nullptr);
+    if (handler) connect(item, &QAction::triggered, this, [handler] { handler(); });
+    return item;
 }
 
 void TAnalysisFrame::BuildAnalyseMenu() {
@@ -158,6 +209,7 @@ void TAnalysisFrame::BuildOptionsMenu() {
 void TAnalysisFrame::Preferences1Click() {
     if (!DesktopForm) return;
     Var.SettingsPage = traits_.settingsPage;
+    FillPreferencesFromTable(*DesktopForm);
     FillPreferencesPage(*DesktopForm);
     const bool accepted = platform::Dialogs().exec(*DesktopForm) != QDialog::Rejected;
     if (accepted) {
@@ -165,6 +217,33 @@ void TAnalysisFrame::Preferences1Click() {
         Opcija();
     }
     AfterPreferences(accepted);
+}
+
+void TAnalysisFrame::FillPreferencesFromTable(QDialog& settings) const {
+    const DisplaySet& set = ActiveSet();
+    for (const PreferenceEntry& entry : PreferencePage(traits_.settingsPage)) {
+        QWidget* control = settings.findChild<QWidget*>(entry.control);
+        if (!control || entry.slot < 0 || entry.slot >= DisplaySetSize) continue;
+        const int32_t value = set[static_cast<std::size_t>(entry.slot)];
+        switch (entry.kind) {
+            case PreferenceKind::Colour: {
+                QPalette palette = control->palette();
+                palette.setColor(QPalette::Base, platform::ColorFromDisplaySet(value));
+                control->setPalette(palette);
+                break;
+            }
+            case PreferenceKind::Check:
+                if (auto* box = qobject_cast<QAbstractButton*>(control))
+                    box->setChecked(value == 1);
+                break;
+            case PreferenceKind::ListIndex:
+                if (auto* list = qobject_cast<QComboBox*>(control)) list->setCurrentIndex(value);
+                break;
+            case PreferenceKind::Number:
+                control->setProperty("value", value);
+                break;
+        }
+    }
 }
 
 void TAnalysisFrame::ChartEditorClick(int graph) {

@@ -4,35 +4,13 @@
 
 #include "analysis/ui/AnalysisFrame.h"
 #include "analysis/ui/AnalysisWindows.h"
+#include "analysis/ui/LauncherButtons.h"
 #include "analysis/ui/RangeGuards.h"
 #include "common/ui/MainWindowCommands.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
 
 namespace zelt {
-
-namespace {
-
-void RunLauncher(MainWindowCommands& main, Launcher target) {
-    switch (target) {
-        case Launcher::Statistics:
-            return main.Statistics1Click();
-        case Launcher::SegmentedStatistics:
-            return main.EBars1Click();
-        case Launcher::Trend:
-            return main.Trend1Click();
-        case Launcher::Histogram:
-            return main.Histogram1Click();
-        case Launcher::Scatterogram:
-            return main.sbScatClick();
-        case Launcher::AR:
-            return main.ARClick();
-        case Launcher::FFT:
-            return main.FFT1Click();
-    }
-}
-
-}  // namespace
 
 void TAnalysisFrame::SwitchTo(Launcher target) {
     if (target == traits_.kind || !AnalysisWindowExists(target)) return;
@@ -53,7 +31,7 @@ void TAnalysisFrame::LeaveThroughLauncher(Launcher target) {
     if (!main) return;
     BeforeLeaving();
     const QPointer<TAnalysisFrame> self(this);
-    RunLauncher(*main, target);
+    (main->*LauncherButtonOf(target).launch)();
     if (self) Release();
 }
 

@@ -49,11 +49,20 @@ void TAnalysisFrame::FileSaveAsItemClick() {
     request.folder = ToQ(Var.ResultsDir);
     request.filters = DialogFilters(format->filter);
     request.defaultSuffix = ToQ(format->defaultExtension);
+    const bool remembered =
+        format->filterIndexSlot >= 0 && format->filterIndexSlot < DisplaySetSize;
+    if (remembered) {
+        const int32_t index = Var.CommonSet[static_cast<std::size_t>(format->filterIndexSlot)];
+        request.filterIndex = index >= 1 && index <= request.filters.size() ? index : 1;
+    }
     const std::optional<platform::FileChoice> choice = platform::Dialogs().saveFile(this, request);
     if (!choice || choice->path.isEmpty()) return;
     try {
         const platform::BusyCursor busy;
-        WriteTextExport(platform::ToStd(choice->path));
+        RepaintCharts({Graph(1), Graph(2)});
+        if (remembered)
+            Var.CommonSet[static_cast<std::size_t>(format->filterIndexSlot)] = choice->filterIndex;
+        WriteTextExport(platform::ToStd(choice->path), choice->filterIndex);
     } catch (const std::exception& error) {
         platform::ShowErrorBox(error);
     }
@@ -79,17 +88,14 @@ void TAnalysisFrame::FilePrintSetupItemClick() {
     RepaintCharts({Graph(1), Graph(2)});
 }
 
-std::unique_ptr<platform::ReportLayout> TAnalysisFrame::CreateReportLayout(ReportPaper) const {
-    return nullptr;
-}
-
-std::unique_ptr<platform::ReportLayout> TAnalysisFrame::PrintForm1Click() {
+std::unique_ptr<platform::ReportLayout> TAnalysisFrame::PrintReportLayout(int report) {
+    if (report < 0 || report >= static_cast<int>(traits_.reports.size())) return nullptr;
+    const AnalysisReport& spec = traits_.reports[static_cast<std::size_t>(report)];
     std::unique_ptr<platform::ReportLayout> layout =
-        CreateReportLayout(ReportPaperOf(Var.ReportFormat));
-    if (!layout) return nullptr;
+        MakeReportLayout(spec.layouts, ReportPaperOf(Var.ReportFormat), spec.title);
     const char* reportCharts[] = {"", "QRChart1", "QRChart2"};
     for (int graph : {1, 2})
-        if (platform::Chart* chart = Graph(graph))
+        if (platform::Chart* chart = Graph(graph); chart && spec.copiesGraphs)
             if (auto* target = layout->find<platform::ReportChart>(reportCharts[graph]))
                 platform::CopyChartToReport(*target, *chart);
     const MainWindowCommands* main = MainCommandsTarget();
@@ -97,17 +103,17 @@ std::unique_ptr<platform::ReportLayout> TAnalysisFrame::PrintForm1Click() {
         if (auto* target = layout->find<platform::ReportChart>("QRChart3"))
             platform::CopyChartToReport(*target, *logo);
     AnalysisReportTexts header;
-    FillAnalysisReportHeader(header, Var, traits_.reportTitle);
+    FillAnalysisReportHeader(header, Var, spec.title, spec.fileNameLabel);
     platform::ApplyReportTexts(header, *layout);
-    FillReport(*layout);
+    FillReport(report, *layout);
     return layout;
 }
 
-void TAnalysisFrame::PrintOrPreview(bool print) {
+void TAnalysisFrame::PrintOrPreview(int report, bool print) {
     std::unique_ptr<platform::ReportLayout> layout;
     {
         const platform::BusyCursor busy;
-        layout = PrintForm1Click();
+        layout = PrintReportLayout(report);
     }
     if (!layout) return;
     if (print)
@@ -116,12 +122,12 @@ void TAnalysisFrame::PrintOrPreview(bool print) {
         platform::PreviewReport(*layout);
 }
 
-void TAnalysisFrame::SbPrintClick() {
-    PrintOrPreview(true);
+void TAnalysisFrame::PrintReport(int report) {
+    PrintOrPreview(report, true);
 }
 
-void TAnalysisFrame::SbPreviewClick() {
-    PrintOrPreview(false);
+void TAnalysisFrame::PreviewReport(int report) {
+    PrintOrPreview(report, false);
 }
 
 }  // namespace zelt

@@ -1,7 +1,9 @@
 #include "common/ui/PrinterSetup.h"
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "common/ui/ChartSlide.h"
 #include "common/ui/ProgramPrinter.h"
@@ -18,6 +20,9 @@ void PrinterSetup(QWidget* parent) {
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     // Only the printer and its paper: no page range, copies are asked for where a report prints.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // A setup dialog prints nothing: it confirms with OK, not with the print dialog's "Print".
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok)) confirm->setText("OK");
     if (platform::Dialogs().exec(dialog) == QDialog::Accepted) StoreProgramPrinter(printer);
 }
 

@@ -1,10 +1,8 @@
 // The summary statistics window: creation, export, report and settings page.
 #include "statistics/ui/StatForm.h"
 
-#include <QDialog>
 #include <QLabel>
 
-#include "platform/Colors.h"
 #include "statistics/SummaryStatisticsExport.h"
 #include "statistics/SummaryStatisticsLayout.h"
 #include "statistics/SummaryStatisticsReport.h"
@@ -20,8 +18,11 @@ AnalysisWindowTraits StatTraits() {
     traits.formName = "StatForm";
     traits.caption = kStatFormCaption;
     traits.settingsPage = kStatSettingsPage;
-    traits.reportTitle = kStatReportTitle;
     traits.chartCount = 0;
+    AnalysisReport report;
+    report.title = kStatReportTitle;
+    report.layouts = StatReportLayouts();
+    traits.reports = {report};
     traits.segmentGuardTexts = SegmentGuardTexts::Long;
     return traits;
 }
@@ -49,31 +50,12 @@ std::optional<TextExportFormat> TStatForm::ExportFormat() const {
     return TextExportFormat{kSummaryExportFilter, kSummaryExportExtension};
 }
 
-void TStatForm::WriteTextExport(const std::string& path) {
+void TStatForm::WriteTextExport(const std::string& path, int) {
     WriteSummaryStatisticsExport(path, data_);
 }
 
-std::unique_ptr<platform::ReportLayout> TStatForm::CreateReportLayout(ReportPaper paper) const {
-    return paper == ReportPaper::A4 ? TStatQRForm() : TStatQRLForm();
-}
-
-void TStatForm::FillReport(platform::ReportLayout& layout) {
+void TStatForm::FillReport(int, platform::ReportLayout& layout) {
     FillStatReport(layout, grid_, Var);
-}
-
-void TStatForm::FillPreferencesPage(QDialog& settings) {
-    const StatColours colours = StatColoursOf(ActiveSet());
-    const std::pair<const char*, int32_t> edits[] = {{"SPanelEdit", colours.panel},
-                                                     {"SGridEdit", colours.subtitlesBack},
-                                                     {"STitleEdit", colours.title},
-                                                     {"SResults1Edit", colours.results}};
-    for (const auto& [name, colour] : edits) {
-        QWidget* edit = settings.findChild<QWidget*>(name);
-        if (!edit) continue;
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Base, platform::ColorFromDisplaySet(colour));
-        edit->setPalette(palette);
-    }
 }
 
 }  // namespace zelt

@@ -37,10 +37,8 @@ class TStatForm : public TAnalysisFrame {
     void ApplyOwnSettings() override;
     void LayOut() override;
     std::optional<TextExportFormat> ExportFormat() const override;
-    void WriteTextExport(const std::string& path) override;
-    std::unique_ptr<platform::ReportLayout> CreateReportLayout(ReportPaper paper) const override;
-    void FillReport(platform::ReportLayout& layout) override;
-    void FillPreferencesPage(QDialog& settings) override;
+    void WriteTextExport(const std::string& path, int filterIndex) override;
+    void FillReport(int report, platform::ReportLayout& layout) override;
     // A display-set change only recolours the table; it is not rebuilt.
     void AfterPreferences(bool) override {}
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/ui/ReportHeaderLayout.h"
+#include "model/AnalysisReportTexts.h"
 #include "platform/QtText.h"
 #include "platform/ReportPages.h"
 #include "platform/ReportTextFill.h"
@@ -66,16 +67,6 @@ void AddDetail(ReportLayout& layout) {
     AddTable(detail, width);
 }
 
-std::unique_ptr<ReportLayout> StatReportLayout(PaperSize paper) {
-    auto layout = std::make_unique<ReportLayout>(paper, PaperOrientation::Landscape);
-    layout->title = kStatReportTitle;
-    layout->margins = kMargins;
-    AddReportHeader(*layout);
-    AddReportFooter(*layout);
-    AddDetail(*layout);
-    return layout;
-}
-
 int Units(double mm) {
     return static_cast<int>(std::lround(mm * kUnitsPerMm));
 }
@@ -95,12 +86,10 @@ StatReportDesign DesignOf(const ReportLayout& layout) {
 
 }  // namespace
 
-std::unique_ptr<ReportLayout> TStatQRForm() {
-    return StatReportLayout(PaperSize::A4);
-}
-
-std::unique_ptr<ReportLayout> TStatQRLForm() {
-    return StatReportLayout(PaperSize::Letter);
+const ReportLayoutPair& StatReportLayouts() {
+    static const ReportLayoutPair pair{kStatReportA4, kStatReportLetter,
+                                       PaperOrientation::Landscape, kMargins, AddDetail};
+    return pair;
 }
 
 void FillStatReport(ReportLayout& layout, const SummaryStatisticsGrid& grid, const Variable& var) {

@@ -4,16 +4,14 @@
 // footer with the date and time of printing.
 #pragma once
 
-#include <memory>
-
+#include "analysis/ui/AnalysisReports.h"
 #include "model/Variable.h"
 #include "platform/ReportLayout.h"
 #include "statistics/SummaryStatisticsGrid.h"
 
 namespace zelt {
 
-std::unique_ptr<platform::ReportLayout> TStatQRForm();
-std::unique_ptr<platform::ReportLayout> TStatQRLForm();
+const ReportLayoutPair& StatReportLayouts();
 
 // Puts the window's table into the layout: every memo cleared and filled with the cells of the
 // grid, the information memos and the column memos placed for the grid's column count.

@@ -1,18 +1,14 @@
-// The trend window: creation, display settings, menus, tool buttons, export and reports.
+// The trend window: creation, display settings, display toggles, measurement mode, export and
+// reports.
 #include "statistics/ui/TrendForm.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
-#include <QDialog>
+#include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 
-#include "common/ui/MainWindowCommands.h"
-#include "platform/BusyCursor.h"
 #include "platform/Chart.h"
-#include "platform/Colors.h"
-#include "platform/Report.h"
-#include "platform/ReportChartCopy.h"
 #include "platform/ReportTextFill.h"
 #include "platform/ToolGlyphs.h"
 #include "statistics/TrendExport.h"
@@ -24,14 +20,27 @@ namespace zelt {
 
 namespace {
 
+AnalysisReport TableReport() {
+    AnalysisReport report;
+    report.title = kTrendReportTitle;
+    report.copiesGraphs = false;
+    report.layouts = TrendTableLayouts();
+    report.print = {"SpeedButton3", "Print Trend Statistics", "PrintTrendStatistics1",
+                    "Ptrint Trend Statistics", ""};
+    report.preview = {"SpeedButton4", "Print Trend Statistics Preview",
+                      "PrintTrendStatisticsPreview1", "Print Trend Statististics Preview", ""};
+    return report;
+}
+
 AnalysisWindowTraits TrendTraits() {
     AnalysisWindowTraits traits;
     traits.kind = Launcher::Trend;
     traits.formName = "TrendForm";
     traits.caption = kTrendFormCaption;
     traits.settingsPage = kTrendSettingsPage;
-    traits.reportTitle = kTrendReportTitle;
     traits.chartCount = 2;
+    traits.reports = {GraphsReport(kTrendReportTitle, TrendGraphsLayouts()), TableReport()};
+    traits.autoScaleBox = AutoScaleBoxSpec{"CheckYAuto", "Y AutoScale", true, true};
     return traits;
 }
 
@@ -55,76 +64,46 @@ QIcon ToggleIcon(TrendToggle toggle) {
 TTrendForm::TTrendForm(QWidget* parent) : TAnalysisFrame(TrendTraits(), parent) {
     BuildCharts();
     BuildPanel();
-    BuildToolButtons();
-    BuildPrintItems();
-    if (auto* menu = findChild<QMenuBar*>("MainMenu")) AddDisplayMenu(*menu);
+    BuildToggles();
+    OrderPrintItems();
+    CheckYAuto = AutoScaleBox();
+    CheckYAuto->setToolTip("Y Axis Autoscale");
 }
 
-void TTrendForm::BuildToolButtons() {
+DisplayFlag TTrendForm::FlagOf(const TrendToggleInfo& info) {
+    return {info.button ? info.button : "", info.menuName, info.commonSlot, &flags_[info.toggle]};
+}
+
+void TTrendForm::BuildToggles() {
+    QMenu* show = AddDisplayMenu("&Show", "Show1");
     for (const TrendToggleInfo& info : kTrendToggles) {
-        if (!info.button) continue;
-        QAbstractButton* button =
-            AddToolButton(info.button, info.buttonHint, ToggleIcon(info.toggle));
-        button->setCheckable(true);
-        const TrendToggle toggle = info.toggle;
-        connect(button, &QAbstractButton::clicked, this,
-                [this, toggle] { ToggleButtonClick(toggle); });
+        if (info.button) AddToggleButton(info.button, info.buttonHint, ToggleIcon(info.toggle));
+        if (info.toggle == TrendToggle::Grid) show->addSeparator();
+        AddMenuItem(*show, info.menuName, info.menuCaption, {}, nullptr);
+        BindDisplayFlag(FlagOf(info), [this] { NarisiTrend(); });
     }
-    QAbstractButton* values = AddToolButton("sbValues", "Measurement ON/OFF", MeasurementIcon());
-    values->setCheckable(true);
-    connect(values, &QAbstractButton::clicked, this, &TTrendForm::sbValuesClick);
-    connect(AddToolButton("SpeedButton3", "Print Trend Statistics", TableReportIcon(false)),
-            &QAbstractButton::clicked, this, &TTrendForm::SpeedButton3Click);
-    connect(AddToolButton("SpeedButton4", "Print Trend Statistics Preview", TableReportIcon(true)),
-            &QAbstractButton::clicked, this, &TTrendForm::SpeedButton4Click);
+    connect(AddToggleButton("sbValues", "Measurement ON/OFF", MeasurementIcon()),
+            &QAbstractButton::clicked, this, &TTrendForm::sbValuesClick);
 }
 
-void TTrendForm::BuildPrintItems() {
+void TTrendForm::OrderPrintItems() {
+    // The table report's print item follows "&Print Graphs", before the slide.
     QMenu* file = FileMenu();
+    QAction* table = MenuItem("PrintTrendStatistics1");
     QAction* slide = MenuItem("PrintGraph1asSlide1");
-    QAction* setup = MenuItem("FilePrintSetupItem");
-    if (!file || !slide || !setup) return;
-    auto insert = [&](QAction* before, const char* name, const char* caption, auto handler) {
-        auto* item = new QAction(caption, file);
-        item->setObjectName(name);
-        file->insertAction(before, item);
-        connect(item, &QAction::triggered, this, handler);
-    };
-    insert(slide, "PrintForm2", "Ptrint Trend Statistics", &TTrendForm::SpeedButton3Click);
-    insert(setup, "PrintTrendStatisticsPreview1", "Print Trend Statististics Preview",
-           &TTrendForm::SpeedButton4Click);
-}
-
-void TTrendForm::AddDisplayMenu(QMenuBar& menu) {
-    if (showMenu_) return;
-    showMenu_ = new QMenu("&Show", &menu);
-    showMenu_->setObjectName("Show1");
-    for (const TrendToggleInfo& info : kTrendToggles) {
-        if (info.toggle == TrendToggle::Grid) showMenu_->addSeparator();
-        QAction* item = showMenu_->addAction(info.menuCaption);
-        item->setObjectName(info.menuName);
-        item->setCheckable(true);
-        const TrendToggle toggle = info.toggle;
-        connect(item, &QAction::triggered, this, [this, toggle] { ShowItemClick(toggle); });
-    }
-    const auto* analyse = menu.findChild<QMenu*>("Analyse1");
-    menu.insertMenu(analyse ? analyse->menuAction() : nullptr, showMenu_);
+    if (!file || !table || !slide) return;
+    file->removeAction(table);
+    file->insertAction(slide, table);
 }
 
 void TTrendForm::CreationSteps() {
     measureMode_ = false;
     for (QWidget* caption : segmentCaptions_) caption->setEnabled(false);
     for (const char* name : kSegmentValueLabels) valueLabels_.at(name)->hide();
-    for (const char* name : {"SpeedButton3", "SpeedButton4"}) ToolButton(name)->setEnabled(true);
-    for (const char* name : {"PrintForm2", "PrintTrendStatisticsPreview1"})
-        MenuItem(name)->setEnabled(true);
-    Var.AutoScaleBoxReady = 0;
-    CheckYAuto->setChecked(Var.YAutoScale == 1);
-    Var.AutoScaleBoxReady = 1;
 }
 
-std::optional<ChartStyleSlots> TTrendForm::StyleSlots(int) const {
-    return kTrendChartStyleSlots;
+std::optional<ChartStyleSlots> TTrendForm::StyleSlots(int graph) const {
+    return TrendChartStyleSlots(graph);
 }
 
 void TTrendForm::ApplyOwnSettings() {
@@ -145,63 +124,71 @@ void TTrendForm::ShowZoomAvailability() {
 }
 
 void TTrendForm::ShowFlags() {
-    for (const TrendToggleInfo& info : kTrendToggles) {
-        if (info.button) ToolButton(info.button)->setChecked(flags_[info.toggle]);
-        MenuItem(info.menuName)->setChecked(flags_[info.toggle]);
-    }
+    for (const TrendToggleInfo& info : kTrendToggles)
+        ShowDisplayFlag(FlagOf(info), flags_[info.toggle]);
     for (int graph : {1, 2}) {
         Chart(graph).leftAxis().setGridVisible(flags_[TrendToggle::Grid]);
         Chart(graph).bottomAxis().setGridVisible(flags_[TrendToggle::Grid]);
     }
 }
 
-std::optional<TextExportFormat> TTrendForm::ExportFormat() const {
-    return TextExportFormat{kTrendExportFilter, kTrendExportExtension};
+void TTrendForm::AutoScaleChanged(bool) {
+    DefinirajSerije();
+    NarisiTrend();
 }
 
-void TTrendForm::WriteTextExport(const std::string& path) {
+QStringList TTrendForm::MeasurementLockedCommands() const {
+    QStringList names = ParameterButtonNames() + LauncherButtonNames();
+    names << "SbOpen"
+          << "SbExit"
+          << "SbSaveAs"
+          << "SbPrint"
+          << "sbPreview"
+          << "SpeedButton3"
+          << "SpeedButton4";
+    for (const TrendToggleInfo& info : kTrendToggles)
+        if (info.button) names << info.button;
+    // The menus with their items, so that no shortcut of theirs acts either.
+    for (const char* name : {"File1", "Show1", "Analyse1", "Options1"}) {
+        names << name;
+        for (const QAction* item : findChild<QMenu*>(name)->actions())
+            if (!item->objectName().isEmpty()) names << item->objectName();
+    }
+    names << "About1";
+    return names;
+}
+
+void TTrendForm::sbValuesClick() {
+    const bool on = ToolButton("sbValues")->isChecked();
+    if (on == measureMode_) return;
+    measureMode_ = on;
+    if (on) {
+        LockCommands(MeasurementLockedCommands());
+        measureHold_ = EnterTrendMeasurement(flags_);
+    } else {
+        UnlockCommands();
+        LeaveTrendMeasurement(flags_, measureHold_);
+    }
+    for (QWidget* caption : segmentCaptions_) caption->setEnabled(on);
+    for (const char* name : kSegmentValueLabels) valueLabels_.at(name)->setVisible(on);
+    for (TrendToggle toggle : {TrendToggle::Tachogram, TrendToggle::Segments})
+        ShowDisplayFlag(FlagOf(TrendToggleOf(toggle)), flags_[toggle]);
+    NarisiTrend();
+}
+
+std::optional<TextExportFormat> TTrendForm::ExportFormat() const {
+    return TextExportFormat{kTrendExportFilter, kTrendExportExtension, -1};
+}
+
+void TTrendForm::WriteTextExport(const std::string& path, int) {
     ChartTrend->update();
     Chart2->update();
     WriteTrendExport(path, data_);
 }
 
-std::unique_ptr<platform::ReportLayout> TTrendForm::CreateReportLayout(ReportPaper paper) const {
-    return paper == ReportPaper::A4 ? TTrendQRForm() : TTrendQRLForm();
-}
-
-void TTrendForm::FillReport(platform::ReportLayout& layout) {
-    platform::ApplyReportTexts(TrendGraphsReport(data_, Var), layout);
-}
-
-std::unique_ptr<platform::ReportLayout> TTrendForm::PrintForm2Click() {
-    std::unique_ptr<platform::ReportLayout> layout =
-        ReportPaperOf(Var.ReportFormat) == ReportPaper::A4 ? TTrendQR2Form() : TTrendQR2LForm();
-    const MainWindowCommands* main = MainCommandsTarget();
-    if (const platform::Chart* logo = main ? main->LogoChart() : nullptr)
-        if (auto* target = layout->find<platform::ReportChart>("QRChart3"))
-            platform::CopyChartToReport(*target, *logo);
-    platform::ApplyReportTexts(TrendTableReport(data_, Var), *layout);
-    return layout;
-}
-
-void TTrendForm::PrintOrPreviewTable(bool print) {
-    std::unique_ptr<platform::ReportLayout> layout;
-    {
-        const platform::BusyCursor busy;
-        layout = PrintForm2Click();
-    }
-    if (print)
-        platform::PrintReport(*layout, this);
-    else
-        platform::PreviewReport(*layout);
-}
-
-void TTrendForm::SpeedButton3Click() {
-    PrintOrPreviewTable(true);
-}
-
-void TTrendForm::SpeedButton4Click() {
-    PrintOrPreviewTable(false);
+void TTrendForm::FillReport(int report, platform::ReportLayout& layout) {
+    platform::ApplyReportTexts(
+        report == 0 ? TrendGraphsReport(data_, Var) : TrendTableReport(data_, Var), layout);
 }
 
 }  // namespace zelt

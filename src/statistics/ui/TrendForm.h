@@ -5,13 +5,15 @@
 #pragma once
 
 #include <array>
-#include <memory>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/ui/AnalysisFrame.h"
 #include "statistics/TrendChartData.h"
 #include "statistics/TrendDisplay.h"
 #include "statistics/TrendTexts.h"
-#include "statistics/ui/CommandLock.h"
 
 class QCheckBox;
 class QLabel;
@@ -27,27 +29,16 @@ class TTrendForm : public TAnalysisFrame {
   public:
     explicit TTrendForm(QWidget* parent = nullptr);
 
-    // Parameter change: Source visible, provisional axes, then DefinirajSerije and NarisiTrend.
+    // Parameter change: Source visible, axis titles, then DefinirajSerije and NarisiTrend.
     void NarisiClick();
     // Every series' data and every fit, with the hourglass.
     void DefinirajSerije();
     // Lines, labels, visibility and axes from the fits and the display flags.
     void NarisiTrend();
-
-    // A display tool button: its flag follows its down state.
-    void ToggleButtonClick(TrendToggle toggle);
-    // A "&Show" item: its flag is inverted ("&Grid" stores its slot at once).
-    void ShowItemClick(TrendToggle toggle);
     void sbValuesClick();
     // The coefficients of the segment whose centre mark is nearest to `position` (pixels of
     // either chart).
     void Chart2MouseMove(QPoint position);
-    void CheckYAutoClick();
-
-    // The coefficient-table report on the paper ReportFormat asks for, filled.
-    std::unique_ptr<platform::ReportLayout> PrintForm2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
 
     const TrendDisplayFlags& Flags() const { return flags_; }
     bool TrendMeasureMode() const { return measureMode_; }
@@ -61,14 +52,14 @@ class TTrendForm : public TAnalysisFrame {
   protected:
     void CreationSteps() override;
     void Recompute() override { NarisiClick(); }
+    void AutoScaleChanged(bool) override;
     std::optional<ChartStyleSlots> StyleSlots(int graph) const override;
     void ApplyOwnSettings() override;
+    // The trend window redraws both graphs after its settings page, also after Cancel.
     void AfterPreferences(bool) override { NarisiTrend(); }
     std::optional<TextExportFormat> ExportFormat() const override;
-    void WriteTextExport(const std::string& path) override;
-    std::unique_ptr<platform::ReportLayout> CreateReportLayout(ReportPaper paper) const override;
-    void FillReport(platform::ReportLayout& layout) override;
-    void AddDisplayMenu(QMenuBar& menu) override;
+    void WriteTextExport(const std::string& path, int filterIndex) override;
+    void FillReport(int report, platform::ReportLayout& layout) override;
 
   private:
     // The series of one chart, by role.
@@ -82,36 +73,35 @@ class TTrendForm : public TAnalysisFrame {
     };
 
     void BuildCharts();
-    void BuildToolButtons();
-    void BuildPrintItems();
+    void BuildToggles();
     void BuildPanel();
+    void OrderPrintItems();
     void ApplyAxes(int graph);
     void ApplySeriesColours();
     void ShowFlags();
     void ShowPanelTexts();
-    void ShowSegmentLines(int graph);
+    void ShowLines(int graph);
     void ShowMarks();
     void ShowSelectedCircles();
     void ApplyValueAxes();
     void ShowZoomAvailability();
-    void LockCommands();
-    void PrintOrPreviewTable(bool print);
+    void ShowMeasurementFlags();
+    QStringList MeasurementLockedCommands() const;
+    DisplayFlag FlagOf(const TrendToggleInfo& info);
     platform::Chart& Chart(int graph) const { return graph == 2 ? *Chart2 : *ChartTrend; }
     GraphSeries& Series(int graph) { return series_[graph == 2 ? 1 : 0]; }
-    double TimeX(double seconds) const;
     // The extremes of the graph's Source as DefinirajSerije found them, for the value axis.
     TrendSource SourceExtent(int graph) const;
+    double TimeX(double seconds) const;
 
     std::array<GraphSeries, 2> series_;
     std::array<std::pair<double, double>, 2> sourceExtents_{};
     TrendDisplayFlags flags_;
     bool measureMode_ = false;
     TrendMeasureHold measureHold_;
-    CommandLock measureLock_;
     int selectedSegment_ = -1;
     QPoint lastMouse_;
     TrendData data_;
-    QMenu* showMenu_ = nullptr;
     std::map<std::string, QLabel*> valueLabels_;
     std::vector<QWidget*> rangeCaptions_;
     std::vector<QWidget*> segmentCaptions_;

@@ -27,19 +27,6 @@ using platform::ColorFromDisplaySet;
 using platform::PointerStyle;
 using platform::SeriesKind;
 
-// Series names of Graph1 and Graph2 by role, and the legend titles (trailing blanks kept).
-struct SeriesNames {
-    const char* source;
-    const char* whole;
-    const char* range;
-    const char* segments;
-    const char* marks;
-    const char* timeSegments;
-};
-constexpr SeriesNames kGraph1Series = {"Series4", "Series3", "Series6",
-                                       "Series2", "Series1", "Series7"};
-constexpr SeriesNames kGraph2Series = {"FastLineSeries1", "Series5",      "LineSeries3",
-                                       "LineSeries2",     "PointSeries1", "VolumeSeries1"};
 constexpr const char* kSourceTitle = "Source                 ";
 constexpr const char* kWholeTitle = "All Data                ";
 constexpr const char* kRangeTitle = "Zoomed Data    ";
@@ -95,7 +82,7 @@ void TTrendForm::BuildCharts() {
         chart->setLegendVisible(true);
         chart->setLegendColor(Qt::lightGray);
         chart->leftAxis().setValueFormat("#.#");
-        const SeriesNames& names = graph == 1 ? kGraph1Series : kGraph2Series;
+        const TrendSeriesNames& names = kTrendSeriesNames[graph == 1 ? 0 : 1];
         GraphSeries& series = Series(graph);
         // Drawn in this order: the marks behind everything, the centre marks on top.
         series.timeSegments = &chart->addSeries(SeriesKind::Volume, names.timeSegments);
@@ -145,7 +132,6 @@ void TTrendForm::ApplySeriesColours() {
     auto colour = [&](int slot) {
         return ColorFromDisplaySet(set[static_cast<std::size_t>(slot)]);
     };
-    const int width = TrendFitLineWidth(set);
     for (int graph : {1, 2}) {
         GraphSeries& series = Series(graph);
         series.source->setColor(colour(kTrendColourSlots.source));
@@ -153,8 +139,6 @@ void TTrendForm::ApplySeriesColours() {
         series.segments->setColor(colour(kTrendColourSlots.segments));
         series.range->setColor(colour(kTrendColourSlots.range));
         series.timeSegments->setColor(colour(kTrendColourSlots.timeSegments));
-        for (ChartSeries* line : {series.whole, series.range, series.segments})
-            line->setLineWidth(width);
     }
 }
 
@@ -195,7 +179,7 @@ void TTrendForm::DefinirajSerije() {
     }
 }
 
-void TTrendForm::ShowSegmentLines(int graph) {
+void TTrendForm::ShowLines(int graph) {
     const bool hms = Var.HmsAxis != 0;
     GraphSeries& series = Series(graph);
     const TrendGraphFits& fits = data_.Graph(graph).fits;
@@ -232,7 +216,7 @@ void TTrendForm::NarisiTrend() {
     StoreTrendFlags(flags_, Var.CommonSet, false);
     ShowPanelTexts();
     for (int graph : {1, 2}) {
-        ShowSegmentLines(graph);
+        ShowLines(graph);
         GraphSeries& series = Series(graph);
         series.segments->setActive(flags_[TrendToggle::Segments]);
         series.source->setActive(flags_[TrendToggle::Tachogram]);

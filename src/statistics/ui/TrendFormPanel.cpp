@@ -1,6 +1,5 @@
 // The value panel beside the trend charts: the coefficients of the whole record, of the range
-// and of the segment under the mouse, one column per graph, with the autoscale box on top.
-#include <QCheckBox>
+// and of the segment under the mouse, one column per graph.
 #include <QFrame>
 #include <QLabel>
 
@@ -91,13 +90,6 @@ void TTrendForm::BuildPanel() {
     const int columnWidth = (kPanelWidth - 2 * kMargin - kColumnGap) / 2;
     const int right = kMargin + columnWidth + kColumnGap;
     int y = kMargin;
-    CheckYAuto = new QCheckBox("Y AutoScale", panel);
-    CheckYAuto->setObjectName("CheckYAuto");
-    CheckYAuto->setToolTip("Y Axis Autoscale");
-    CheckYAuto->setGeometry(kMargin, y, kPanelWidth - 2 * kMargin, 20);
-    connect(CheckYAuto, &QCheckBox::clicked, this, &TTrendForm::CheckYAutoClick);
-    y += 20 + kSectionGap;
-
     GraphHeader(panel, "LabelGraph1", 0xFF0000, {kMargin, y, columnWidth, kValueHeight});
     GraphHeader(panel, "LabelGraph2", 0x808000, {right, y, columnWidth, kValueHeight});
     y += kValueHeight + kSectionGap;

@@ -3,25 +3,24 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "platform/ToolGlyphs.h"
-
 namespace zelt {
 
-const ChartStyleSlots kTrendChartStyleSlots = {
-    .background = 117,
-    .gradientVisible = 129,
-    .gradientStart = 118,
-    .gradientDirection = 127,
-    .backWall = 116,
-    .backWallTransparent = 128,
-    .legend = 116,
-    .grid = 124,
-    .axis = 125,
-    .title = 126,
-};
-
-int TrendFitLineWidth(const DisplaySet& set) {
-    return set[static_cast<std::size_t>(kTrendColourSlots.widerLine)] == 1 ? 2 : 1;
+ChartStyleSlots TrendChartStyleSlots(int graph) {
+    const TrendSeriesNames& names = kTrendSeriesNames[graph == 2 ? 1 : 0];
+    ChartStyleSlots style;
+    style.background = 117;
+    style.gradientVisible = 129;
+    style.gradientStart = 118;
+    style.gradientDirection = 127;
+    style.backWall = 116;
+    style.backWallTransparent = 128;
+    style.legend = 116;
+    style.grid = 124;
+    style.axis = 125;
+    style.title = 126;
+    style.widerLine = 130;
+    style.widenedSeries = {names.whole, names.range, names.segments};
+    return style;
 }
 
 namespace {
@@ -48,20 +47,6 @@ QIcon MeasurementIcon() {
     p.drawEllipse(QPointF(12, 13), 5.5, 5.5);
     p.setBrush(kMarkRed);
     p.drawEllipse(QPointF(12, 13), 1.6, 1.6);
-    return QIcon(pixmap);
-}
-
-QIcon TableReportIcon(bool preview) {
-    QPixmap pixmap =
-        ToolIcon(preview ? ToolGlyph::Preview : ToolGlyph::Print).pixmap(kGlyphSize, kGlyphSize);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF table(12, 12, 11, 11);
-    p.setPen(RoundPen(kInk, 1.0));
-    p.setBrush(QColor(0xfd, 0xfd, 0xfb));
-    p.drawRect(table);
-    for (double y : {15.5, 19.0}) p.drawLine(QPointF(table.left(), y), QPointF(table.right(), y));
-    p.drawLine(QPointF(16, table.top()), QPointF(16, table.bottom()));
     return QIcon(pixmap);
 }
 

@@ -47,20 +47,11 @@ ReportMemo& AddMemo(ReportBand& band, const QString& name, const QRectF& geometr
     return memo;
 }
 
-// A portrait page with the shared header and footer.
-std::unique_ptr<ReportLayout> TrendPage(PaperSize paper) {
-    auto layout = std::make_unique<ReportLayout>(paper, PaperOrientation::Portrait);
-    layout->title = kTrendReportTitle;
-    AddReportHeader(*layout);
-    AddReportFooter(*layout);
-    return layout;
-}
-
-std::unique_ptr<ReportLayout> GraphsReport(PaperSize paper) {
-    auto layout = TrendPage(paper);
-    const double width = layout->bandWidthMm();
-    const double height = ReportDetailHeight(*layout);
-    ReportBand& detail = layout->addBand(BandKind::Detail, height);
+// Below the shared header: both charts, the column captions and the coefficients.
+void AddGraphsBody(ReportLayout& layout) {
+    const double width = layout.bandWidthMm();
+    const double height = ReportDetailHeight(layout);
+    ReportBand& detail = layout.addBand(BandKind::Detail, height);
     // Seven memo lines under the captions; the charts share the rest.
     const double memoHeight = 7 * LineHeightMm(MemoFont()) + 1;
     const double chartHeight = (height - memoHeight - kCaptionHeight - 6) / 2;
@@ -70,36 +61,30 @@ std::unique_ptr<ReportLayout> GraphsReport(PaperSize paper) {
     // Rows: 0 and the duration (10 each), then A, B, R·R and SEE (16 each).
     AddColumnCaptions(detail, captionTop, {10, 20, 36, 52, 68, 84});
     AddMemo(detail, "QRMemo2", {0, captionTop + kCaptionHeight, width, memoHeight});
-    return layout;
 }
 
-std::unique_ptr<ReportLayout> TableReport(PaperSize paper) {
-    auto layout = TrendPage(paper);
-    const double width = layout->bandWidthMm();
-    ReportBand& detail = layout->addBand(BandKind::Detail, 20);
+// Below the shared header: the column captions over the table, which grows down the pages.
+void AddTableBody(ReportLayout& layout) {
+    const double width = layout.bandWidthMm();
+    ReportBand& detail = layout.addBand(BandKind::Detail, 20);
     // Rows: the segment number (3), its start and end (10 each), then the four values (16 each).
     AddColumnCaptions(detail, 2, {13, 23, 39, 55, 71, 87});
     ReportMemo& memo = AddMemo(detail, "QRMemo1", {0, 2 + kCaptionHeight, width, 10});
     memo.autoStretch = true;
-    return layout;
 }
 
 }  // namespace
 
-std::unique_ptr<ReportLayout> TTrendQRForm() {
-    return GraphsReport(PaperSize::A4);
+const ReportLayoutPair& TrendGraphsLayouts() {
+    static const ReportLayoutPair pair{
+        kTrendReportA4, kTrendReportLetter, PaperOrientation::Portrait, {}, AddGraphsBody};
+    return pair;
 }
 
-std::unique_ptr<ReportLayout> TTrendQRLForm() {
-    return GraphsReport(PaperSize::Letter);
-}
-
-std::unique_ptr<ReportLayout> TTrendQR2Form() {
-    return TableReport(PaperSize::A4);
-}
-
-std::unique_ptr<ReportLayout> TTrendQR2LForm() {
-    return TableReport(PaperSize::Letter);
+const ReportLayoutPair& TrendTableLayouts() {
+    static const ReportLayoutPair pair{
+        kTrendTableReportA4, kTrendTableReportLetter, PaperOrientation::Portrait, {}, AddTableBody};
+    return pair;
 }
 
 }  // namespace zelt

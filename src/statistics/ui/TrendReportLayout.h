@@ -4,15 +4,11 @@
 // TTrendQR2LForm) in QRMemo1, which runs on over as many pages as it needs.
 #pragma once
 
-#include <memory>
-
-#include "platform/ReportLayout.h"
+#include "analysis/ui/AnalysisReports.h"
 
 namespace zelt {
 
-std::unique_ptr<platform::ReportLayout> TTrendQRForm();
-std::unique_ptr<platform::ReportLayout> TTrendQRLForm();
-std::unique_ptr<platform::ReportLayout> TTrendQR2Form();
-std::unique_ptr<platform::ReportLayout> TTrendQR2LForm();
+const ReportLayoutPair& TrendGraphsLayouts();
+const ReportLayoutPair& TrendTableLayouts();
 
 }  // namespace zelt

@@ -5,16 +5,26 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "analysis/ui/AnalysisTestSupport.h"
 #include "common/ui/SharedDialogs.h"
+#include "gui_support/FakePrintSystem.h"
+#include "gui_support/KeptOutput.h"
+#include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "model/ParameterCatalogue.h"
 #include "platform/ColorButton.h"
@@ -163,6 +173,8 @@ TEST_F(AnalysisFrame, TheChosenParametersAreYellowAndAClickChoosesAnother) {
 }
 
 TEST_F(AnalysisFrame, TheOwnLauncherIsYellowAndDoesNothing) {
+    // The histogram without a window, whatever the program registers.
+    AnalysisWindowFactory histogram = RegisterAnalysisWindow(Launcher::Histogram, {});
     TestAnalysisWindow& window = Open(Launcher::Trend);
     auto& own = dynamic_cast<platform::ColorButton&>(*window.ToolButton("SbTrend"));
     EXPECT_EQ(own.faceColor(), kYellow);
@@ -183,6 +195,7 @@ TEST_F(AnalysisFrame, TheOwnLauncherIsYellowAndDoesNothing) {
     EXPECT_FALSE(window.ToolButton("sbhistogram")->isEnabled());
     EXPECT_FALSE(window.MenuItem("Histogram1")->isEnabled());
     EXPECT_TRUE(window.ToolButton("sbScat")->isEnabled());
+    RegisterAnalysisWindow(Launcher::Histogram, std::move(histogram));
 }
 
 struct GuardCase {
@@ -366,6 +379,8 @@ TEST_F(AnalysisFrame, DisplaySetsCheckTheirItemAndStyleTheChartsFromTheWindowsSl
             values[s.axis] = 0x400000 * set;
             values[s.title] = 0x00FFFF;
             values[s.widerLine] = set == 2 ? 1 : 0;
+            values[s.axisLine] = 0x000080;
+            values[s.foot] = 0x008000 + set;
         }
     }
     TestAnalysisWindow& window = Open();
@@ -396,12 +411,16 @@ TEST_F(AnalysisFrame, DisplaySetsCheckTheirItemAndStyleTheChartsFromTheWindowsSl
             EXPECT_EQ(chart.look().backWallColor, ColorFromDisplaySet(0x0000FF + graph));
             EXPECT_EQ(chart.look().backWallTransparent, c.set == 3);
             EXPECT_EQ(chart.look().titleColor, kYellow);
+            EXPECT_EQ(chart.look().footColor, ColorFromDisplaySet(0x008000 + c.set));
             for (const platform::ChartAxis* axis : {&chart.leftAxis(), &chart.bottomAxis()}) {
                 EXPECT_EQ(axis->gridColor(), QColor(128, 128, 128));
                 EXPECT_EQ(axis->color(), ColorFromDisplaySet(0x400000 * c.set));
+                EXPECT_EQ(axis->lineColor(), QColor(128, 0, 0));
                 EXPECT_EQ(axis->settings().titleFontSize, 10);
             }
-            EXPECT_EQ(chart.series(0).style().lineWidth, c.set == 2 ? 2 : 1);
+            // The wider-line slot widens the fit line the window names, not its source.
+            EXPECT_EQ(chart.series(0).style().lineWidth, 1);
+            EXPECT_EQ(chart.series(1).style().lineWidth, c.set == 2 ? 2 : 1);
         }
     }
 }
@@ -439,10 +458,11 @@ TEST_F(AnalysisFrame, ChartsLieBesideTheParameterColumnsOneAboveTheOther) {
     const QWidget* client = window.findChild<QWidget*>("Client");
     const QRect graph1 = window.Graph(1)->geometry();
     const QRect graph2 = window.Graph(2)->geometry();
-    const int height = (client->height() - 36) / 2 + 1;
-    EXPECT_EQ(graph1, QRect(109, 36, main->width() - 10 - 108, height));
-    EXPECT_EQ(graph2, QRect(109, 36 + height - 1, graph1.width(), height));
-    EXPECT_EQ(window.findChild<QWidget*>("Panel21")->y(), graph2.y() - 36);
+    const int top = window.ToolbarBottom();
+    const int height = (client->height() - top) / 2 + 1;
+    EXPECT_EQ(graph1, QRect(109, top, main->width() - 10 - 108, height));
+    EXPECT_EQ(graph2, QRect(109, top + height - 1, graph1.width(), height));
+    EXPECT_EQ(window.findChild<QWidget*>("Panel21")->y(), graph2.y() - top);
     EXPECT_EQ(window.findChild<QWidget*>("Panel20")->y(), 0);
     EXPECT_EQ(window.Graph(1)->leftAxis().labelsSize(), 30);
 }
@@ -481,10 +501,12 @@ TEST_F(AnalysisFrame, TheTextExportGoesThroughTheSaveDialogAndAFailureShowsTheEr
     dialogs->saveAnswers.push_back(platform::FileChoice{dir.filePath("out.tst"), 1});
     window.ToolButton("SbSaveAs")->click();
     ASSERT_EQ(dialogs->saveRequests.size(), 1u);
-    EXPECT_EQ(dialogs->saveRequests[0].filters, QStringList{"Test files (*.tst)"});
+    EXPECT_EQ(dialogs->saveRequests[0].filters,
+              (QStringList{"Test files (*.tst)", "Test table (*.tst)",
+                           "Test table - NO Header (*.tst)"}));
     EXPECT_EQ(dialogs->saveRequests[0].defaultSuffix, "tst");
     EXPECT_EQ(dialogs->saveRequests[0].folder, "/results");
-    EXPECT_EQ(ReadWholeFile(dir.filePath("out.tst").toStdString()), "exported\n");
+    EXPECT_EQ(ReadWholeFile(dir.filePath("out.tst").toStdString()), "filter 1\n");
 
     // Cancel writes nothing.
     window.MenuItem("FileSaveAsItem")->trigger();
@@ -526,7 +548,7 @@ TEST_F(AnalysisFrame, TheReportCopiesBothChartsAndTheLogoAndCarriesTheCommonHead
             ASSERT_NE(copy, nullptr) << reportChart;
             EXPECT_EQ(copy->chart().series(0).name(), series);
         }
-        EXPECT_EQ(window.hooks, std::vector<std::string>{"FillReport"});
+        EXPECT_EQ(window.hooks, std::vector<std::string>{"FillReport 0"});
     }
 }
 
@@ -601,6 +623,255 @@ TEST_F(AnalysisFrame, MenuCaptionsAndShortcuts) {
                                                          {"SbAR", "Autoregressive\nSpectrum"},
                                                          {"sbFFT", "FFT\nSpectrum"}};
     for (const auto& [button, hint] : hints) EXPECT_EQ(window.ToolButton(button)->toolTip(), hint);
+}
+
+// The frame's services for the chart windows, through the test window: two reports on both
+// papers, the export's filter index, the window's own tool-bar controls, the command lock,
+// display flags and the autoscale box.
+class AnalysisFrameServices : public AnalysisFrame {
+  protected:
+    AnalysisFrameServices() {
+        Var.ShortName = "ZELT";
+        Var.VersionText = "Ver. 2.2.0.0";
+        Var.DataFileName = "/data/summary_niccomo.TXT";
+    }
+    QTemporaryDir dir;
+    testing::FakePrintSystemGuard printers;
+};
+
+TEST_F(AnalysisFrameServices, EachReportPrintsItsOwnLayoutOnBothPapersFromItsOwnCommands) {
+    TestAnalysisWindow& window = Open();
+    struct Case {
+        const char* button;
+        int32_t reportFormat;
+        QSizeF points;  // the paper in its orientation
+        const char* title;
+        bool graphs;
+    };
+    const Case cases[] = {
+        {"SbPrint", 0, {595.28, 841.89}, "Test Analysis", true},
+        {"SbPrint", 1, {612, 792}, "Test Analysis", true},
+        {"SpeedButton3", 0, {841.89, 595.28}, "Test Table", false},
+        {"SpeedButton3", 1, {792, 612}, "Test Table", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.reportFormat));
+        Var.ReportFormat = c.reportFormat;
+        window.hooks.clear();
+        const QString pdf = dir.filePath(QString("%1-%2.pdf").arg(c.button).arg(c.reportFormat));
+        dialogs->saveAnswers.push_back(platform::FileChoice{pdf, 1});
+        window.ToolButton(c.button)->click();
+        ASSERT_TRUE(QFileInfo::exists(pdf));
+        testing::KeepFile(pdf);
+        const QSizeF size = testing::PdfPageSize(pdf);
+        EXPECT_NEAR(size.width(), c.points.width(), 1);
+        EXPECT_NEAR(size.height(), c.points.height(), 1);
+        const QString text = testing::PdfText(pdf).simplified();
+        EXPECT_TRUE(text.contains(c.title)) << text.toStdString();
+        EXPECT_TRUE(text.contains("SUMMARY_NICCOMO.TXT")) << text.toStdString();
+        EXPECT_EQ(window.hooks,
+                  std::vector<std::string>{std::string("FillReport ") + (c.graphs ? "0" : "1")});
+    }
+
+    // The table report names the file in QRLabel3 and copies no graph; the graphs report does.
+    const auto table = window.PrintForm2Click();
+    EXPECT_EQ(table->label("QRLabel3").text, "SUMMARY_NICCOMO.TXT");
+    EXPECT_EQ(table->label("QRLabel1").text, "Test Table");
+    EXPECT_EQ(table->title, "Test Table");
+    EXPECT_EQ(window.PrintReportLayout(2), nullptr);
+}
+
+TEST_F(AnalysisFrameServices, ReportCommandsCarryTheWindowsNamesCaptionsAndHints) {
+    TestAnalysisWindow& window = Open();
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    };
+    for (const Item& item : {Item{"FilePrintItem", "&Print Graphs", "Ctrl+P"},
+                             Item{"FilePrintPreviewItem", "Print Graphs Pre&view", ""},
+                             Item{"PrintForm2", "Print &Table", ""},
+                             Item{"PrintPreview2", "Print Table Pre&view", ""}}) {
+        SCOPED_TRACE(item.name);
+        QAction* action = window.MenuItem(item.name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), item.caption);
+        EXPECT_EQ(action->shortcut(), QKeySequence(item.shortcut));
+        EXPECT_TRUE(action->isEnabled());
+    }
+    EXPECT_EQ(window.ToolButton("SpeedButton3")->toolTip(), "Print Table");
+    EXPECT_EQ(window.ToolButton("SpeedButton4")->toolTip(), "Print Table Preview");
+}
+
+TEST_F(AnalysisFrameServices, ASecondReportMustNameItsOwnCommands) {
+    AnalysisWindowTraits traits = TestAnalysisWindow::TraitsOf(Launcher::Trend);
+    traits.reports[1].print = traits.reports[0].print;
+    EXPECT_THROW(TAnalysisFrame{traits}, std::logic_error);
+}
+
+TEST_F(AnalysisFrameServices, TheExportOpensAtTheRememberedFilterAndRemembersTheChosenOne) {
+    TestAnalysisWindow& window = Open();
+    struct Case {
+        int32_t remembered;
+        int expectedIndex;  // what the dialog opens at
+        int chosen;
+    };
+    for (const Case& c : {Case{3, 3, 2}, Case{2, 2, 1}, Case{0, 1, 3}, Case{7, 1, 1}}) {
+        SCOPED_TRACE(c.remembered);
+        Var.CommonSet[TestAnalysisWindow::kFilterSlot] = c.remembered;
+        const QString path = dir.filePath(QString("export-%1.tst").arg(c.remembered));
+        dialogs->saveAnswers.push_back(platform::FileChoice{path, c.chosen});
+        window.ToolButton("SbSaveAs")->click();
+        EXPECT_EQ(dialogs->saveRequests.back().filterIndex, c.expectedIndex);
+        EXPECT_EQ(Var.CommonSet[TestAnalysisWindow::kFilterSlot], c.chosen);
+        EXPECT_EQ(ReadWholeFile(path.toStdString()), "filter " + std::to_string(c.chosen) + "\n");
+    }
+    // Cancel keeps the remembered index.
+    window.ToolButton("SbSaveAs")->click();
+    EXPECT_EQ(Var.CommonSet[TestAnalysisWindow::kFilterSlot], 1);
+}
+
+TEST_F(AnalysisFrameServices, OwnToolsFollowTheLaunchersWithoutOverlapAtEveryWidth) {
+    TestAnalysisWindow& window = Open();
+    const QWidget* bar = window.findChild<QWidget*>("TSpeedbar");
+    const QStringList own = {"sbCel",        "sbA",          "sbR",       "sbP",
+                             "sbYscale",     "ComboBox1",    "Label5",    "SpinEdit1",
+                             "SpeedButton3", "SpeedButton4", "CheckYAuto"};
+    for (const int width : {800, 1000, 1100, 1400, 1900}) {
+        SCOPED_TRACE(width);
+        main->resize(width, 720);
+        window.resize(width, 700);
+        window.Velikost();
+        std::vector<QRect> taken;
+        for (const char* name :
+             {"SbExit", "SbOpen", "SbSaveAs", "SbPrint", "sbPreview", "sbTD", "sbStatistics",
+              "sbEBars", "SbTrend", "sbhistogram", "sbScat", "SbAR", "sbFFT", "sbHRVres"})
+            taken.push_back(bar->findChild<QWidget*>(name)->geometry());
+        const int launchersEnd = taken.back().right();
+        for (const QString& name : own) {
+            SCOPED_TRACE(name.toStdString());
+            const QWidget* tool = bar->findChild<QWidget*>(name);
+            ASSERT_NE(tool, nullptr);
+            const QRect place = tool->geometry();
+            for (const QRect& other : taken) EXPECT_FALSE(place.intersects(other));
+            // On the first row after the launchers, or on a further row; inside the bar.
+            EXPECT_TRUE(place.top() >= 36 || place.left() > launchersEnd);
+            EXPECT_LE(place.right(), std::max(bar->width(), place.width() + 4));
+            EXPECT_LE(place.bottom(), bar->height());
+            taken.push_back(place);
+        }
+        // The charts start below the last row.
+        EXPECT_EQ(window.Graph(1)->y(), bar->height());
+        EXPECT_EQ(bar->height(), window.ToolbarBottom());
+    }
+    main->resize(1900, 720);
+    window.resize(1900, 700);
+    window.Velikost();
+    EXPECT_EQ(window.ToolbarBottom(), 36);
+}
+
+TEST_F(AnalysisFrameServices, ToggleGroupsAreExclusiveAndTheSpinEditTakesNoTyping) {
+    TestAnalysisWindow& window = Open();
+    window.ToolButton("sbA")->click();
+    window.ToolButton("sbP")->click();
+    EXPECT_FALSE(window.ToolButton("sbA")->isChecked());
+    EXPECT_TRUE(window.ToolButton("sbP")->isChecked());
+    // A button in a group of its own stays down until clicked again.
+    window.ToolButton("sbCel")->click();
+    window.ToolButton("sbA")->click();
+    EXPECT_TRUE(window.ToolButton("sbCel")->isChecked());
+    auto* spin = window.findChild<QSpinBox*>("SpinEdit1");
+    EXPECT_EQ(spin->value(), 100);
+    EXPECT_EQ(spin->singleStep(), 25);
+    EXPECT_TRUE(spin->findChild<QLineEdit*>()->isReadOnly());
+    EXPECT_EQ(window.findChild<QComboBox*>("ComboBox1")->count(), 12);
+}
+
+TEST_F(AnalysisFrameServices, TheLockDisablesTheNamedCommandsAndRestoresExactlyTheEarlierStates) {
+    AnalysisWindowFactory histogram = RegisterAnalysisWindow(Launcher::Histogram, {});
+    TestAnalysisWindow& window = Open();
+    RegisterAnalysisWindow(Launcher::Histogram, std::move(histogram));
+    // Disabled for other reasons before the lock: a launcher without a window and a tool the
+    // window itself disabled.
+    window.ToolButton("sbYscale")->setEnabled(false);
+    QStringList names =
+        TAnalysisFrame::ParameterButtonNames() + TAnalysisFrame::LauncherButtonNames() +
+        QStringList{"SbOpen",       "SbExit",       "SbSaveAs", "SbPrint", "sbPreview",
+                    "SpeedButton3", "SpeedButton4", "sbYscale", "File1",   "Show1",
+                    "Analyse1",     "Options1",     "About1"};
+    std::map<QString, bool> before;
+    auto enabledOf = [&window](const QString& name) {
+        if (auto* menu = window.findChild<QMenu*>(name)) return menu->menuAction()->isEnabled();
+        if (QAction* item = window.MenuItem(name)) return item->isEnabled();
+        return window.findChild<QWidget*>(name)->isEnabled();
+    };
+    for (const QString& name : names) before[name] = enabledOf(name);
+    ASSERT_FALSE(before["sbhistogram"]);  // no histogram window in this test
+    ASSERT_TRUE(before["sbRR"]);
+
+    window.LockCommands(names);
+    window.LockCommands({"sbRR", "sbCel"});  // a second lock adds and keeps the first states
+    EXPECT_TRUE(window.CommandsLocked());
+    for (const QString& name : names) EXPECT_FALSE(enabledOf(name)) << name.toStdString();
+    EXPECT_TRUE(window.MenuItem("HelpContents1")->isEnabled());
+    EXPECT_TRUE(window.AutoScaleBox()->isEnabled());
+
+    window.UnlockCommands();
+    EXPECT_FALSE(window.CommandsLocked());
+    for (const QString& name : names)
+        EXPECT_EQ(enabledOf(name), before[name]) << name.toStdString();
+    EXPECT_TRUE(window.ToolButton("sbCel")->isEnabled());
+    EXPECT_THROW(window.LockCommands({"NoSuchButton"}), std::logic_error);
+}
+
+TEST_F(AnalysisFrameServices, ADisplayFlagKeepsItsByteButtonItemAndSlotInStep) {
+    TestAnalysisWindow& window = Open();
+    QAbstractButton* button = window.ToolButton("sbCel");
+    QAction* item = window.MenuItem("Whole1");
+    auto expectAll = [&](bool on) {
+        EXPECT_EQ(window.showWhole, on ? 1 : 0);
+        EXPECT_EQ(Var.CommonSet[TestAnalysisWindow::kWholeSlot], on ? 1 : 0);
+        EXPECT_EQ(button->isChecked(), on);
+        EXPECT_EQ(item->isChecked(), on);
+    };
+    window.hooks.clear();
+    button->click();
+    expectAll(true);
+    item->trigger();
+    expectAll(false);
+    EXPECT_EQ(window.hooks, (std::vector<std::string>{"redraw", "redraw"}));
+    window.ShowDisplayFlag(window.WholeFlag(), true);
+    expectAll(true);
+}
+
+TEST_F(AnalysisFrameServices, TheAutoScaleBoxIsTickedFromYAutoScaleAtCreationWithoutActing) {
+    for (const int32_t autoScale : {0, 1}) {
+        SCOPED_TRACE(autoScale);
+        Var.YAutoScale = autoScale;
+        Var.AutoScaleBoxReady = 1;
+        TestAnalysisWindow& window = Open();
+        QCheckBox* box = window.AutoScaleBox();
+        EXPECT_EQ(box->objectName(), "CheckYAuto");
+        EXPECT_EQ(box->text(), "Y AutoScale");
+        EXPECT_EQ(box->isChecked(), autoScale == 1);
+        EXPECT_EQ(Var.AutoScaleBoxReady, 1);
+        EXPECT_EQ(std::count_if(
+                      window.hooks.begin(), window.hooks.end(),
+                      [](const std::string& hook) { return hook.starts_with("AutoScaleChanged"); }),
+                  0);
+
+        window.hooks.clear();
+        box->click();
+        EXPECT_EQ(Var.YAutoScale, autoScale == 1 ? 0 : 1);
+        EXPECT_EQ(window.hooks, std::vector<std::string>{autoScale == 1 ? "AutoScaleChanged 0"
+                                                                        : "AutoScaleChanged 1"});
+        // While the box is not ready a click changes nothing.
+        Var.AutoScaleBoxReady = 0;
+        box->click();
+        EXPECT_EQ(Var.YAutoScale, autoScale == 1 ? 0 : 1);
+        window.Release();
+        testing::ProcessDeferredDeletes();
+    }
 }
 
 }  // namespace

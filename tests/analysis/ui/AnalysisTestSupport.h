@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <string>
@@ -17,7 +18,6 @@
 #include "common/Errors.h"
 #include "common/TextFile.h"
 #include "common/ui/MainWindowCommands.h"
-#include "common/ui/ReportHeaderLayout.h"
 #include "gui_support/KeptOutput.h"
 #include "mainwindow/AnalysisLaunch.h"
 #include "mainwindow/TimeDiagramCharts.h"
@@ -119,18 +119,58 @@ class FakeMainWindow : public QMainWindow, public MainWindowCommands {
     MainWindowCommands* previous_ = nullptr;
 };
 
-// A chart window on the frame: two charts with one line each; every hook records its call.
+// A chart window on the frame: two charts with one line each, a graphs report and a table
+// report, an export with three filters, own tool-bar controls, a display flag and an autoscale
+// box; every hook records its call.
 class TestAnalysisWindow : public TAnalysisFrame {
   public:
+    static constexpr int kFilterSlot = 98;
+    static constexpr int kWholeSlot = 150;
+
     static AnalysisWindowTraits TraitsOf(Launcher kind) {
         AnalysisWindowTraits traits;
         traits.kind = kind;
         traits.formName = "TestForm";
         traits.caption = "Test Analysis";
         traits.settingsPage = 7;
-        traits.reportTitle = "Test Analysis";
         traits.chartCount = 2;
+        traits.reports = {GraphsReport("Test Analysis", GraphsLayouts()), TableReport()};
+        traits.autoScaleBox = AutoScaleBoxSpec{"CheckYAuto", "Y AutoScale", true, true};
         return traits;
+    }
+
+    static ReportLayoutPair GraphsLayouts() {
+        return {"TTestQRForm",
+                "TTestQRLForm",
+                platform::PaperOrientation::Portrait,
+                {},
+                [](platform::ReportLayout& layout) {
+                    platform::ReportBand& detail = layout.addBand(platform::BandKind::Detail, 200);
+                    detail.add<platform::ReportChart>("QRChart1", {0, 0, 150, 80});
+                    detail.add<platform::ReportChart>("QRChart2", {0, 90, 150, 80});
+                }};
+    }
+
+    // Landscape, with the file name in QRLabel3 and no graphs.
+    static AnalysisReport TableReport() {
+        AnalysisReport report;
+        report.title = "Test Table";
+        report.fileNameLabel = "QRLabel3";
+        report.copiesGraphs = false;
+        report.layouts = {"TTestQR2Form",
+                          "TTestQR2LForm",
+                          platform::PaperOrientation::Landscape,
+                          {},
+                          [](platform::ReportLayout& layout) {
+                              platform::ReportBand& detail =
+                                  layout.addBand(platform::BandKind::Detail, 100);
+                              detail.add<platform::ReportLabel>("QRLabel3", {0, 0, 80, 6});
+                              detail.add<platform::ReportMemo>("QRMemo1", {0, 10, 150, 80});
+                          }};
+        report.print = {"SpeedButton3", "Print Table", "PrintForm2", "Print &Table", ""};
+        report.preview = {"SpeedButton4", "Print Table Preview", "PrintPreview2",
+                          "Print Table Pre&view", ""};
+        return report;
     }
 
     explicit TestAnalysisWindow(Launcher kind = Launcher::Trend) : TAnalysisFrame(TraitsOf(kind)) {
@@ -139,15 +179,30 @@ class TestAnalysisWindow : public TAnalysisFrame {
             chart->setObjectName(graph == 1 ? "ChartTrend" : "Chart2");
             chart->addSeries(platform::SeriesKind::Line, graph == 1 ? "Source1" : "Source2")
                 .setData(std::vector<double>{1, 2, 3}, std::vector<double>{4, 6, 5});
+            chart->addSeries(platform::SeriesKind::Line, graph == 1 ? "Fit1" : "Fit2");
             charts[static_cast<std::size_t>(graph)] = chart;
         }
         SetCharts(charts[1], charts[2]);
+        AddToggleButton("sbCel", "Trend of Whole File", QIcon());
+        for (const char* name : {"sbA", "sbR", "sbP"}) AddToggleButton(name, name, QIcon(), "Type");
+        AddToolButton("sbYscale", "Axis Scale", QIcon());
+        AddToolCombo("ComboBox1", "Window",
+                     {"Rectangular", "Hanning", "Hamming", "FlatTop", "Bartlet", "Blackman",
+                      "Exponent", "Bl. Exact", "Bl. Harris", "Chebyshev", "Cosine T.", "Kaiser"},
+                     100);
+        AddToolLabel("Label5", "% Bar Width");
+        AddToolSpinEdit("SpinEdit1", "Smooth Index", 25, 100, 25, 100);
+        QMenu* show = AddDisplayMenu("&Show", "Show1");
+        AddMenuItem(*show, "Whole1", "&Whole File", {}, nullptr);
+        BindDisplayFlag(WholeFlag(), [this] { hooks.push_back("redraw"); });
     }
+
+    DisplayFlag WholeFlag() { return {"sbCel", "Whole1", kWholeSlot, &showWhole}; }
 
     std::vector<std::string> hooks;
     std::array<platform::Chart*, 3> charts{};
     bool failExport = false;
-    std::string exportText = "exported\n";
+    uint8_t showWhole = 0;
 
     // The looks of graph g come from styleSlots 100 + 20 * (g - 1) on.
     static ChartStyleSlots SlotsOf(int graph) {
@@ -163,6 +218,9 @@ class TestAnalysisWindow : public TAnalysisFrame {
         styleSlots.axis = base + 7;
         styleSlots.title = base + 8;
         styleSlots.widerLine = base + 9;
+        styleSlots.axisLine = base + 10;
+        styleSlots.foot = base + 11;
+        styleSlots.widenedSeries = {graph == 1 ? "Fit1" : "Fit2"};
         return styleSlots;
     }
 
@@ -178,25 +236,22 @@ class TestAnalysisWindow : public TAnalysisFrame {
     }
     void FillPreferencesPage(QDialog&) override { hooks.push_back("FillPreferencesPage"); }
     void BeforeLeaving() override { hooks.push_back("BeforeLeaving"); }
+    void AutoScaleChanged(bool ticked) override {
+        hooks.push_back(std::string("AutoScaleChanged ") + (ticked ? "1" : "0"));
+    }
     std::optional<TextExportFormat> ExportFormat() const override {
-        return TextExportFormat{"Test files (*.tst)|*.tst", "tst"};
+        return TextExportFormat{
+            "Test files (*.tst)|*.tst|Test table (*.tst)|*.tst|"
+            "Test table - NO Header (*.tst)|*.tst",
+            "tst", kFilterSlot};
     }
-    void WriteTextExport(const std::string& path) override {
+    void WriteTextExport(const std::string& path, int filterIndex) override {
         if (failExport) throw EInOutError("Cannot write file \"" + path + "\"");
-        WriteFileAtomic(path, exportText);
+        WriteFileAtomic(path, "filter " + std::to_string(filterIndex) + "\n");
     }
-    std::unique_ptr<platform::ReportLayout> CreateReportLayout(ReportPaper paper) const override {
-        auto layout = std::make_unique<platform::ReportLayout>(
-            paper == ReportPaper::A4 ? platform::PaperSize::A4 : platform::PaperSize::Letter,
-            platform::PaperOrientation::Portrait);
-        AddReportHeader(*layout);
-        AddReportFooter(*layout);
-        platform::ReportBand& detail = layout->addBand(platform::BandKind::Detail, 200);
-        detail.add<platform::ReportChart>("QRChart1", {0, 0, 150, 80});
-        detail.add<platform::ReportChart>("QRChart2", {0, 90, 150, 80});
-        return layout;
+    void FillReport(int report, platform::ReportLayout&) override {
+        hooks.push_back("FillReport " + std::to_string(report));
     }
-    void FillReport(platform::ReportLayout&) override { hooks.push_back("FillReport"); }
 };
 
 // Makes TestAnalysisWindow the window of each kind for the lifetime of the guard.

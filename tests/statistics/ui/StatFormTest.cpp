@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 
 #include "analysis/ui/AnalysisTestSupport.h"
 #include "common/ui/ProgramPrinter.h"
+#include "common/ui/SharedDialogs.h"
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
@@ -365,6 +367,27 @@ TEST_F(StatForm, TimeDiagramReturnsAndReleasesTheWindow) {
     testing::ProcessDeferredDeletes();
     EXPECT_EQ(main->calls, std::vector<std::string>{"Timedomainplot1Click"});
     EXPECT_FALSE(guard);
+}
+
+TEST_F(StatForm, PreferencesColourTheStatisticsPageFromTheActiveSet) {
+    QDialog settings;
+    settings.setObjectName("DesktopForm");
+    const char* edits[] = {"SPanelEdit", "SGridEdit", "STitleEdit", "SResults1Edit"};
+    for (const char* name : edits) (new QLineEdit(&settings))->setObjectName(name);
+    const QPointer<QDialog> saved = DesktopForm;
+    DesktopForm = &settings;
+    TStatForm& window = Open("summary_niccomo.TXT", 2, 5);
+    Var.ActiveDisplaySet = 3;
+    const int32_t colours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x808080};
+    for (int k = 0; k < 4; ++k) Var.DisplaySets[3][static_cast<std::size_t>(19 + k)] = colours[k];
+    dialogs->execAnswers.push_back([](QDialog&) { return QDialog::Rejected; });
+    window.Preferences1Click();
+    EXPECT_EQ(Var.SettingsPage, 2);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(settings.findChild<QLineEdit*>(edits[k])->palette().color(QPalette::Base),
+                  platform::ColorFromDisplaySet(colours[k]))
+            << edits[k];
+    DesktopForm = saved;
 }
 
 }  // namespace

@@ -321,7 +321,7 @@ TEST_F(TrendForm, MeasurementLocksTheCommandsAndRestoresEachExactly) {
                              "menu Options1",
                              "item About1",
                              "item FileSaveAsItem",
-                             "item PrintForm2",
+                             "item PrintTrendStatistics1",
                              "item Grid1"})
         EXPECT_FALSE(locked.at(name)) << name;
     for (const char* name : {"sbValues", "item HelpContents1", "menu Help1", "CheckYAuto"})
