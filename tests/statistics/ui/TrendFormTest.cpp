@@ -401,12 +401,7 @@ TEST_F(TrendForm, SaveAsWritesTheExportAndAFailureLeavesNothing) {
     EXPECT_EQ(ReadWholeFile(dir.filePath("trend.txt").toStdString()),
               ReadWholeFile(testing::FixturePath("trend_finometer_zoomed.txt")));
 
-    dialogs->saveAnswers.push_back(platform::FileChoice{dir.filePath("missing/trend.txt"), 1});
-    window.MenuItem("FileSaveAsItem")->trigger();
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Error);
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    testing::ExpectFailedExportLeavesNothing(window, dialogs, dir.path());
 }
 
 TEST_F(TrendForm, BothReportsPrintOnA4AndLetter) {
