@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/Errors.h"
-#include "import/ImportTestSupport.h"
+#include "support/TempDir.h"
 
 namespace zelt::testing {
 
