@@ -100,7 +100,6 @@ class TTrendForm : public TAnalysisFrame {
     bool measureMode_ = false;
     TrendMeasureHold measureHold_;
     int selectedSegment_ = -1;
-    QPoint lastMouse_;
     TrendData data_;
     std::map<std::string, QLabel*> valueLabels_;
     std::vector<QWidget*> rangeCaptions_;

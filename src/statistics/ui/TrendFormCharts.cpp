@@ -248,7 +248,6 @@ void TTrendForm::ApplyValueAxes() {
 }
 
 void TTrendForm::Chart2MouseMove(QPoint position) {
-    lastMouse_ = position;
     selectedSegment_ = ChartTrend->nearestPointIndex(*Series(1).marks, position);
     if (selectedSegment_ >= 0)
         for (const auto& [name, text] : TrendSegmentTexts(data_, selectedSegment_))
