@@ -10,10 +10,8 @@
 
 namespace {
 
-using zelt::bench::LoadLargestRecording;
-
 void BM_StatisticsAllSlotsLargestRecording(benchmark::State& state) {
-    LoadLargestRecording();
+    zelt::bench::LoadLargestRecording();
     for (auto _ : state) {
         try {
             for (int slot = 1; slot <= zelt::ParamCount; ++slot) zelt::ParameterStatistics(slot);

@@ -109,16 +109,15 @@ TEST_F(MainFormCommands, EveryConnectedCommandIsOfferedOnceARecordingIsLoaded) {
     for (const char* name :
          {"SbPrint", "sbPreview", "sbYScale", "sbTseg", "sbShowSeg", "sbPatient", "sbExecKVX"})
         EXPECT_TRUE(Button(name)->isEnabled()) << name;
-    for (const char* name : {"Statistics1", "Histogram1", "Trend1"})
+    for (const char* name : {"Statistics1", "StatGraph1", "Histogram1", "Trend1"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"sbStatistics", "sbhistogram", "SbTrend"})
+    for (const char* name : {"sbStatistics", "sbEBars", "sbhistogram", "SbTrend"})
         EXPECT_TRUE(Button(name)->isEnabled()) << name;
     // Not connected: the settings window and the other analysis windows do not exist yet.
     Item("Custom2")->trigger();
-    for (const char* name :
-         {"System1", "Preferences1", "StatGraph1", "Scatterogram1", "AR1", "FFT1"})
+    for (const char* name : {"System1", "Preferences1", "Scatterogram1", "AR1", "FFT1"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"sbEBars", "sbScat", "SbAR", "sbFFT"})
+    for (const char* name : {"sbScat", "SbAR", "sbFFT"})
         EXPECT_FALSE(Button(name)->isEnabled()) << name;
 }
 

@@ -186,8 +186,8 @@ TEST_F(TimeDiagrams, ACommandIsOfferedOnlyOnceItsHandlerIsBound) {
     Load(kFinometerSample, 1);
     EXPECT_TRUE(Item("FFT1")->isEnabled());
     EXPECT_TRUE(Button("sbStatistics")->isEnabled());
-    for (const char* name : {"StatGraph1", "AR1"}) EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"sbFFT", "sbEBars"}) EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    EXPECT_FALSE(Item("AR1")->isEnabled());
+    EXPECT_FALSE(Button("sbFFT")->isEnabled());
     Item("FFT1")->trigger();
     EXPECT_TRUE(ran);
 }
