@@ -68,4 +68,19 @@ inline void UseStandardBands() {
     }
 }
 
+// The same with slots 1 to `resampledSlots` resampled as a load would, RR intervals on Graph1 and
+// heart rate on Graph2, numbers with three places.
+inline void LoadLargestRecordingResampled(int resampledSlots) {
+    LoadLargestRecording();
+    for (int slot = 1; slot <= resampledSlots; ++slot)
+        ResampleBeatSeries(Var.Rec(), slot, kSampleStep);
+    Var.RecordDuration = Var.ResampledCount * kSampleStep;
+    Var.DrawnLastSample = Var.ResampledCount - 1;
+    Var.RangeEnd = Var.RecordDuration;
+    Var.InputFormat = 1;
+    Var.Channel1 = 1;
+    Var.Channel2 = 2;
+    Var.Decimals2 = 3;
+}
+
 }  // namespace zelt::bench

@@ -375,12 +375,7 @@ TEST_F(HistForm, SaveAsWritesTheGoldenFile) {
 
 TEST_F(HistForm, AFailedExportShowsTheErrorBoxAndLeavesNoFile) {
     THistForm& window = Open();
-    dialogs->saveAnswers.push_back(platform::FileChoice{dir.filePath("missing/hist.txt"), 1});
-    window.MenuItem("FileSaveAsItem")->trigger();
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Error);
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    testing::ExpectFailedExportLeavesNothing(window, dialogs, dir.path());
 }
 
 TEST_F(HistForm, TheReportPrintsBothChartsAndTheirValuesOnA4AndLetter) {

@@ -290,12 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, StatFormExport,
 TEST_F(StatForm, AFailedExportShowsTheErrorBoxAndLeavesNoFile) {
     Var.ShortName = "ZELT";
     TStatForm& window = Open("summary_finometer.OUT", 1, 10);
-    dialogs->saveAnswers.push_back(platform::FileChoice{dir.filePath("missing/summary.txt"), 1});
-    window.MenuItem("FileSaveAsItem")->trigger();
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Error);
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    testing::ExpectFailedExportLeavesNothing(window, dialogs, dir.path());
 }
 
 TEST_F(StatForm, TheReportPrintsTheTableOnLandscapeA4AndLetter) {
