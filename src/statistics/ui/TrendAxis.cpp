@@ -6,6 +6,17 @@
 
 namespace zelt {
 
+namespace {
+
+// A constant Source can round to an empty span; the axis still needs one to draw.
+void WidenEmptySpan(double& minimum, double& maximum) {
+    if (minimum < maximum) return;
+    minimum -= 1;
+    maximum += 1;
+}
+
+}  // namespace
+
 TrendValueAxis TrendAxisOf(const SettingsState& settings, int format, int slot,
                            const TrendSource& source, bool yAutoScale) {
     TrendValueAxis axis;
@@ -25,15 +36,23 @@ TrendValueAxis TrendAxisOf(const SettingsState& settings, int format, int slot,
     axis.dataMax = std::nearbyint(source.maximum + 0.5);
     axis.minimum = *axis.dataMin;
     axis.maximum = *axis.dataMax;
-    // A constant Source can round to an empty span; the axis still needs one to draw.
-    if (!(axis.minimum < axis.maximum)) {
-        axis.minimum -= 1;
-        axis.maximum += 1;
-    }
+    WidenEmptySpan(axis.minimum, axis.maximum);
     const AutomaticAxisStep step = AutomaticStep(axis.minimum, axis.maximum);
     axis.increment = step.increment;
     axis.labelFormat = step.labelFormat;
     return axis;
+}
+
+AxisRange TrendKeptAxisRange(double graphYMin, double graphYMax, double graphDataMin,
+                             double graphDataMax, bool yAutoScale) {
+    AxisRange range{graphYMin, graphYMax, 0};
+    if (yAutoScale || !(graphYMin < graphYMax)) {
+        range.minimum = graphDataMin;
+        range.maximum = graphDataMax;
+        WidenEmptySpan(range.minimum, range.maximum);
+    }
+    range.increment = (range.maximum - range.minimum) / 10;
+    return range;
 }
 
 double TimeSegmentMarkHeight(const TrendValueAxis& axis, const TrendSource& source) {

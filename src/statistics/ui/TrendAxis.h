@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "analysis/AnalysisAxisRules.h"
 #include "model/Variable.h"
 #include "statistics/TrendChartData.h"
 
@@ -23,6 +24,13 @@ struct TrendValueAxis {
 };
 TrendValueAxis TrendAxisOf(const SettingsState& settings, int format, int slot,
                            const TrendSource& source, bool yAutoScale);
+
+// The value-axis range the display settings give a chart from what the model keeps of the
+// last drawing: GraphDataMin..GraphDataMax when automatic (YAutoScale, or a fixed scale whose
+// minimum is not below its maximum), else GraphYMin..GraphYMax, with a tenth of the span as
+// increment. An empty automatic span (a constant Source) is widened as TrendAxisOf widens it.
+AxisRange TrendKeptAxisRange(double graphYMin, double graphYMax, double graphDataMin,
+                             double graphDataMax, bool yAutoScale);
 
 // The top of the time-segment marks: the Source maximum on an automatic axis, else the
 // parameter's ScaleMax.

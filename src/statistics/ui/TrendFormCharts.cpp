@@ -106,11 +106,11 @@ void TTrendForm::ApplyAxes(int graph) {
     platform::Chart& chart = Chart(graph);
     const auto g = static_cast<std::size_t>(graph);
     platform::ChartAxis& left = chart.leftAxis();
-    const bool automatic = Var.YAutoScale == 1;
-    const double minimum = automatic ? Var.GraphDataMin[g] : Var.GraphYMin[g];
-    const double maximum = automatic ? Var.GraphDataMax[g] : Var.GraphYMax[g];
-    left.setRange(minimum, maximum);
-    left.setIncrement((maximum - minimum) / 10);
+    const AxisRange range =
+        TrendKeptAxisRange(Var.GraphYMin[g], Var.GraphYMax[g], Var.GraphDataMin[g],
+                           Var.GraphDataMax[g], Var.YAutoScale == 1);
+    left.setRange(range.minimum, range.maximum);
+    left.setIncrement(range.increment);
     left.setLabelsSize(40);
     left.setTitleSize(10);
     const int slot = graph == 1 ? Var.Channel1 : Var.Channel2;

@@ -60,5 +60,30 @@ TEST(TrendAxis, FixedAutomaticAndFallback) {
     }
 }
 
+TEST(TrendAxis, TheDisplaySettingsRebuildTheRangeTheDrawingLeft) {
+    struct Case {
+        const char* name;
+        double yMin, yMax, dataMin, dataMax;
+        bool yAuto;
+        AxisRange expected;
+    };
+    const std::vector<Case> cases = {
+        {"fixed", 50, 200, 71, 129, false, {50, 200, 15}},
+        {"automatic", 50, 200, 71, 129, true, {71, 129, 5.8}},
+        // The drawing fell back to the automatic range; so do the settings.
+        {"fixed scale without span", 90, 90, 71, 129, false, {71, 129, 5.8}},
+        {"fixed scale upside down", 200, 50, 71, 129, false, {71, 129, 5.8}},
+        // A constant Source kept an empty automatic range.
+        {"automatic flat", 50, 200, 800, 800, true, {799, 801, 0.2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AxisRange range = TrendKeptAxisRange(c.yMin, c.yMax, c.dataMin, c.dataMax, c.yAuto);
+        EXPECT_DOUBLE_EQ(range.minimum, c.expected.minimum);
+        EXPECT_DOUBLE_EQ(range.maximum, c.expected.maximum);
+        EXPECT_DOUBLE_EQ(range.increment, c.expected.increment);
+    }
+}
+
 }  // namespace
 }  // namespace zelt

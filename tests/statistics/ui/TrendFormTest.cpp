@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -387,6 +388,34 @@ TEST_F(TrendForm, UntickingYAutoScaleFixesBothAxesAtTheParameterScale) {
     Var.AutoScaleBoxReady = 0;
     window.CheckYAuto->click();
     EXPECT_EQ(Var.YAutoScale, 0);
+}
+
+TEST_F(TrendForm, ADisplaySetChangeKeepsAnAxisWithASpan) {
+    // Heart rate constant at 80 bpm, the RR interval on a fixed scale without a span.
+    const auto rr = static_cast<std::size_t>(FormatIndex(1, 1));
+    TTrendForm& window = Open(true, [rr] {
+        std::fill(Var.BeatSeries[2].begin(), Var.BeatSeries[2].end(), 80.0f);
+        std::fill(Var.ResampledSeries[2].begin(), Var.ResampledSeries[2].end(), 80.0f);
+        Var.ScaleMin[rr] = Var.ScaleMax[rr] = 900;
+    });
+    const auto axes = [&window] {
+        std::vector<double> ends;
+        for (int graph : {1, 2}) {
+            const platform::ChartAxis& axis = window.Graph(graph)->leftAxis();
+            ends.insert(ends.end(), {axis.minimum(), axis.maximum()});
+        }
+        return ends;
+    };
+    const platform::ChartSeries& rrSource = Series(window, 1, "Series4");
+    const std::vector<double> automatic = {std::nearbyint(rrSource.minY() - 0.5),
+                                           std::nearbyint(rrSource.maxY() + 0.5), 79, 81};
+    EXPECT_EQ(axes(), automatic);
+    window.MenuItem("Standard1")->trigger();
+    EXPECT_EQ(axes(), automatic);
+    window.CheckYAuto->click();  // fixed scales: RR has none, HR has its own
+    window.MenuItem("Standard1")->trigger();
+    EXPECT_EQ(window.Graph(1)->leftAxis().minimum(), automatic[0]);
+    EXPECT_EQ(window.Graph(1)->leftAxis().maximum(), automatic[1]);
 }
 
 TEST_F(TrendForm, SaveAsWritesTheExportAndAFailureLeavesNothing) {
