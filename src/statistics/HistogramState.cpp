@@ -103,6 +103,12 @@ HistogramXRange UpdateHistogramXRange(int graph, int slot) {
     return range;
 }
 
+HistogramAxisSpan AxisSpanOf(const HistogramXRange& range, double classWidth) {
+    if (range.minimum < range.maximum) return {range.minimum, range.maximum};
+    return {std::min(range.minimum, range.maximum) - classWidth,
+            std::max(range.minimum, range.maximum) + classWidth};
+}
+
 const HistogramGraphResult& ComputeHistogramOf(int graph, int slot) {
     static const HistogramGraphResult kNone;
     if (!ValidGraph(graph) || !ValidSlot(slot)) return kNone;

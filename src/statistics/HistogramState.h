@@ -37,9 +37,17 @@ struct HistogramXRange {
     double increment = 0;  // fixed ranges only
 };
 
+// What the bottom axis shows of an x range: the range itself, or one class width on either side
+// of it when it is empty (a constant parameter), so that its one class has an axis around it.
+struct HistogramAxisSpan {
+    double minimum = 0, maximum = 0;
+    bool operator==(const HistogramAxisSpan&) const = default;
+};
+HistogramAxisSpan AxisSpanOf(const HistogramXRange& range, double classWidth);
+
 struct HistogramState {
     std::array<HistogramSlot, ParamCount + 1> slotResults;  // by slot 1..14
-    std::array<double, 3> HistXMin{}, HistXMax{};     // by graph 1..2
+    std::array<double, 3> HistXMin{}, HistXMax{};           // by graph 1..2
     HistogramFlags flags;
 };
 

@@ -95,6 +95,22 @@ TEST(HistogramState, TheXRangeComesFromTheWholeResampledSeriesOrTheFixedScale) {
     }
 }
 
+TEST(HistogramState, AnEmptyXRangeShowsOneClassWidthOnEitherSide) {
+    struct Case {
+        double minimum, maximum;
+        HistogramAxisSpan expected;
+    };
+    for (const Case& c : {Case{600, 900, {600, 900}}, Case{120, 120, {118, 122}},
+                          // No resampled values leave the scan's start values, upside down.
+                          Case{1.0E7, 0, {-2, 1.0E7 + 2}}}) {
+        HistogramXRange range;
+        range.automatic = true;
+        range.minimum = c.minimum;
+        range.maximum = c.maximum;
+        EXPECT_EQ(AxisSpanOf(range, 2), c.expected) << c.minimum << ".." << c.maximum;
+    }
+}
+
 TEST(HistogramState, WithoutARescanTheLastScanHolds) {
     LoadHistogramRecording();
     Var.YAutoScale = 1;

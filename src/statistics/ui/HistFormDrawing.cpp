@@ -130,11 +130,12 @@ void THistForm::ApplyBarWidth() {
 
 void THistForm::ApplyXRange(int graph, const HistogramXRange& range) {
     platform::ChartAxis& bottom = ChartOf(graph)->bottomAxis();
-    const AutomaticAxisStep step = AutomaticStep(range.minimum, range.maximum);
-    bottom.setRange(range.minimum, range.maximum);
+    const HistogramAxisSpan span = AxisSpanOf(range, HistogramClassWidth(HistogramChannel(graph)));
+    const AutomaticAxisStep step = AutomaticStep(span.minimum, span.maximum);
+    bottom.setRange(span.minimum, span.maximum);
     bottom.setIncrement(range.automatic ? step.increment : range.increment);
     bottom.setValueFormat(step.labelFormat);
-    const double markWidth = (range.maximum - range.minimum) * kMarkWidthShare;
+    const double markWidth = (span.maximum - span.minimum) * kMarkWidthShare;
     const GraphSeries& series = series_[static_cast<std::size_t>(graph)];
     for (ChartSeries* marks : {series.marks, series.meanMark})
         marks->setBarWidth(markWidth > 0 ? markWidth : 0.01);

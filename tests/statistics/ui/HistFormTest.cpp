@@ -173,6 +173,20 @@ TEST_F(HistForm, ASlotThatCannotBeComputedShowsEmptyStatisticsAndNoCurve) {
     EXPECT_EQ(window.ChartHist->findSeries("Series2")->count(), 200);
 }
 
+TEST_F(HistForm, AConstantParameterKeepsABottomAxisAroundItsClass) {
+    THistForm& window = Open(1, 0, -1, [] {
+        Var.BeatSeries[3].assign(40, 120);
+        Var.ResampledSeries[3].assign(static_cast<std::size_t>(Var.ResampledCount), 120);
+    });
+    const platform::ChartAxis& axis = window.Chart2->bottomAxis();
+    EXPECT_EQ(axis.minimum(), 118);
+    EXPECT_EQ(axis.maximum(), 122);
+    // Its one class, [119, 121), holds every beat.
+    const platform::ChartSeries& bars = *window.Chart2->findSeries("BarSeries1");
+    ASSERT_EQ(bars.count(), 1);
+    EXPECT_EQ(bars.x(0), 120);
+}
+
 TEST_F(HistForm, TogglesFollowTheirFlagsAndPersistInTheSets) {
     THistForm& window = Open(1, 0, -1, [] {
         Var.DisplaySets[1][169] = 1;
