@@ -111,6 +111,8 @@ class THistForm : public TAnalysisFrame {
     void DrawSeries(int graph, const HistogramGraphResult& result);
     void ApplySeriesVisibility();
     void FillClassTable(int graph, int slot);
+    // Sizes the class table to its texts and rows, within the plot of its chart.
+    void FitClassTable(int graph);
     void FillLabels();
     void ClearReadout();
 

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -23,8 +24,10 @@ namespace zelt {
 namespace {
 
 constexpr int kPanelWidth = 236;  // Panel3
-constexpr int kTableWidth = 150;  // SGrid1, SGrid2
-constexpr int kTableMargin = 8;
+// SGrid1 and SGrid2 start this far from the top and the right of their chart.
+constexpr int kTableTop = 30;
+constexpr int kTableRight = 30;
+constexpr int kCellPadding = 12;  // pixels beside a cell's text
 
 // The rows of a graph's value group: caption, then the name of the value label of Graph1
 // (Graph2 adds "2"); a row without a label is a heading.
@@ -148,8 +151,7 @@ void THistForm::BuildClassTables() {
         table->verticalHeader()->hide();
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->setSelectionMode(QAbstractItemView::NoSelection);
-        table->setColumnWidth(0, 72);
-        table->setColumnWidth(1, 60);
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         table->verticalHeader()->setDefaultSectionSize(18);
         table->setToolTip("Drag with the right mouse button");
         new DragMover(*table, *table->viewport());
@@ -178,11 +180,31 @@ void THistForm::LayOut() {
     Panel3->setGeometry(Client()->width() - kPanelWidth, top, kPanelWidth, room);
     Panel3->findChild<QFrame*>("PanelValues1")->setGeometry(0, 0, kPanelWidth, height);
     Panel3->findChild<QFrame*>("PanelValues2")->setGeometry(0, height - 1, kPanelWidth, height);
-    for (int graph : {1, 2}) {
-        QTableWidget* table = TableOf(graph);
-        const int tableHeight = std::max(60, height - 60);
-        table->setGeometry(std::max(0, width - kTableWidth - 30), 30, kTableWidth, tableHeight);
+    for (int graph : {1, 2}) FitClassTable(graph);
+}
+
+void THistForm::FitClassTable(int graph) {
+    QTableWidget* table = TableOf(graph);
+    const QFontMetrics metrics = table->fontMetrics();
+    int columnsWidth = 0;
+    for (int column : {0, 1}) {
+        int widest = metrics.horizontalAdvance("0000.000");
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (const QTableWidgetItem* item = table->item(row, column))
+                widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+        table->setColumnWidth(column, widest + kCellPadding);
+        columnsWidth += widest + kCellPadding;
     }
+    const int frame = 2 * table->frameWidth();
+    const int rowsHeight = table->rowCount() * table->verticalHeader()->defaultSectionSize();
+    // Down to the bottom of the plot; a longer table scrolls.
+    const platform::Chart& chart = *ChartOf(graph);
+    const int room = std::max(60, chart.plotRect().bottom() - kTableTop);
+    const int height = std::min(rowsHeight + frame, room);
+    const int scrollBar =
+        rowsHeight + frame > room ? table->verticalScrollBar()->sizeHint().width() : 0;
+    const int width = columnsWidth + frame + scrollBar;
+    table->setGeometry(std::max(0, chart.width() - width - kTableRight), kTableTop, width, height);
 }
 
 void THistForm::FillLabels() {
@@ -217,6 +239,7 @@ void THistForm::FillClassTable(int graph, int slot) {
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table->setItem(row, column, item);
         }
+    FitClassTable(graph);
 }
 
 void THistForm::ChartMouseMove(QPoint position) {
