@@ -84,7 +84,7 @@ def display_set(p, wide):
     s[117] = p["panel"]
     s[118] = p["gradient"]
     s[119] = p["mean"]        # whole-record line
-    s[120] = p["band_lf"]     # segment lines
+    s[120] = p["sd"]          # segment lines
     s[121] = p["source"]      # tachogram
     s[122] = p["segment"]
     s[123] = p["marker1"]     # selected segment
