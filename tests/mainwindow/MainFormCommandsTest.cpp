@@ -114,7 +114,7 @@ class MainFormCommands : public ::testing::Test {
 };
 
 TEST_F(MainFormCommands, EveryConnectedCommandIsOfferedOnceARecordingIsLoaded) {
-    for (const char* name : {"FilePrintSetupItem", "HelpContents1", "About2"})
+    for (const char* name : {"FilePrintSetupItem", "HelpContents1", "About2", "System1"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
     Load(Copy("Sample1h.OUT"));
     for (const char* name :
@@ -128,10 +128,14 @@ TEST_F(MainFormCommands, EveryConnectedCommandIsOfferedOnceARecordingIsLoaded) {
         EXPECT_TRUE(Button(name)->isEnabled()) << name;
     EXPECT_TRUE(Item("Statistics1")->isEnabled());
     EXPECT_TRUE(Button("sbStatistics")->isEnabled());
-    // Not connected: the settings window and the other analysis windows do not exist yet.
+    // Preferences only in the Custom set.
+    Item("Standard1")->trigger();
+    EXPECT_FALSE(Item("Preferences1")->isEnabled());
     Item("Custom2")->trigger();
-    for (const char* name : {"System1", "Preferences1", "StatGraph1", "Trend1", "Histogram1",
-                             "Scatterogram1", "AR1", "FFT1"})
+    EXPECT_TRUE(Item("Preferences1")->isEnabled());
+    EXPECT_TRUE(Item("System1")->isEnabled());
+    // Not connected: the other analysis windows do not exist yet.
+    for (const char* name : {"StatGraph1", "Trend1", "Histogram1", "Scatterogram1", "AR1", "FFT1"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
     for (const char* name : {"sbEBars", "SbTrend", "sbhistogram", "sbScat", "SbAR", "sbFFT"})
         EXPECT_FALSE(Button(name)->isEnabled()) << name;

@@ -1,0 +1,103 @@
+#include "model/SystemPage.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "model/DisplaySetFiles.h"
+#include "model/SettingsStore.h"
+#include "model/SettingsTestSupport.h"
+#include "model/Variable.h"
+
+namespace zelt {
+namespace {
+
+using testing::ReadBytes;
+
+class SystemPage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetVariable();
+        testing::FillProgramFolder(folder);
+        Var.ProgramDir = folder.str();
+    }
+    testing::TempFolder folder;
+};
+
+// What the page stores reaches "ZELTSystem.cfg" when the exit saves everything, and the next
+// start reads the same values back; a page that chooses the discard road keeps the file as it
+// was read except for its own entry.
+TEST_F(SystemPage, ItsValuesReachTheFileByTheSaveRuleAndReadBack) {
+    for (int32_t saveSettings : {0, 1}) {
+        SCOPED_TRACE(saveSettings);
+        testing::FillProgramFolder(folder);
+        const std::string asRead = ReadBytes(folder / "ZELTSystem.cfg");
+        SettingsStore store;
+        SettingsRepairs repairs;
+        store.Load(repairs);
+        const SystemPageValues page{"/data/results", "BTX", saveSettings, 1};
+        ApplySystemPage(page, Var, store.SystemIni());
+        EXPECT_EQ(Var.ResultsDir, "/data/results");
+        EXPECT_EQ(Var.FinometerExt, "BTX");
+        EXPECT_EQ(Var.SaveSettings, saveSettings);
+        EXPECT_EQ(Var.ReportFormat, 1);
+        store.SaveOnExit([] { return true; });
+
+        ResetVariable();
+        Var.ProgramDir = folder.str();
+        SettingsStore next;
+        next.Load(repairs);
+        if (saveSettings == 0) {
+            EXPECT_EQ(SystemPageFrom(Var).resultsDir, page.resultsDir);
+            EXPECT_EQ(SystemPageFrom(Var).finometerExt, page.finometerExt);
+            EXPECT_EQ(SystemPageFrom(Var).saveSettings, 0);
+            EXPECT_EQ(SystemPageFrom(Var).reportFormat, 1);
+        } else {
+            std::string expected = asRead;
+            expected.replace(expected.find("savesett.=0"), 11, "savesett.=1");
+            EXPECT_EQ(ReadBytes(folder / "ZELTSystem.cfg"), expected);
+        }
+    }
+}
+
+TEST(SystemPageValues, TheExtensionKeepsFourCharacters) {
+    ResetVariable();
+    IniFile ini;
+    ApplySystemPage({"/r", "ÄBCDE", 2, 0}, Var, ini);
+    EXPECT_EQ(Var.FinometerExt, "ÄBCD");
+    EXPECT_EQ(ini.Value("Finometer Format", "file extension"), "ÄBCD");
+    EXPECT_EQ(ini.ReadInteger("settings", "savesett.", -1), 2);
+    EXPECT_EQ(ini.Value("System", "Results directory"), "/r");
+    EXPECT_EQ(ini.ReadInteger("System", "Report format", -1), 0);
+}
+
+TEST(SystemPageValues, AValueOutsideItsRadioGroupShowsTheNearestChoice) {
+    struct Case {
+        int32_t value;
+        int count, choice;
+    };
+    for (const Case& c : {Case{0, 3, 0}, Case{2, 3, 2}, Case{3, 3, 2}, Case{-1, 3, 0},
+                          Case{INT32_MAX, 2, 1}, Case{INT32_MIN, 2, 0}})
+        EXPECT_EQ(NearestChoice(c.value, c.count), c.choice) << c.value;
+}
+
+TEST(SystemPageValues, AResultsFolderMustExistAndTakeNewFiles) {
+    testing::TempFolder folder;
+    EXPECT_EQ(ResultsFolderRefusal(folder.str()), std::nullopt);
+    const std::string missing = (folder / "missing").string();
+    EXPECT_EQ(ResultsFolderRefusal(missing),
+              "The results folder \"" + missing + "\" does not exist!");
+    testing::WriteBytes(folder / "file", "x");
+    EXPECT_NE(ResultsFolderRefusal((folder / "file").string()), std::nullopt);
+    EXPECT_NE(ResultsFolderRefusal(""), std::nullopt);
+
+    const std::string locked = (folder / "locked").string();
+    std::filesystem::create_directory(locked);
+    ::chmod(locked.c_str(), 0555);
+    if (::access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "the user writes any folder";
+    EXPECT_EQ(ResultsFolderRefusal(locked),
+              "The results folder \"" + locked + "\" cannot be written!");
+}
+
+}  // namespace
+}  // namespace zelt
