@@ -90,7 +90,10 @@ TEST(SystemPageValues, AResultsFolderMustExistAndTakeNewFiles) {
     testing::WriteBytes(folder / "file", "x");
     EXPECT_NE(ResultsFolderRefusal((folder / "file").string()), std::nullopt);
     EXPECT_NE(ResultsFolderRefusal(""), std::nullopt);
+}
 
+TEST(SystemPageValues, AResultsFolderThatCannotBeWrittenIsRefused) {
+    testing::TempFolder folder;
     const std::string locked = (folder / "locked").string();
     std::filesystem::create_directory(locked);
     ::chmod(locked.c_str(), 0555);

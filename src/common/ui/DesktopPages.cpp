@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <span>
 
 #include "common/ui/DesktopForm.h"
 #include "model/PreferencePages.h"
@@ -22,7 +24,7 @@ namespace zelt {
 
 namespace {
 
-constexpr int kColourRowsPerColumn = 9;
+constexpr int kColoursInOneColumn = 10;
 constexpr int kColourButtonWidth = 96;
 constexpr int kSwatchWidth = 44;
 constexpr int kListWidth = 130;
@@ -93,13 +95,18 @@ void TDesktopForm::BuildDisplaySetPage(int page) {
     colours->setHorizontalSpacing(12);
     auto* column = new QVBoxLayout;
     QGroupBox* patterns = nullptr;
+    const std::span<const PreferenceEntry> entries = PreferencePage(page);
+    const auto colourTotal = static_cast<int>(
+        std::count_if(entries.begin(), entries.end(),
+                      [](const PreferenceEntry& e) { return e.kind == PreferenceKind::Colour; }));
+    const int columns = (colourTotal + kColoursInOneColumn - 1) / kColoursInOneColumn;
+    const int rows = (colourTotal + columns - 1) / std::max(columns, 1);
     int colourCount = 0;
-    for (const PreferenceEntry& entry : PreferencePage(page)) {
+    for (const PreferenceEntry& entry : entries) {
         switch (entry.kind) {
             case PreferenceKind::Colour:
-                colours->addWidget(BuildColourEntry(entry, sheet),
-                                   colourCount % kColourRowsPerColumn,
-                                   colourCount / kColourRowsPerColumn);
+                colours->addWidget(BuildColourEntry(entry, sheet), colourCount % rows,
+                                   colourCount / rows);
                 ++colourCount;
                 break;
             case PreferenceKind::Check: {
@@ -125,7 +132,7 @@ void TDesktopForm::BuildDisplaySetPage(int page) {
     if (patterns) column->addWidget(patterns);
     AddPageExtras(page, sheet, *column);
     column->addStretch(1);
-    colours->setRowStretch(kColourRowsPerColumn, 1);
+    colours->setRowStretch(rows, 1);
     row->addLayout(colours);
     row->addSpacing(16);
     row->addLayout(column);
