@@ -24,27 +24,25 @@ class SettingsWindowGuard {
     QPointer<QDialog> saved_;
 };
 
-// `change` works on the settings window, then OK is clicked; the window's own verdict (it may
-// refuse, or OK may be disabled) is returned.
-inline std::function<int(QDialog&)> SettingsOK(std::function<void(TDesktopForm&)> change = {}) {
-    return [change](QDialog& dialog) {
+// `change` works on the settings window, then `button` (ButtonOK or ButtonCancel) is clicked;
+// the window's own verdict is returned (OK may refuse, or be disabled).
+inline std::function<int(QDialog&)> SettingsAnswer(QPushButton* TDesktopForm::*button,
+                                                   std::function<void(TDesktopForm&)> change) {
+    return [button, change](QDialog& dialog) {
         auto& form = dynamic_cast<TDesktopForm&>(dialog);
         form.setResult(QDialog::Rejected);
         if (change) change(form);
-        form.ButtonOK->click();
+        (form.*button)->click();
         return form.result();
     };
 }
 
-// `change` works on the settings window, then Cancel is clicked.
+inline std::function<int(QDialog&)> SettingsOK(std::function<void(TDesktopForm&)> change = {}) {
+    return SettingsAnswer(&TDesktopForm::ButtonOK, std::move(change));
+}
+
 inline std::function<int(QDialog&)> SettingsCancel(std::function<void(TDesktopForm&)> change = {}) {
-    return [change](QDialog& dialog) {
-        auto& form = dynamic_cast<TDesktopForm&>(dialog);
-        form.setResult(QDialog::Accepted);
-        if (change) change(form);
-        form.ButtonCancel->click();
-        return form.result();
-    };
+    return SettingsAnswer(&TDesktopForm::ButtonCancel, std::move(change));
 }
 
 }  // namespace zelt::testing

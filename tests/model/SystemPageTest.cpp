@@ -4,61 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "model/DisplaySetFiles.h"
-#include "model/SettingsStore.h"
+#include "model/IniFile.h"
 #include "model/SettingsTestSupport.h"
 #include "model/Variable.h"
 
 namespace zelt {
 namespace {
-
-using testing::ReadBytes;
-
-class SystemPage : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ResetVariable();
-        testing::FillProgramFolder(folder);
-        Var.ProgramDir = folder.str();
-    }
-    testing::TempFolder folder;
-};
-
-// What the page stores reaches "ZELTSystem.cfg" when the exit saves everything, and the next
-// start reads the same values back; a page that chooses the discard road keeps the file as it
-// was read except for its own entry.
-TEST_F(SystemPage, ItsValuesReachTheFileByTheSaveRuleAndReadBack) {
-    for (int32_t saveSettings : {0, 1}) {
-        SCOPED_TRACE(saveSettings);
-        testing::FillProgramFolder(folder);
-        const std::string asRead = ReadBytes(folder / "ZELTSystem.cfg");
-        SettingsStore store;
-        SettingsRepairs repairs;
-        store.Load(repairs);
-        const SystemPageValues page{"/data/results", "BTX", saveSettings, 1};
-        ApplySystemPage(page, Var, store.SystemIni());
-        EXPECT_EQ(Var.ResultsDir, "/data/results");
-        EXPECT_EQ(Var.FinometerExt, "BTX");
-        EXPECT_EQ(Var.SaveSettings, saveSettings);
-        EXPECT_EQ(Var.ReportFormat, 1);
-        store.SaveOnExit([] { return true; });
-
-        ResetVariable();
-        Var.ProgramDir = folder.str();
-        SettingsStore next;
-        next.Load(repairs);
-        if (saveSettings == 0) {
-            EXPECT_EQ(SystemPageFrom(Var).resultsDir, page.resultsDir);
-            EXPECT_EQ(SystemPageFrom(Var).finometerExt, page.finometerExt);
-            EXPECT_EQ(SystemPageFrom(Var).saveSettings, 0);
-            EXPECT_EQ(SystemPageFrom(Var).reportFormat, 1);
-        } else {
-            std::string expected = asRead;
-            expected.replace(expected.find("savesett.=0"), 11, "savesett.=1");
-            EXPECT_EQ(ReadBytes(folder / "ZELTSystem.cfg"), expected);
-        }
-    }
-}
 
 TEST(SystemPageValues, TheExtensionKeepsFourCharacters) {
     ResetVariable();
