@@ -13,15 +13,15 @@ namespace {
 // Every glyph is drawn on a 24 x 24 grid.
 constexpr int kGrid = 24;
 
-const QColor kInk(0x33, 0x3d, 0x4a);
-const QColor kBlue(0x2b, 0x6c, 0xb0);
-const QColor kRed(0xc0, 0x39, 0x2b);
-const QColor kGreen(0x2e, 0x7d, 0x32);
+const QColor& kInk = kGlyphInk;
+const QColor& kBlue = kGlyphBlue;
+const QColor& kRed = kGlyphRed;
+const QColor& kGreen = kGlyphGreen;
 const QColor kAmber(0xe0, 0xa8, 0x2e);
 const QColor kPaper(0xfd, 0xfd, 0xfb);
 
 QPen Pen(const QColor& color, double width = 1.6) {
-    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return GlyphPen(color, width);
 }
 
 void Page(QPainter& p, const QRectF& rect) {
@@ -245,6 +245,65 @@ void DrawResults(QPainter& p) {
     for (double y : {6.0, 9.0, 12.0, 15.0, 18.0}) p.drawLine(QPointF(6, y), QPointF(18, y));
 }
 
+constexpr double kHistogramHeights[] = {3, 8, 13, 15, 10, 5};
+
+void HistogramBars(QPainter& p) {
+    p.setPen(Pen(kBlue.darker(130), 0.8));
+    p.setBrush(kBlue.lighter(140));
+    for (int i = 0; i < 6; ++i)
+        p.drawRect(QRectF(5 + i * 2.7, 19.5 - kHistogramHeights[i], 2.7, kHistogramHeights[i]));
+}
+
+void DrawLinePlot(QPainter& p) {
+    Axes(p);
+    QPainterPath path(QPointF(5, 19.5));
+    for (int i = 0; i < 6; ++i) {
+        path.lineTo(5 + i * 2.7, 19.5 - kHistogramHeights[i]);
+        path.lineTo(5 + (i + 1) * 2.7, 19.5 - kHistogramHeights[i]);
+    }
+    path.lineTo(5 + 6 * 2.7, 19.5);
+    p.setPen(Pen(kRed, 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+void Bell(QPainter& p) {
+    QPainterPath path(QPointF(5, 19));
+    path.cubicTo(QPointF(10, 19), QPointF(10, 4), QPointF(13, 4));
+    path.cubicTo(QPointF(16, 4), QPointF(16, 19), QPointF(21, 19));
+    p.setPen(Pen(kGreen, 1.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+void DrawStatisticsMarks(QPainter& p) {
+    Axes(p);
+    Bell(p);
+    p.setPen(Pen(kInk, 1.4));
+    p.drawLine(QPointF(13, 2), QPointF(13, 19));
+    p.setPen(Pen(kGreen.darker(120), 1.2));
+    p.drawLine(QPointF(9, 6), QPointF(9, 19));
+    p.drawLine(QPointF(17, 6), QPointF(17, 19));
+}
+
+void DrawClassTable(QPainter& p) {
+    Page(p, QRectF(4, 3, 16, 18));
+    p.setPen(Pen(kInk.lighter(150), 1));
+    for (double y : {7.5, 11.0, 14.5, 18.0}) p.drawLine(QPointF(4, y), QPointF(20, y));
+    p.drawLine(QPointF(11, 3), QPointF(11, 21));
+}
+
+void DrawClassInterval(QPainter& p) {
+    Axes(p);
+    p.setPen(Pen(kBlue.darker(130), 0.8));
+    p.setBrush(kBlue.lighter(140));
+    p.drawRect(QRectF(8, 9, 8, 10.5));
+    p.setPen(Pen(kRed, 1.4));
+    p.drawLine(QPointF(8, 5), QPointF(16, 5));
+    p.drawLine(QPointF(8, 3), QPointF(8, 7));
+    p.drawLine(QPointF(16, 3), QPointF(16, 7));
+}
+
 std::function<void(QPainter&)> Painter(ToolGlyph glyph) {
     switch (glyph) {
         case ToolGlyph::Exit:
@@ -289,26 +348,52 @@ std::function<void(QPainter&)> Painter(ToolGlyph glyph) {
             return DrawFft;
         case ToolGlyph::Results:
             return DrawResults;
+        case ToolGlyph::BarPlot:
+            return [](QPainter& p) {
+                Axes(p);
+                HistogramBars(p);
+            };
+        case ToolGlyph::LinePlot:
+            return DrawLinePlot;
+        case ToolGlyph::GaussFit:
+            return [](QPainter& p) {
+                Axes(p);
+                Bell(p);
+            };
+        case ToolGlyph::StatisticsMarks:
+            return DrawStatisticsMarks;
+        case ToolGlyph::ClassTable:
+            return DrawClassTable;
+        case ToolGlyph::ClassInterval:
+            return DrawClassInterval;
     }
     return DrawResults;
 }
 
-QPixmap Render(ToolGlyph glyph, int size) {
+QPixmap Render(const std::function<void(QPainter&)>& draw, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(static_cast<double>(size) / kGrid, static_cast<double>(size) / kGrid);
-    Painter(glyph)(painter);
+    draw(painter);
     return pixmap;
 }
 
 }  // namespace
 
-QIcon ToolIcon(ToolGlyph glyph) {
+QPen GlyphPen(const QColor& color, double width) {
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QIcon PaintedIcon(const std::function<void(QPainter&)>& draw) {
     QIcon icon;
-    for (int size : {16, 20, 24, 48}) icon.addPixmap(Render(glyph, size));
+    for (int size : {16, 20, 24, 48}) icon.addPixmap(Render(draw, size));
     return icon;
+}
+
+QIcon ToolIcon(ToolGlyph glyph) {
+    return PaintedIcon(Painter(glyph));
 }
 
 }  // namespace zelt

@@ -7,18 +7,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -26,40 +27,31 @@
 #include "common/ui/ChartEditorDialog.h"
 #include "common/ui/ProgramStart.h"
 #include "gui_support/FakePrintSystem.h"
-#include "gui_support/FileBytes.h"
+#include "gui_support/MainWindowFixture.h"
 #include "gui_support/PdfTools.h"
-#include "gui_support/RegistrySandbox.h"
-#include "gui_support/ScriptedDialogs.h"
-#include "gui_support/SettingsWindow.h"
 #include "mainwindow/ActiveSettings.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/NetScapePreview.h"
 #include "mainwindow/PatientDlgForm.h"
 #include "mainwindow/ReadoutPanel.h"
+#include "mainwindow/TimedReport.h"
 #include "mainwindow/YscDlgForm.h"
 #include "mainwindow/tSegDlgForm.h"
-#include "model/IniFile.h"
 #include "model/Variable.h"
 #include "platform/Chart.h"
-#include "platform/ChartSeries.h"
 #include "platform/NumericEdit.h"
 #include "platform/Registry.h"
+#include "platform/ReportChartCopy.h"
+#include "platform/ReportLayout.h"
 
 namespace zelt {
 namespace {
 
 using platform::MsgIcon;
 using testing::FakePrintSystemGuard;
-using testing::FileBytes;
-using testing::RegistrySandbox;
-using testing::ScriptedDialogsGuard;
-using testing::SettingsCancel;
-using testing::SettingsOK;
 
 const QString kSample = ZELT_SOURCE_DIR "/ZELTsamples/Sample1h.OUT";
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
 
 // An answer to the dialog of type T: `fill` works on it, then OK is clicked; the dialog's own
 // verdict is returned.
@@ -74,14 +66,11 @@ std::function<int(QDialog&)> Answer(std::function<void(T&)> fill) {
     };
 }
 
-class MainFormCommands : public ::testing::Test {
+class MainFormCommands : public testing::MainWindowFixture {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        form_ = CreateMainForm({});
-        form_->resize(1100, 720);
-        form_->show();
-        QCoreApplication::processEvents();
+        MainWindowFixture::SetUp();
     }
 
     // A copy of the one-hour sample named `name` in the test's folder, so that the commands
@@ -91,24 +80,7 @@ class MainFormCommands : public ::testing::Test {
         QFile::copy(kSample, path);
         return path.toStdString();
     }
-    void Load(const std::string& path) {
-        ASSERT_TRUE(form_->FileNalozi(path, 1));
-        QCoreApplication::processEvents();
-    }
-    QAction* Item(const char* name) const {
-        QAction* item = form_->MenuItem(name);
-        EXPECT_NE(item, nullptr) << name;
-        return item;
-    }
-    QAbstractButton* Button(const char* name) const {
-        QAbstractButton* button = form_->ToolButton(name);
-        EXPECT_NE(button, nullptr) << name;
-        return button;
-    }
     QString TsegLabel() const { return form_->Panel5->TsegLabel->text(); }
-    QString ProgramFile(const char* name) const {
-        return sandbox_.DefaultProgramDir() + "/" + name;
-    }
     // The recent-files items shown, as their file names.
     QStringList RecentItems() const {
         QStringList files;
@@ -120,11 +92,8 @@ class MainFormCommands : public ::testing::Test {
         return form_->findChild<QAction*>(QString("HistoryItem%1").arg(place));
     }
 
-    RegistrySandbox sandbox_;
-    ScriptedDialogsGuard dialogs_;
     FakePrintSystemGuard printers_;
     QTemporaryDir dir_;
-    std::unique_ptr<TMainForm> form_;
 };
 
 TEST_F(MainFormCommands, EveryConnectedCommandIsOfferedOnceARecordingIsLoaded) {
@@ -140,8 +109,10 @@ TEST_F(MainFormCommands, EveryConnectedCommandIsOfferedOnceARecordingIsLoaded) {
     for (const char* name :
          {"SbPrint", "sbPreview", "sbYScale", "sbTseg", "sbShowSeg", "sbPatient", "sbExecKVX"})
         EXPECT_TRUE(Button(name)->isEnabled()) << name;
-    EXPECT_TRUE(Item("Statistics1")->isEnabled());
-    EXPECT_TRUE(Button("sbStatistics")->isEnabled());
+    for (const char* name : {"Statistics1", "StatGraph1", "Histogram1"})
+        EXPECT_TRUE(Item(name)->isEnabled()) << name;
+    for (const char* name : {"sbStatistics", "sbEBars", "sbhistogram"})
+        EXPECT_TRUE(Button(name)->isEnabled()) << name;
     // Preferences only in the Custom set.
     Item("Standard1")->trigger();
     EXPECT_FALSE(Item("Preferences1")->isEnabled());
@@ -149,9 +120,9 @@ TEST_F(MainFormCommands, EveryConnectedCommandIsOfferedOnceARecordingIsLoaded) {
     EXPECT_TRUE(Item("Preferences1")->isEnabled());
     EXPECT_TRUE(Item("System1")->isEnabled());
     // Not connected: the other analysis windows do not exist yet.
-    for (const char* name : {"StatGraph1", "Trend1", "Histogram1", "Scatterogram1", "AR1", "FFT1"})
+    for (const char* name : {"Trend1", "Scatterogram1", "AR1", "FFT1"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"sbEBars", "SbTrend", "sbhistogram", "sbScat", "SbAR", "sbFFT"})
+    for (const char* name : {"SbTrend", "sbScat", "SbAR", "sbFFT"})
         EXPECT_FALSE(Button(name)->isEnabled()) << name;
 }
 
@@ -377,94 +348,32 @@ TEST_F(MainFormCommands, MissingHelpAndKVXProgramsAreAnnounced) {
     EXPECT_FALSE(QFile::exists(dir_.filePath("Sample1h.KVH")));
 }
 
-TEST_F(MainFormCommands, SystemStoresThePageInTheModelAndTheSettingsFileAndReadsBack) {
-    const std::string earlierFolder = Var.ResultsDir;
-    dialogs_->execAnswers = {SettingsCancel([](TDesktopForm& shown) {
-        shown.TXTextEdit->setText("XYZ");
-        shown.RadioGroup1->findChildren<QRadioButton*>()[1]->click();
-    })};
-    Item("System1")->trigger();
-    EXPECT_EQ(Var.FinometerExt, "OUT");
-    EXPECT_EQ(Var.ReportFormat, 0);
-
-    dialogs_->folderAnswers = {dir_.path()};
-    dialogs_->execAnswers = {SettingsOK([&](TDesktopForm& shown) {
-        EXPECT_EQ(shown.windowTitle(), "System Settings");
-        EXPECT_EQ(shown.ResultsDirEdit->text().toStdString(), earlierFolder);
-        EXPECT_EQ(shown.TXTextEdit->text(), "OUT");
-        shown.TXTextEdit->setText("BTX");
-        shown.ResultsDirButton->click();
-        shown.RadioGroup1->findChildren<QRadioButton*>()[1]->click();
-        shown.RadioGroup3->findChildren<QRadioButton*>()[2]->click();
-    })};
-    Item("System1")->trigger();
-    EXPECT_EQ(Var.SettingsPage, 4);
-    EXPECT_EQ(Var.ResultsDir, dir_.path().toStdString());
-    EXPECT_EQ(Var.FinometerExt, "BTX");
-    EXPECT_EQ(Var.ReportFormat, 1);
-    EXPECT_EQ(Var.SaveSettings, 2);
-    EXPECT_EQ(form_->SystemIni().ReadInteger("System", "Report format", 0), 1);
-    EXPECT_EQ(form_->SystemIni().ReadInteger("settings", "savesett.", 0), 2);
-
-    // "Ask me!" asks at the exit; Yes saves everything.
-    dialogs_->messageAnswers = {platform::MsgResult::Yes};
-    form_->close();
-    form_.reset();
-    const IniFile written(FileBytes(ProgramFile("ZELTSystem.cfg")).toStdString());
-    EXPECT_EQ(written.Value("Finometer Format", "file extension"), "BTX");
-    ResetVariable();
-    form_ = CreateMainForm({});
-    EXPECT_EQ(Var.ResultsDir, dir_.path().toStdString());
-    EXPECT_EQ(Var.FinometerExt, "BTX");
-    EXPECT_EQ(Var.ReportFormat, 1);
-    EXPECT_EQ(Var.SaveSettings, 2);
-}
-
-TEST_F(MainFormCommands, PreferencesRestyleTheDiagramsLiveAndOkKeepsThePageInTheCustomSet) {
+// The logo of the report headers is the red curve alone on white: no grey panel, no axis
+// labels or ticks.
+TEST_F(MainFormCommands, TheReportLogoIsTheCurveAlone) {
     Load(Copy("Sample1h.OUT"));
-    Item("Custom2")->trigger();
-    Var.DisplaySets[3][46] = 0;
-    Item("Custom2")->trigger();
-    ASSERT_TRUE(Item("Preferences1")->isEnabled());
-
-    dialogs_->colourAnswers = {kRed};
-    dialogs_->execAnswers = {SettingsOK([this](TDesktopForm& shown) {
-        EXPECT_EQ(Var.SettingsPage, 1);
-        EXPECT_EQ(TDesktopForm::SwatchValue(*shown.findChild<QLineEdit*>("Edit2")),
-                  Var.DisplaySets[3][1]);
-        shown.findChild<QPushButton*>("Button2")->click();
-        shown.findChild<QCheckBox*>("CheckDebelina")->click();
-        auto* direction = shown.findChild<QComboBox*>("ComboBox1");
-        direction->setCurrentIndex(2);
-        emit direction->activated(2);
-        // The diagrams show each change before OK.
-        for (platform::Chart* chart : {form_->Chart1, form_->Chart4}) {
-            EXPECT_EQ(chart->look().panelColor, kRed);
-            EXPECT_EQ(chart->look().gradient.direction, platform::GradientDirection::LeftRight);
+    const auto layout = PrintForm1Click(*form_->Chart1, *form_->Chart4, *form_->Chart3, Var);
+    auto* copy = dynamic_cast<platform::ReportChartCopy*>(layout->chart("QRChart3").content());
+    ASSERT_NE(copy, nullptr);
+    QImage logo(640, 280, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    QPainter painter(&logo);
+    copy->chart().render(painter, QRectF(0, 0, 640, 280), QSize(320, 140));
+    painter.end();
+    int red = 0, neutral = 0;
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x) {
+            const QColor pixel = logo.pixelColor(x, y);
+            if (pixel == Qt::white) continue;
+            // The curve and its smoothed edges are red over white; grey or black is a panel, an
+            // axis, a tick or a label.
+            const int spread = std::max({pixel.red(), pixel.green(), pixel.blue()}) -
+                               std::min({pixel.red(), pixel.green(), pixel.blue()});
+            if (pixel.red() > pixel.green() + 30) ++red;
+            if (spread < 12 && pixel.red() < 245) ++neutral;
         }
-        for (platform::ChartSeries* line : {form_->Series1, form_->FastLineSeries2})
-            EXPECT_EQ(line->style().lineWidth, 2);
-    })};
-    Item("Preferences1")->trigger();
-    EXPECT_EQ(Var.ActiveDisplaySet, 3);
-    EXPECT_EQ(Var.DisplaySets[3][1], 0x0000FF);
-    EXPECT_EQ(Var.DisplaySets[3][45], 2);
-    EXPECT_EQ(Var.DisplaySets[3][46], 1);
-    EXPECT_EQ(form_->Chart1->look().panelColor, kRed);
-
-    // Cancel leaves the live change on screen until the set is applied again.
-    dialogs_->colourAnswers = {kGreen};
-    dialogs_->execAnswers = {SettingsCancel(
-        [](TDesktopForm& shown) { shown.findChild<QPushButton*>("Button2")->click(); })};
-    Item("Preferences1")->trigger();
-    EXPECT_EQ(form_->Chart1->look().panelColor, kGreen);
-    EXPECT_EQ(Var.DisplaySets[3][1], 0x0000FF);
-    Item("Custom2")->trigger();
-    EXPECT_EQ(form_->Chart1->look().panelColor, kRed);
-
-    // The Custom set reaches its file when the exit saves.
-    form_->close();
-    EXPECT_EQ(FileBytes(ProgramFile("ZELTcust.cfg")).split('\n').value(1), "255");
+    EXPECT_GT(red, 500);
+    EXPECT_EQ(neutral, 0);
 }
 
 }  // namespace

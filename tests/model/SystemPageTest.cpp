@@ -33,7 +33,7 @@ TEST(SystemPageValues, AValueOutsideItsRadioGroupShowsTheNearestChoice) {
 }
 
 TEST(SystemPageValues, AResultsFolderMustExistAndTakeNewFiles) {
-    testing::TempFolder folder;
+    testing::TempDir folder;
     EXPECT_EQ(ResultsFolderRefusal(folder.str()), std::nullopt);
     const std::string missing = (folder / "missing").string();
     EXPECT_EQ(ResultsFolderRefusal(missing),
@@ -44,7 +44,7 @@ TEST(SystemPageValues, AResultsFolderMustExistAndTakeNewFiles) {
 }
 
 TEST(SystemPageValues, AResultsFolderThatCannotBeWrittenIsRefused) {
-    testing::TempFolder folder;
+    testing::TempDir folder;
     const std::string locked = (folder / "locked").string();
     std::filesystem::create_directory(locked);
     ::chmod(locked.c_str(), 0555);

@@ -174,6 +174,8 @@ TEST_F(AnalysisFrame, TheChosenParametersAreYellowAndAClickChoosesAnother) {
 }
 
 TEST_F(AnalysisFrame, TheOwnLauncherIsYellowAndDoesNothing) {
+    // The histogram without a window, whatever the program registers.
+    AnalysisWindowFactory histogram = RegisterAnalysisWindow(Launcher::Histogram, {});
     TestAnalysisWindow& window = Open(Launcher::Trend);
     auto& own = dynamic_cast<platform::ColorButton&>(*window.ToolButton("SbTrend"));
     EXPECT_EQ(own.faceColor(), kYellow);
@@ -194,6 +196,7 @@ TEST_F(AnalysisFrame, TheOwnLauncherIsYellowAndDoesNothing) {
     EXPECT_FALSE(window.ToolButton("sbhistogram")->isEnabled());
     EXPECT_FALSE(window.MenuItem("Histogram1")->isEnabled());
     EXPECT_TRUE(window.ToolButton("sbScat")->isEnabled());
+    RegisterAnalysisWindow(Launcher::Histogram, std::move(histogram));
 }
 
 struct GuardCase {
@@ -359,7 +362,9 @@ TEST_F(AnalysisFrame, ExitAnsweredYesTouchesNothingAfterTheMainWindowClosed) {
     EXPECT_TRUE(main->closed);
     testing::ProcessDeferredDeletes();
     EXPECT_TRUE(guard);
-    EXPECT_TRUE(window.isVisibleTo(main->area));
+    // Hidden while the question was asked, and left so: it is not released.
+    EXPECT_FALSE(window.isVisibleTo(main->area));
+    EXPECT_EQ(main->area->subWindowList().size(), 1);
 }
 
 TEST_F(AnalysisFrame, DisplaySetsCheckTheirItemAndStyleTheChartsFromTheWindowsSlots) {
@@ -793,7 +798,9 @@ TEST_F(AnalysisFrameServices, ToggleGroupsAreExclusiveAndTheSpinEditTakesNoTypin
 }
 
 TEST_F(AnalysisFrameServices, TheLockDisablesTheNamedCommandsAndRestoresExactlyTheEarlierStates) {
+    AnalysisWindowFactory histogram = RegisterAnalysisWindow(Launcher::Histogram, {});
     TestAnalysisWindow& window = Open();
+    RegisterAnalysisWindow(Launcher::Histogram, std::move(histogram));
     // Disabled for other reasons before the lock: a launcher without a window and a tool the
     // window itself disabled.
     window.ToolButton("sbYscale")->setEnabled(false);

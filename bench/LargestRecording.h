@@ -1,0 +1,55 @@
+// The largest recording the program accepts (MaxBeats beats about 0.49 s apart, about 25 hours),
+// put straight into Var as a load would, with the range over the whole record and 5-second
+// segments.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "model/Variable.h"
+#include "samplegen/SyntheticRecording.h"
+
+namespace zelt::bench {
+
+inline constexpr double kSampleStep = 0.5;
+inline constexpr int kSegmentSeconds = 5;
+
+// The values of the fourteen slots for one beat, in the units the readers store.
+inline std::array<double, ParamCount + 1> SlotValues(const samplegen::Beat& beat) {
+    return {0,       beat.rri * 1000,   beat.hr, beat.sp,         beat.mp,
+            beat.dp, beat.sp - beat.dp, beat.sv, beat.co,         beat.et * 1000,
+            beat.pr, beat.ai,           beat.ac, beat.pep * 1000, beat.pt * 1000};
+}
+
+inline void LoadLargestRecording() {
+    ResetVariable();
+    samplegen::GeneratorOptions options;
+    options.beatCount = MaxBeats;
+    options.meanBeatInterval = 0.49;
+    options.seed = 7;
+    const std::vector<samplegen::Beat> beats = GenerateBeats(options);
+
+    Var.BeatTime.resize(beats.size());
+    for (int slot = 1; slot <= ParamCount; ++slot) {
+        Var.BeatSeries[slot].resize(beats.size());
+        Var.SlotColumns[slot] = slot;
+    }
+    for (std::size_t i = 0; i < beats.size(); ++i) {
+        Var.BeatTime[i] = static_cast<float>(beats[i].time);
+        const auto values = SlotValues(beats[i]);
+        for (int slot = 1; slot <= ParamCount; ++slot)
+            Var.BeatSeries[slot][i] = static_cast<float>(values[slot]);
+    }
+    Var.LastBeatIndex = static_cast<int32_t>(beats.size()) - 1;
+    Var.SampleStep = kSampleStep;
+    Var.ResampledCount = static_cast<int32_t>(std::floor(beats.back().time / kSampleStep));
+    Var.RecordDuration = Var.ResampledCount * kSampleStep;
+    Var.DrawnLastSample = Var.ResampledCount - 1;
+    Var.RangeStart = 0;
+    Var.RangeEnd = Var.RecordDuration;
+    Var.SegmentLength = kSegmentSeconds;
+    Var.SegmentStepDivisor = 1;
+}
+
+}  // namespace zelt::bench

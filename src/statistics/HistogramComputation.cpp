@@ -1,0 +1,274 @@
+#include "statistics/HistogramComputation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zelt {
+
+namespace {
+
+// The constants of the fitted curve, exactly as the original program wrote them.
+constexpr double kCurvePi = 3.14159265359;
+constexpr double kCurveE = 2.7182;
+
+// Beyond this many repeated sums (a class width far smaller than the values) the loop would
+// take too long; the multiples of w take over, which differ from the sums only in the last bits.
+constexpr int64_t kMaxRepeatedSums = int64_t{1} << 24;
+
+// The mark heights relative to the peak.
+constexpr double kMeanMarkHeight = 1.18;
+constexpr double kMedianMarkHeight = 1.12;
+constexpr double kModeMarkHeight = 1.06;
+
+// The first of the sums 0, w, 2w, .. (each formed by adding w to the one before) that exceeds
+// `limit`.
+double FirstSumAbove(double width, double limit) {
+    double sum = -width;
+    for (int64_t k = 0; k < kMaxRepeatedSums; ++k) {
+        sum += width;
+        if (sum > limit) return sum;
+    }
+    double multiple = (std::floor(limit / width) + 1) * width;
+    while (multiple <= limit) multiple += width;
+    return multiple;
+}
+
+struct GridBounds {
+    double low = 0, high = 0;
+    int64_t count = 0;
+};
+
+std::optional<GridBounds> BoundsOf(double width, double xMin, double xMax) {
+    if (!std::isfinite(xMin) || !std::isfinite(xMax) || !(width > 0)) return std::nullopt;
+    GridBounds bounds;
+    bounds.low = FirstSumAbove(width, xMin) - width;
+    bounds.high = FirstSumAbove(width, xMax);
+    const double classes = std::nearbyint((bounds.high - bounds.low) / width);
+    if (!std::isfinite(classes)) return std::nullopt;
+    bounds.count = static_cast<int64_t>(
+        std::clamp(classes, static_cast<double>(std::numeric_limits<int32_t>::min()),
+                   static_cast<double>(std::numeric_limits<int32_t>::max())));
+    return bounds;
+}
+
+// The index of the class that holds x, or of the class nearest to it.
+int NearestClass(const ClassGrid& grid, double x) {
+    const int last = grid.ClassCount() - 1;
+    const double estimate = std::floor((x - grid.LowerLimit(0)) / grid.width);
+    int j = static_cast<int>(std::clamp(estimate, 0.0, static_cast<double>(last)));
+    while (j > 0 && x < grid.LowerLimit(j)) --j;
+    while (j < last && x >= grid.UpperLimit(j)) ++j;
+    return j;
+}
+
+bool InClass(const ClassGrid& grid, int j, double x) {
+    return j >= 0 && j < grid.ClassCount() && grid.LowerLimit(j) <= x && x < grid.UpperLimit(j);
+}
+
+void AddBars(const HistogramGraphInput& input, HistogramGraphResult& result) {
+    const double w = result.grid.width;
+    const double h = input.sampleCount;
+    for (int j = 0; j < result.grid.ClassCount(); ++j) {
+        const double share = result.frequencies ? (*result.frequencies)[static_cast<size_t>(j)] : 0;
+        const double centre = result.grid.centres[static_cast<size_t>(j)];
+        result.bars.push_back({centre, h * share});
+        result.steps.push_back({centre + w / 2, h * share});
+    }
+}
+
+void AddPeakAndMode(HistogramGraphResult& result) {
+    result.peak = result.gaussPeak.value_or(0);
+    for (const CurvePoint& bar : result.bars) result.peak = std::max(result.peak, bar.y);
+    if (!result.frequencies) return;
+    const std::vector<double>& f = *result.frequencies;
+    std::size_t mode = 0;
+    for (std::size_t j = 1; j < f.size(); ++j)
+        if (f[j] > f[mode]) mode = j;
+    result.mode = result.grid.centres[mode];
+    double heights = 0;
+    for (const CurvePoint& bar : result.bars) heights += bar.y;
+    if (result.peak > 0) result.variabilityIndex = heights / result.peak;
+}
+
+void AddMarks(const HistogramGraphInput& input, HistogramGraphResult& result) {
+    const double peak = result.peak;
+    if (input.moments) {
+        const double mean = input.moments->mean;
+        const double sd = input.moments->sd;
+        result.marks.push_back({"Mean", mean, kMeanMarkHeight * peak, kMarkBlack});
+        result.marks.push_back({"-STd. Dev.", mean - sd, peak, kMarkGreen});
+        result.marks.push_back({"+STd. Dev.", mean + sd, peak, kMarkGreen});
+    }
+    if (result.mode)
+        result.marks.push_back({"Mode", *result.mode, kModeMarkHeight * peak, kMarkGreen});
+    if (input.median)
+        result.marks.push_back({"Median", *input.median, kMedianMarkHeight * peak, kMarkGreen});
+}
+
+}  // namespace
+
+double EffectiveClassWidth(double width) {
+    if (!std::isfinite(width) || width < kMinClassWidth || width > kMaxClassWidth) return 1;
+    return width;
+}
+
+double RealPower(double base, double exponent) {
+    if (exponent == 0) return 1;
+    constexpr double kLargestWhole = std::numeric_limits<int32_t>::max();
+    if (std::trunc(exponent) == exponent && std::fabs(exponent) < kLargestWhole) {
+        // Square-and-multiply over the whole exponent, inverted for a negative one.
+        auto n = static_cast<int64_t>(std::fabs(exponent));
+        double result = 1, factor = base;
+        while (n > 0) {
+            if (n & 1) result *= factor;
+            factor *= factor;
+            n >>= 1;
+        }
+        return exponent < 0 ? 1 / result : result;
+    }
+    return std::exp(exponent * std::log(base));
+}
+
+std::optional<HistogramMoments> ComputeHistogramMoments(std::span<const float> values) {
+    const auto n = static_cast<double>(values.size());
+    if (values.size() < 2) return std::nullopt;
+    double sum = 0;
+    for (const float x : values) sum += x;
+    HistogramMoments m;
+    m.mean = sum / n;
+
+    double squares = 0;
+    for (const float x : values) squares += (x - m.mean) * (x - m.mean);
+    m.sd = std::sqrt(squares / (n - 1));
+    if (!(m.sd > 0) || !std::isfinite(m.sd)) return std::nullopt;
+    m.sem = m.sd / std::sqrt(n);
+    m.uncertainty = 2 * m.sd / std::sqrt(n);
+    if (m.mean != 0) m.dispersion = m.sd / m.mean;
+
+    double cubes = 0, fourths = 0;
+    for (const float x : values) {
+        const double d = x - m.mean;
+        cubes += d * d * d;
+        fourths += d * d * d * d;
+    }
+    const double v = squares / n;
+    m.skewness = (cubes / n) / RealPower(v, 1.5);
+    m.kurtosis = (fourths / n) / (v * v) - 3;
+    if (!std::isfinite(m.skewness) || !std::isfinite(m.kurtosis)) return std::nullopt;
+    return m;
+}
+
+int64_t ClassCountOf(double width, double xMin, double xMax) {
+    const std::optional<GridBounds> bounds = BoundsOf(width, xMin, xMax);
+    return bounds ? bounds->count : 0;
+}
+
+ClassGrid BuildClassGrid(double width, double xMin, double xMax) {
+    ClassGrid grid;
+    grid.width = width;
+    const std::optional<GridBounds> bounds = BoundsOf(width, xMin, xMax);
+    if (!bounds) return grid;
+    grid.low = bounds->low;
+    grid.high = bounds->high;
+    grid.count = bounds->count;
+    grid.tooManyClasses = grid.count > MaxHistClasses;
+    if (grid.count < 1 || grid.tooManyClasses) return grid;
+    grid.centres.resize(static_cast<std::size_t>(grid.count) + 1);
+    grid.centres[0] = grid.low;
+    for (std::size_t i = 1; i < grid.centres.size(); ++i)
+        grid.centres[i] = grid.centres[i - 1] + width;
+    return grid;
+}
+
+std::vector<double> CountClasses(const ClassGrid& grid, std::span<const float> values) {
+    std::vector<double> counts(static_cast<std::size_t>(grid.ClassCount()), 0.0);
+    if (counts.empty()) return counts;
+    for (const float value : values) {
+        const double x = value;
+        if (std::isnan(x)) continue;
+        const int j = NearestClass(grid, x);
+        // Centres formed by sums can leave neighbouring classes overlapping by a rounding
+        // error; a value in both counts in both.
+        for (int k = j - 1; k <= j + 1; ++k)
+            if (InClass(grid, k, x)) counts[static_cast<std::size_t>(k)] += 1;
+    }
+    return counts;
+}
+
+std::optional<std::vector<double>> RelativeFrequencies(std::span<const double> counts, double width,
+                                                       int32_t sampleCount) {
+    if (sampleCount <= 0) return std::nullopt;
+    std::vector<double> f(counts.begin(), counts.end());
+    double sum = 0;
+    for (double& share : f) {
+        if (share > 0) share = share * width / sampleCount;
+        sum += share;
+    }
+    if (!(sum > 0)) return std::nullopt;
+    for (double& share : f)
+        if (share > 0) share /= sum;
+    return f;
+}
+
+double GaussPeak(int32_t sampleCount, double width, double sd) {
+    return sampleCount * width / (std::sqrt(2 * kCurvePi) * sd);
+}
+
+std::vector<CurvePoint> GaussCurve(const ClassGrid& grid, int32_t sampleCount, double mean,
+                                   double sd) {
+    std::vector<CurvePoint> points;
+    points.reserve(kGaussPoints);
+    const double dx = (grid.high - grid.low) / kGaussPoints;
+    const double scale = sampleCount * grid.width;
+    const double divisor = std::sqrt(2 * kCurvePi) * sd;
+    for (int i = 1; i <= kGaussPoints; ++i) {
+        const double x = grid.low + i * dx;
+        const double exponent = -((x - mean) * (x - mean)) / (2 * (sd * sd));
+        points.push_back({x, scale * RealPower(kCurveE, exponent) / divisor});
+    }
+    return points;
+}
+
+std::optional<double> HistogramGraphResult::BarHeight(int64_t index) const {
+    if (index < 0 || index >= static_cast<int64_t>(bars.size())) return std::nullopt;
+    return bars[static_cast<std::size_t>(index)].y;
+}
+
+double HistogramGraphResult::ClassInterval() const {
+    if (grid.centres.size() < 2) return grid.width;
+    return grid.centres[1] - grid.centres[0];
+}
+
+HistogramGraphResult ComputeHistogramGraph(const HistogramGraphInput& input) {
+    HistogramGraphResult result;
+    result.grid = BuildClassGrid(input.classWidth, input.xMin, input.xMax);
+    result.counts = CountClasses(result.grid, input.beats);
+    result.frequencies = RelativeFrequencies(result.counts, input.classWidth, input.sampleCount);
+    if (input.moments) {
+        result.gaussPeak = GaussPeak(input.sampleCount, input.classWidth, input.moments->sd);
+        if (result.grid.ClassCount() > 0)
+            result.gauss =
+                GaussCurve(result.grid, input.sampleCount, input.moments->mean, input.moments->sd);
+    }
+    AddBars(input, result);
+    AddPeakAndMode(result);
+    result.median = input.median;
+    AddMarks(input, result);
+    return result;
+}
+
+HistogramCursorValues CursorValues(const HistogramGraphResult& graph, double x) {
+    const double w = graph.grid.width;
+    HistogramCursorValues values;
+    if (!(w > 0) || !std::isfinite(x)) return values;
+    // Rounded down, not toward zero, so that a position left of 0 or of the first bar reads
+    // its own class.
+    values.midValue = std::floor((x + w / 2) / w) * w;
+    const double bar = std::floor((x - graph.grid.low + w / 2) / w);
+    if (bar >= 0 && bar < static_cast<double>(graph.bars.size()))
+        values.quantity = graph.BarHeight(static_cast<int64_t>(bar));
+    return values;
+}
+
+}  // namespace zelt

@@ -1,0 +1,292 @@
+#include "statistics/HistogramComputation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace zelt {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(HistogramClassWidth, AWidthOutsideItsLimitsCountsAsOne) {
+    struct Case {
+        double width, effective;
+    };
+    for (const Case c : {Case{0.0005, 1}, Case{0.001, 0.001}, Case{2.5, 2.5}, Case{100, 100},
+                         Case{150, 1}, Case{0, 1}, Case{-5, 1}, Case{kNaN, 1}, Case{kInf, 1}})
+        EXPECT_EQ(EffectiveClassWidth(c.width), c.effective) << c.width;
+}
+
+TEST(HistogramPower, WholeExponentsMultiplyOthersGoThroughTheLogarithm) {
+    EXPECT_EQ(RealPower(2.7182, 0), 1.0);
+    EXPECT_EQ(RealPower(2, 10), 1024.0);
+    EXPECT_EQ(RealPower(2, -2), 0.25);
+    EXPECT_EQ(RealPower(2.7182, -3), 1 / (2.7182 * 2.7182 * 2.7182));
+    EXPECT_EQ(RealPower(4, 0.5), std::exp(0.5 * std::log(4.0)));
+    EXPECT_EQ(RealPower(2.7182, -1e12), std::exp(-1e12 * std::log(2.7182)));
+}
+
+TEST(HistogramMoments, MatchTheClosedForms) {
+    // Deviations from the mean 5: -3 -1 -1 -1 0 0 2 4.
+    const std::vector<float> x = {2, 4, 4, 4, 5, 5, 7, 9};
+    const auto m = ComputeHistogramMoments(x);
+    ASSERT_TRUE(m);
+    const double sd = std::sqrt(32.0 / 7);
+    EXPECT_DOUBLE_EQ(m->mean, 5);
+    EXPECT_DOUBLE_EQ(m->sd, sd);
+    EXPECT_DOUBLE_EQ(m->sem, sd / std::sqrt(8.0));
+    EXPECT_DOUBLE_EQ(m->uncertainty, 2 * sd / std::sqrt(8.0));
+    EXPECT_DOUBLE_EQ(*m->dispersion, sd / 5);
+    EXPECT_DOUBLE_EQ(m->skewness, (42.0 / 8) / 8);  // v = 32 / 8 = 4, v^1.5 = 8
+    EXPECT_DOUBLE_EQ(m->kurtosis, (356.0 / 8) / 16 - 3);
+}
+
+TEST(HistogramMoments, ASeriesThatCannotBeComputedHasNone) {
+    EXPECT_FALSE(ComputeHistogramMoments(std::vector<float>{}));
+    EXPECT_FALSE(ComputeHistogramMoments(std::vector<float>{3}));
+    EXPECT_FALSE(ComputeHistogramMoments(std::vector<float>{4, 4, 4}));
+    // A zero mean leaves only the dispersion empty.
+    const auto m = ComputeHistogramMoments(std::vector<float>{-1, 1});
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(m->dispersion);
+    EXPECT_DOUBLE_EQ(m->sd, std::sqrt(2.0));
+}
+
+struct GridCase {
+    const char* name;
+    double width, xMin, xMax;
+    double low, high;
+    int64_t count;
+};
+
+class HistogramGrid : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(HistogramGrid, LowAndHighAreMultiplesAroundTheRange) {
+    const GridCase& c = GetParam();
+    const ClassGrid grid = BuildClassGrid(c.width, c.xMin, c.xMax);
+    EXPECT_DOUBLE_EQ(grid.low, c.low);
+    EXPECT_DOUBLE_EQ(grid.high, c.high);
+    EXPECT_EQ(grid.count, c.count);
+    EXPECT_EQ(ClassCountOf(c.width, c.xMin, c.xMax), c.count);
+    if (c.count >= 1 && c.count <= MaxHistClasses) {
+        ASSERT_EQ(grid.ClassCount(), c.count);
+        ASSERT_EQ(grid.centres.size(), static_cast<size_t>(c.count) + 1);
+        EXPECT_DOUBLE_EQ(grid.centres.front(), c.low);
+        EXPECT_DOUBLE_EQ(grid.centres.back(), c.high);
+    } else {
+        EXPECT_EQ(grid.ClassCount(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, HistogramGrid,
+    ::testing::Values(
+        // Centres 40 .. 120; classes [35, 45) .. [105, 115).
+        GridCase{"Positive", 10, 47.3, 112.8, 40, 120, 8},
+        // A minimum on a multiple keeps it; a maximum on one goes to the next.
+        GridCase{"OnMultiples", 10, 40, 120, 40, 130, 9},
+        GridCase{"NegativeMinimum", 10, -5, 30, -10, 40, 5},
+        GridCase{"AllNegative", 10, -50, -20, -10, 0, 1}, GridCase{"Constant", 2, 7, 7, 6, 8, 1},
+        GridCase{"LastAllowed", 0.5, 0, 2499.9, 0, 2500, 5000},
+        GridCase{"TooManyClasses", 0.5, 0, 2500, 0, 2500.5, 5001},
+        // No resampled values: the scan leaves the minimum at 1E7 and the maximum at 0.
+        GridCase{"EmptyScan", 10, 1e7, 0, 1e7, 10, -999999}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(HistogramGrid, CentresAreRepeatedSumsOfTheWidth) {
+    const ClassGrid grid = BuildClassGrid(0.1, 0.25, 0.75);
+    double sum = -0.1;
+    do sum += 0.1;
+    while (sum <= 0.25);
+    EXPECT_EQ(grid.low, sum - 0.1);
+    double centre = grid.low;
+    for (double c : grid.centres) {
+        EXPECT_EQ(c, centre);
+        centre += 0.1;
+    }
+}
+
+TEST(HistogramGrid, AnUnfiniteRangeBuildsNothing) {
+    EXPECT_EQ(BuildClassGrid(1, kNaN, 10).ClassCount(), 0);
+    EXPECT_EQ(BuildClassGrid(1, 0, kInf).ClassCount(), 0);
+}
+
+TEST(HistogramCounts, ClassLimitsAsTable) {
+    struct Case {
+        double width, xMin, xMax;
+        std::vector<float> values;
+        std::vector<double> counts;
+    };
+    const std::vector<Case> cases = {
+        // Lower limit in its class, upper limit in the next one, the top class, both outsides.
+        {10,
+         47.3,
+         112.8,
+         {35, 44.99f, 45, 104.99f, 105, 114.99f, 115, 34.99f},
+         {2, 1, 0, 0, 0, 0, 1, 2}},
+        // Classes [-15, -5), [-5, 5), ..: negative values count below 0.
+        {10, -5, 30, {-15, -5, -5.01f, 4.99f, -15.01f}, {2, 2, 0, 0, 0}},
+        // A beat exactly on a limit of the 0.5 classes belongs to the upper class.
+        {0.5, 1, 2, {1.25f, 1.75f, 2.25f}, {0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        const ClassGrid grid = BuildClassGrid(c.width, c.xMin, c.xMax);
+        EXPECT_EQ(CountClasses(grid, c.values), c.counts) << c.width << " " << c.xMin;
+    }
+}
+
+// The counting of the original program: every class tested for every beat.
+std::vector<double> CountByScanning(const ClassGrid& grid, const std::vector<float>& values) {
+    std::vector<double> counts(static_cast<size_t>(grid.ClassCount()), 0.0);
+    for (int j = 0; j < grid.ClassCount(); ++j)
+        for (float v : values) {
+            const double x = v;
+            if (grid.centres[j] - grid.width / 2 <= x && x < grid.centres[j] + grid.width / 2)
+                counts[static_cast<size_t>(j)] += 1;
+        }
+    return counts;
+}
+
+TEST(HistogramCounts, MatchTheScanOfEveryClassForAwkwardWidths) {
+    std::mt19937 random(11);
+    for (double width : {0.1, 0.3, 0.05, 0.007, 1.1, 2.5, 20.0}) {
+        const double xMin = 0.3, xMax = xMin + 300 * width;
+        const ClassGrid grid = BuildClassGrid(width, xMin, xMax);
+        std::uniform_real_distribution<float> spread(static_cast<float>(xMin - 3 * width),
+                                                     static_cast<float>(xMax + 3 * width));
+        std::vector<float> values;
+        for (int i = 0; i < 4000; ++i) values.push_back(spread(random));
+        // Values on or next to every class limit.
+        for (int j = 0; j <= grid.ClassCount(); ++j) {
+            const auto limit = static_cast<float>(grid.centres[j] - width / 2);
+            values.insert(values.end(),
+                          {limit, std::nextafter(limit, -1e9f), std::nextafter(limit, 1e9f)});
+        }
+        EXPECT_EQ(CountClasses(grid, values), CountByScanning(grid, values)) << width;
+    }
+}
+
+HistogramGraphInput InputOf(const std::vector<float>& beats, double width, double xMin, double xMax,
+                            int32_t samples) {
+    HistogramGraphInput input;
+    input.classWidth = width;
+    input.sampleCount = samples;
+    input.xMin = xMin;
+    input.xMax = xMax;
+    input.beats = beats;
+    input.moments = ComputeHistogramMoments(beats);
+    return input;
+}
+
+TEST(HistogramGraph, BarsSumToTheSampleCountAndTheLowestHighestClassIsTheMode) {
+    // Classes of width 1 centred on 1, 2, 3; the first two share the highest count.
+    const std::vector<float> beats = {1, 2, 1, 2, 3, 0.6f, 2};
+    HistogramGraphInput input = InputOf(beats, 1, 1.2, 3.4, 20);
+    input.median = 2;
+    const HistogramGraphResult g = ComputeHistogramGraph(input);
+
+    ASSERT_EQ(g.grid.ClassCount(), 3);
+    EXPECT_EQ(g.counts, (std::vector<double>{3, 3, 1}));
+    ASSERT_TRUE(g.frequencies);
+    EXPECT_DOUBLE_EQ((*g.frequencies)[0], 3.0 / 7);
+    double heights = 0;
+    for (const CurvePoint& bar : g.bars) heights += bar.y;
+    EXPECT_DOUBLE_EQ(heights, 20);
+    EXPECT_DOUBLE_EQ(g.bars[0].x, 1);
+    EXPECT_DOUBLE_EQ(g.steps[0].x, 1.5);
+    EXPECT_DOUBLE_EQ(g.steps[0].y, g.bars[0].y);
+    EXPECT_EQ(g.mode, 1.0);
+    EXPECT_DOUBLE_EQ(g.ClassInterval(), 1);
+
+    const double sd = input.moments->sd;
+    const double gaussPeak = 20 * 1 / (std::sqrt(2 * 3.14159265359) * sd);
+    EXPECT_DOUBLE_EQ(*g.gaussPeak, gaussPeak);
+    const double peak = std::max(gaussPeak, 20 * 3.0 / 7);
+    EXPECT_DOUBLE_EQ(g.peak, peak);
+    EXPECT_DOUBLE_EQ(*g.variabilityIndex, 20 / peak);
+
+    ASSERT_EQ(g.gauss.size(), 200u);
+    EXPECT_DOUBLE_EQ(g.gauss.back().x, g.grid.high);
+    EXPECT_DOUBLE_EQ(g.gauss.front().x, 1 + 3.0 / 200);
+
+    const double mean = input.moments->mean;
+    const std::vector<HistogramMark> marks = {{"Mean", mean, 1.18 * peak, kMarkBlack},
+                                              {"-STd. Dev.", mean - sd, peak, kMarkGreen},
+                                              {"+STd. Dev.", mean + sd, peak, kMarkGreen},
+                                              {"Mode", 1, 1.06 * peak, kMarkGreen},
+                                              {"Median", 2, 1.12 * peak, kMarkGreen}};
+    EXPECT_EQ(g.marks, marks);
+}
+
+TEST(HistogramGraph, TheCurveUsesTheProgramsConstants) {
+    const std::vector<float> beats = {4, 6};
+    const HistogramGraphResult g = ComputeHistogramGraph(InputOf(beats, 1, 0, 9, 2));
+    const double sd = std::sqrt(2.0);
+    const double x = g.gauss[10].x;
+    EXPECT_DOUBLE_EQ(g.gauss[10].y, 2 * 1 * std::exp(-((x - 5) * (x - 5)) / 4 * std::log(2.7182)) /
+                                        (std::sqrt(2 * 3.14159265359) * sd));
+}
+
+TEST(HistogramGraph, NoCountedBeatLeavesModeFrequenciesAndIndexEmpty) {
+    const std::vector<float> beats = {500, 510, 520};
+    const HistogramGraphResult g = ComputeHistogramGraph(InputOf(beats, 10, 0, 100, 6));
+    EXPECT_EQ(g.grid.ClassCount(), 11);
+    EXPECT_FALSE(g.frequencies);
+    EXPECT_FALSE(g.mode);
+    EXPECT_FALSE(g.variabilityIndex);
+    for (const CurvePoint& bar : g.bars) EXPECT_EQ(bar.y, 0);
+    // The curve and its marks still show where the beats lie.
+    EXPECT_TRUE(g.gaussPeak);
+    EXPECT_EQ(g.marks.size(), 3u);
+}
+
+TEST(HistogramGraph, ASlotWithoutMomentsHasBarsButNoCurveOrStatisticsMarks) {
+    const std::vector<float> beats = {7, 7, 7};
+    HistogramGraphInput input = InputOf(beats, 1, 0, 10, 5);
+    input.median = 7;
+    const HistogramGraphResult g = ComputeHistogramGraph(input);
+    EXPECT_FALSE(g.gaussPeak);
+    EXPECT_TRUE(g.gauss.empty());
+    EXPECT_EQ(g.mode, 7.0);
+    EXPECT_DOUBLE_EQ(g.peak, 5);
+    EXPECT_DOUBLE_EQ(*g.variabilityIndex, 1);
+    ASSERT_EQ(g.marks.size(), 2u);
+    EXPECT_EQ(g.marks[0].label, "Mode");
+    EXPECT_EQ(g.marks[1].label, "Median");
+}
+
+TEST(HistogramGraph, TooManyClassesBuildNoBars) {
+    const std::vector<float> beats = {1, 2, 3};
+    const HistogramGraphResult g = ComputeHistogramGraph(InputOf(beats, 0.001, 0, 1000, 3));
+    EXPECT_TRUE(g.grid.tooManyClasses);
+    EXPECT_TRUE(g.bars.empty());
+    EXPECT_TRUE(g.gauss.empty());
+    EXPECT_FALSE(g.mode);
+    EXPECT_DOUBLE_EQ(g.ClassInterval(), 0.001);
+}
+
+TEST(HistogramCursor, MidValueAndQuantityInsideAndOutsideTheBars) {
+    const std::vector<float> beats = {1, 2, 1, 2, 3, 1};
+    const HistogramGraphResult g = ComputeHistogramGraph(InputOf(beats, 1, 1.2, 3.4, 12));
+    struct Case {
+        double x;
+        double midValue;
+        std::optional<double> quantity;
+    };
+    for (const Case c :
+         {Case{0.5, 1, 6}, Case{1.49, 1, 6}, Case{1.5, 2, 4}, Case{3.49, 3, 2},
+          Case{3.5, 4, std::nullopt}, Case{0.4, 0, std::nullopt}, Case{-3, -3, std::nullopt}}) {
+        const HistogramCursorValues v = CursorValues(g, c.x);
+        EXPECT_DOUBLE_EQ(v.midValue, c.midValue) << c.x;
+        ASSERT_EQ(v.quantity.has_value(), c.quantity.has_value()) << c.x;
+        if (c.quantity) EXPECT_DOUBLE_EQ(*v.quantity, *c.quantity) << c.x;
+    }
+}
+
+}  // namespace
+}  // namespace zelt

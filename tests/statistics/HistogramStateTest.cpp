@@ -1,0 +1,119 @@
+#include "statistics/HistogramState.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "statistics/BeatRecordingFixture.h"
+#include "statistics/BeatStatistics.h"
+
+namespace zelt {
+namespace {
+
+using testing_support::LoadBeats;
+using testing_support::SelectRange;
+
+// Ten beats a second apart; slot 1 varies, slot 2 is constant, slot 3 absent. The resampled
+// rows reach beyond the beat values so that the automatic range shows where it comes from.
+void LoadHistogramRecording() {
+    const std::vector<float> times = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    LoadBeats(times, {700, 720, 750, 800, 810, 790, 760, 730, 705, 740}, 9.5, 5, 1);
+    Var.BeatSeries[2].assign(times.size(), 70);
+    Var.SlotColumns[2] = 2;
+    Var.InputFormat = 1;
+    Var.ResampledSeries[1] = {690, 815, 750};
+    Var.ResampledSeries[2] = {70, 70, 70};
+    Var.ResampledCount = 3;
+    Var.HistSampleCount = 19;
+    Var.Channel1 = 1;
+    Var.Channel2 = 2;
+    Var.HistClassWidth[FormatIndex(1, 1)] = 20;
+    Var.HistClassWidth[FormatIndex(1, 2)] = 2;
+    for (int slot : {1, 2}) {
+        Var.ScaleMin[FormatIndex(1, slot)] = 0;
+        Var.ScaleMax[FormatIndex(1, slot)] = 1000;
+    }
+    ResetHistogramState();
+    AnalysisBeatRange();
+}
+
+TEST(HistogramState, ASlotThatCannotBeComputedLeavesTheOthersAlone) {
+    LoadHistogramRecording();
+    Var.YAutoScale = 1;
+    RecomputeHistograms(true);
+
+    const HistogramSlot& varying = Hist.slotResults[1];
+    ASSERT_TRUE(varying.moments);
+    EXPECT_DOUBLE_EQ(varying.moments->mean, 750.5);
+    EXPECT_TRUE(varying.graph.gaussPeak);
+    EXPECT_EQ(varying.graph.gauss.size(), 200u);
+
+    const HistogramSlot& constant = Hist.slotResults[2];
+    EXPECT_FALSE(constant.moments);
+    EXPECT_FALSE(constant.graph.gaussPeak);
+    EXPECT_TRUE(constant.graph.gauss.empty());
+    EXPECT_EQ(constant.graph.mode, 70.0);
+    EXPECT_EQ(constant.graph.median, 70.0);
+    EXPECT_FALSE(Hist.slotResults[3].moments);
+}
+
+TEST(HistogramState, FewerThanTwoBeatsLeaveTheStatisticsAndTheMedianEmpty) {
+    LoadHistogramRecording();
+    SelectRange(2.5, 3.5);  // beat 3 only
+    AnalysisBeatRange();
+    ASSERT_EQ(Var.RangeBeatCount, 1);
+    Var.YAutoScale = 1;
+    RecomputeHistograms(true);
+    EXPECT_FALSE(Hist.slotResults[1].moments);
+    EXPECT_FALSE(Hist.slotResults[1].graph.median);
+    EXPECT_EQ(Hist.slotResults[1].graph.mode, 800.0);
+}
+
+TEST(HistogramState, TheXRangeComesFromTheWholeResampledSeriesOrTheFixedScale) {
+    struct Case {
+        int32_t autoScale;
+        double scaleMin, scaleMax;
+        bool automatic;
+        double xMin, xMax;
+    };
+    for (const Case c : {Case{1, 0, 1000, true, 690, 815}, Case{0, 600, 900, false, 600, 900},
+                         // A fixed scale whose minimum is not below its maximum: automatic.
+                         Case{0, 900, 900, true, 690, 815}, Case{0, 900, 600, true, 690, 815}}) {
+        LoadHistogramRecording();
+        Var.YAutoScale = c.autoScale;
+        Var.ScaleMin[FormatIndex(1, 1)] = c.scaleMin;
+        Var.ScaleMax[FormatIndex(1, 1)] = c.scaleMax;
+        const auto ranges = RecomputeHistograms(true);
+        EXPECT_EQ(ranges[1].automatic, c.automatic) << c.scaleMin;
+        EXPECT_EQ(Hist.HistXMin[1], c.xMin) << c.scaleMin;
+        EXPECT_EQ(Hist.HistXMax[1], c.xMax) << c.scaleMin;
+        EXPECT_EQ(Var.GraphYMin[1], c.scaleMin);
+        EXPECT_EQ(Var.GraphYMax[1], c.scaleMax);
+        EXPECT_EQ(Var.AutoScaleMin[GraphIndex(1, 1)], 690);
+        EXPECT_EQ(Var.AutoScaleMax[GraphIndex(1, 1)], 815);
+        EXPECT_EQ(Hist.slotResults[1].graph.grid.low, c.xMin - std::fmod(c.xMin, 20));
+    }
+}
+
+TEST(HistogramState, WithoutARescanTheLastScanHolds) {
+    LoadHistogramRecording();
+    Var.YAutoScale = 1;
+    RecomputeHistograms(true);
+    Var.ResampledSeries[1] = {100, 2000, 750};
+    RecomputeHistograms(false);
+    EXPECT_EQ(Hist.HistXMin[1], 690);
+    RecomputeHistograms(true);
+    EXPECT_EQ(Hist.HistXMin[1], 100);
+}
+
+TEST(HistogramState, AnInvalidStoredWidthCountsAsOne) {
+    LoadHistogramRecording();
+    Var.HistClassWidth[FormatIndex(1, 1)] = 0.0001;
+    EXPECT_EQ(HistogramClassWidth(1), 1);
+    Var.YAutoScale = 1;
+    RecomputeHistograms(true);
+    EXPECT_EQ(Hist.slotResults[1].graph.grid.width, 1);
+}
+
+}  // namespace
+}  // namespace zelt
