@@ -12,7 +12,11 @@ namespace zelt {
 
 // The pages of the settings window by SettingsPage.
 inline constexpr int kTimeDiagramPage = 1;
+inline constexpr int kSegmentedStatisticsPage = 3;
 inline constexpr int kSystemPage = 4;
+inline constexpr int kHistogramPage = 5;
+inline constexpr int kTrendPage = 7;
+inline constexpr int kARSpectrumPage = 8;
 inline constexpr int kDataEditorPage = 10;
 inline constexpr int kPreferencePageCount = 10;
 

@@ -27,8 +27,6 @@ namespace {
 
 constexpr const char* kSwatchValueProperty = "displaySetValue";
 constexpr int kCustomSet = 3;
-constexpr int kHistogramPage = 5;
-constexpr int kARSpectrumPage = 8;
 
 QString SettingsCaption() {
     if (Var.SettingsPage == kSystemPage) return "System Settings";

@@ -55,8 +55,6 @@ class TDesktopForm : public QDialog {
 
     // The gradient direction last chosen on the Time Diagram page.
     int ChosenGradientDirection() const { return chosenDirection_; }
-    // Whether the Custom set was active when the window was prepared.
-    bool CustomSetActive() const { return customActive_; }
 
     // What restyles the time diagrams while the Time Diagram page is open with the Custom set
     // active: it receives the active set with the page's current controls stored into it.
