@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
+#include "import/Resampler.h"
 #include "model/Variable.h"
 #include "samplegen/SyntheticRecording.h"
 
@@ -22,7 +24,8 @@ inline std::array<double, ParamCount + 1> SlotValues(const samplegen::Beat& beat
             beat.pr, beat.ai,           beat.ac, beat.pep * 1000, beat.pt * 1000};
 }
 
-inline void LoadLargestRecording() {
+// Every slot's beats; the slots in `resampled` are also resampled onto the 0.5 s grid.
+inline void LoadLargestRecording(std::initializer_list<int> resampled = {}) {
     ResetVariable();
     samplegen::GeneratorOptions options;
     options.beatCount = MaxBeats;
@@ -44,12 +47,40 @@ inline void LoadLargestRecording() {
     Var.LastBeatIndex = static_cast<int32_t>(beats.size()) - 1;
     Var.SampleStep = kSampleStep;
     Var.ResampledCount = static_cast<int32_t>(std::floor(beats.back().time / kSampleStep));
+    for (int slot : resampled) ResampleBeatSeries(Var.Rec(), slot, kSampleStep);
     Var.RecordDuration = Var.ResampledCount * kSampleStep;
     Var.DrawnLastSample = Var.ResampledCount - 1;
     Var.RangeStart = 0;
     Var.RangeEnd = Var.RecordDuration;
+    Var.RangeLastSample = Var.ResampledCount - 1;
     Var.SegmentLength = kSegmentSeconds;
     Var.SegmentStepDivisor = 1;
+}
+
+// All five bands at their usual limits: ULF, VLF, LF, HF and VHF.
+inline void UseStandardBands() {
+    constexpr double limits[6][2] = {{0, 0},       {0, 0.0033}, {0.0033, 0.04},
+                                     {0.04, 0.15}, {0.15, 0.4}, {0.4, 1.0}};
+    for (int b = 1; b <= 5; ++b) {
+        Var.BandMin[b] = limits[b][0];
+        Var.BandMax[b] = limits[b][1];
+        Var.BandEnabled[b] = true;
+    }
+}
+
+// The same with slots 1 to `resampledSlots` resampled as a load would, RR intervals on Graph1 and
+// heart rate on Graph2, numbers with three places.
+inline void LoadLargestRecordingResampled(int resampledSlots) {
+    LoadLargestRecording();
+    for (int slot = 1; slot <= resampledSlots; ++slot)
+        ResampleBeatSeries(Var.Rec(), slot, kSampleStep);
+    Var.RecordDuration = Var.ResampledCount * kSampleStep;
+    Var.DrawnLastSample = Var.ResampledCount - 1;
+    Var.RangeEnd = Var.RecordDuration;
+    Var.InputFormat = 1;
+    Var.Channel1 = 1;
+    Var.Channel2 = 2;
+    Var.Decimals2 = 3;
 }
 
 }  // namespace zelt::bench

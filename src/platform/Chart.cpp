@@ -140,7 +140,10 @@ void Chart::rebuildLegend() const {
             legend->addItem(new QCPPlottableLegendItem(legend, &series->legendPlottable()));
         }
     }
-    legend->setVisible(look_.legendVisible && legend->itemCount() > 0);
+    const bool shown = look_.legendVisible && legend->itemCount() > 0;
+    legend->setVisible(shown);
+    // A legend without entries must leave the layout: it would still narrow the plot's column.
+    if (shown != (legend->layout() == plot_->plotLayout())) arrangeLayout();
 }
 
 void Chart::applyMargins() const {
@@ -208,7 +211,7 @@ void Chart::applyLook() {
     changed();
 }
 
-void Chart::arrangeLayout() {
+void Chart::arrangeLayout() const {
     QCPLayoutGrid* grid = plot_->plotLayout();
     for (QCPLayoutElement* element : {static_cast<QCPLayoutElement*>(titleElement_),
                                       static_cast<QCPLayoutElement*>(plot_->legend),
@@ -224,7 +227,8 @@ void Chart::arrangeLayout() {
         grid->insertRow(0);
         grid->addElement(0, 0, titleElement_);
     }
-    if (look_.legendVisible) grid->addElement(grid->rowCount(), 0, plot_->legend);
+    if (look_.legendVisible && plot_->legend->itemCount() > 0)
+        grid->addElement(grid->rowCount(), 0, plot_->legend);
     if (hasFoot) grid->addElement(grid->rowCount(), 0, footElement_);
     for (int row = 0; row < grid->rowCount(); ++row) {
         grid->setRowStretchFactor(row, grid->element(row, 0) == plot_->axisRect() ? 1.0 : 0.001);

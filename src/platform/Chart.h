@@ -141,7 +141,7 @@ class Chart : public QWidget {
     void prepare() const;
     std::optional<QCPRange> dataRange(bool horizontal) const;
     void applyLook();
-    void arrangeLayout();
+    void arrangeLayout() const;
     void rebuildLegend() const;
     void applyMargins() const;
     void replotOverlay();

@@ -290,6 +290,24 @@ void ChartSeries::setData(std::span<const double> x, std::span<const double> y) 
     dataChanged();
 }
 
+void ChartSeries::setDataWithGaps(std::span<const double> x, std::span<const double> y) {
+    if (graph_ == nullptr) {
+        setData(x, y);
+        return;
+    }
+    const std::size_t n = std::min(x.size(), y.size());
+    QVector<QCPGraphData> data;
+    data.reserve(static_cast<qsizetype>(n));
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::isfinite(x[i]) && (std::isfinite(y[i]) || std::isnan(y[i])))
+            data.append(QCPGraphData(x[i], y[i]));
+    std::stable_sort(data.begin(), data.end(), qcpLessThanSortKey<QCPGraphData>);
+    graph_->data()->set(data, true);
+    labels_.clear();
+    pending_.clear();
+    dataChanged();
+}
+
 void ChartSeries::setData(std::span<const double> x, std::span<const double> y,
                           std::span<const double> errors) {
     const std::size_t n = std::min(x.size(), y.size());
@@ -444,14 +462,17 @@ double ChartSeries::minY() const {
         const int n = count();
         if (n == 0) return 0.0;
         const QCPPlottableInterface1D* points = plottable().interface1D();
-        double low = points->dataMainValue(0);
-        double high = low;
-        for (int i = 1; i < n; ++i) {
+        // Breaks in a line (NaN values) do not count.
+        std::optional<std::pair<double, double>> extremes;
+        for (int i = 0; i < n; ++i) {
             const double value = points->dataMainValue(i);
-            low = std::min(low, value);
-            high = std::max(high, value);
+            if (std::isnan(value)) continue;
+            if (!extremes) extremes.emplace(value, value);
+            extremes->first = std::min(extremes->first, value);
+            extremes->second = std::max(extremes->second, value);
         }
-        yMinMax_ = std::make_pair(low, high);
+        yAllBreaks_ = !extremes;
+        yMinMax_ = extremes.value_or(std::make_pair(0.0, 0.0));
     }
     return yMinMax_->first;
 }
@@ -481,6 +502,7 @@ std::optional<QCPRange> ChartSeries::xExtent() const {
 std::optional<QCPRange> ChartSeries::yExtent() const {
     if (count() == 0) return std::nullopt;
     QCPRange range(minY(), maxY());
+    if (yAllBreaks_) return std::nullopt;
     if (whiskers_ != nullptr) {
         for (int i = 0; i < count(); ++i) {
             range.expand(y(i) + error(i));

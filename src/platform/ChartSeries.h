@@ -85,6 +85,9 @@ class ChartSeries {
     void clear();
     // Replaces all points; x and y have the same length (the shorter length counts).
     void setData(std::span<const double> x, std::span<const double> y);
+    // The same for a line, except that a point whose value is NaN is kept as a break: the line
+    // stops before it and starts again after it, and no pointer is drawn there.
+    void setDataWithGaps(std::span<const double> x, std::span<const double> y);
     // The same with an error per point (ErrorBar and Error).
     void setData(std::span<const double> x, std::span<const double> y,
                  std::span<const double> errors);
@@ -149,6 +152,7 @@ class ChartSeries {
     mutable QVector<Point> pending_;   // added out of x order, not yet sorted in
     QVector<QCPItemText*> marks_;
     mutable std::optional<std::pair<double, double>> yMinMax_;
+    mutable bool yAllBreaks_ = false;  // every value a break: no extent
     bool marksDirty_ = false;
     std::function<void()> changed_;
 };

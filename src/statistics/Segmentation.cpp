@@ -18,12 +18,9 @@ int64_t FirstSegmentIndex(double rangeStart, int32_t step) {
     return k;
 }
 
-}  // namespace
-
-std::optional<SegmentGrid> SegmentGridFor(double rangeStart, double rangeEnd, int32_t length,
-                                          int32_t divisor) {
-    if (length < 1 || divisor < 1 || length / divisor < 1) return std::nullopt;
-    if (2.0 * length > rangeEnd - rangeStart) return std::nullopt;
+// The grid of `length`-second segments starting every length div divisor seconds; the count
+// may come out below 1.
+SegmentGrid GridOf(double rangeStart, double rangeEnd, int32_t length, int32_t divisor) {
     SegmentGrid grid;
     grid.length = length;
     grid.step = length / divisor;
@@ -33,6 +30,22 @@ std::optional<SegmentGrid> SegmentGridFor(double rangeStart, double rangeEnd, in
     if (count > std::numeric_limits<int32_t>::max())
         throw std::out_of_range("too many time segments");
     grid.count = static_cast<int32_t>(count);
+    return grid;
+}
+
+}  // namespace
+
+std::optional<SegmentGrid> SegmentGridFor(double rangeStart, double rangeEnd, int32_t length,
+                                          int32_t divisor) {
+    if (length < 1 || divisor < 1 || length / divisor < 1) return std::nullopt;
+    if (2.0 * length > rangeEnd - rangeStart) return std::nullopt;
+    return GridOf(rangeStart, rangeEnd, length, divisor);
+}
+
+SegmentGrid WholeSegmentsOf(double rangeStart, double rangeEnd, int32_t length) {
+    if (length < 1) return {};
+    SegmentGrid grid = GridOf(rangeStart, rangeEnd, length, 1);
+    grid.count = std::max(0, grid.count);
     return grid;
 }
 

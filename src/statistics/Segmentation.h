@@ -26,6 +26,11 @@ struct SegmentGrid {
 std::optional<SegmentGrid> SegmentGridFor(double rangeStart, double rangeEnd, int32_t length,
                                           int32_t divisor);
 
+// The whole segments of `length` seconds that follow each other from the first segment start
+// at or after rangeStart: count = nint(rangeEnd - firstIndex × length) div length, never below
+// 0, and 0 for a length below 1 second. Unlike SegmentGridFor it asks for no minimum range.
+SegmentGrid WholeSegmentsOf(double rangeStart, double rangeEnd, int32_t length);
+
 // The count of SegmentGridFor, 0 when the range cannot be segmented.
 int32_t SegmentsInRange(double rangeStart, double rangeEnd, int32_t length, int32_t divisor);
 

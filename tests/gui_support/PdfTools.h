@@ -6,6 +6,8 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <vector>
 
 namespace zelt::testing {
 
@@ -42,6 +44,29 @@ inline QSizeF PdfPageSize(const QString& path) {
     const auto match = size.match(PdfInfoField(path, "Page size"));
     if (!match.hasMatch()) return {};
     return QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
+}
+
+// A report printed on one paper: the ReportFormat that asks for it, the page it gives in
+// points, and the PDF file's name.
+struct ReportPaperCase {
+    int32_t reportFormat;
+    QSizeF points;
+    QString file;
+};
+
+// A4 (ReportFormat 0) and Letter (1), portrait or landscape, printed to NAME-a4.pdf and
+// NAME-letter.pdf.
+inline std::vector<ReportPaperCase> BothReportPapers(const QString& name, bool landscape) {
+    const QSizeF a4(595.28, 841.89), letter(612, 792);
+    return {{0, landscape ? a4.transposed() : a4, name + "-a4.pdf"},
+            {1, landscape ? letter.transposed() : letter, name + "-letter.pdf"}};
+}
+
+// Whether the PDF holds a single page of the paper's size (to half a point).
+inline bool SinglePageOf(const QString& path, QSizeF points) {
+    const QSizeF size = PdfPageSize(path);
+    return PdfPageCount(path) == 1 && qAbs(size.width() - points.width()) <= 0.5 &&
+           qAbs(size.height() - points.height()) <= 0.5;
 }
 
 }  // namespace zelt::testing

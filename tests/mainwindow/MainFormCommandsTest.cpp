@@ -23,6 +23,7 @@
 #include <functional>
 #include <vector>
 
+#include "analysis/ui/AnalysisTestSupport.h"
 #include "common/TextFile.h"
 #include "common/ui/ChartEditorDialog.h"
 #include "common/ui/ProgramStart.h"
@@ -96,7 +97,13 @@ class MainFormCommands : public testing::MainWindowFixture {
     QTemporaryDir dir_;
 };
 
-TEST_F(MainFormCommands, EveryConnectedCommandIsOfferedOnceARecordingIsLoaded) {
+// The main window connects its launchers when it is made: these windows are set by then.
+class MainFormCommandsWithSomeWindows : public MainFormCommands {
+    const testing::TestWindowsGuard present_{{Launcher::Statistics, Launcher::Histogram}};
+    const testing::AbsentWindowsGuard absent_{{Launcher::Trend, Launcher::AR}};
+};
+
+TEST_F(MainFormCommandsWithSomeWindows, EveryConnectedCommandIsOfferedOnceARecordingIsLoaded) {
     for (const char* name : {"FilePrintSetupItem", "HelpContents1", "About2", "System1"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
     Load(Copy("Sample1h.OUT"));
@@ -109,9 +116,9 @@ TEST_F(MainFormCommands, EveryConnectedCommandIsOfferedOnceARecordingIsLoaded) {
     for (const char* name :
          {"SbPrint", "sbPreview", "sbYScale", "sbTseg", "sbShowSeg", "sbPatient", "sbExecKVX"})
         EXPECT_TRUE(Button(name)->isEnabled()) << name;
-    for (const char* name : {"Statistics1", "StatGraph1", "Histogram1"})
+    for (const char* name : {"Statistics1", "Histogram1"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"sbStatistics", "sbEBars", "sbhistogram"})
+    for (const char* name : {"sbStatistics", "sbhistogram"})
         EXPECT_TRUE(Button(name)->isEnabled()) << name;
     // Preferences only in the Custom set.
     Item("Standard1")->trigger();
@@ -119,11 +126,10 @@ TEST_F(MainFormCommands, EveryConnectedCommandIsOfferedOnceARecordingIsLoaded) {
     Item("Custom2")->trigger();
     EXPECT_TRUE(Item("Preferences1")->isEnabled());
     EXPECT_TRUE(Item("System1")->isEnabled());
-    // Not connected: the other analysis windows do not exist yet.
-    for (const char* name : {"Trend1", "Scatterogram1", "AR1", "FFT1"})
+    // Not connected: the analysis windows that do not exist.
+    for (const char* name : {"Trend1", "AR1"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"SbTrend", "sbScat", "SbAR", "sbFFT"})
-        EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    for (const char* name : {"SbTrend", "SbAR"}) EXPECT_FALSE(Button(name)->isEnabled()) << name;
 }
 
 TEST_F(MainFormCommands, TimeSegmentDialogSetsTheLengthTheLabelAndTheBars) {

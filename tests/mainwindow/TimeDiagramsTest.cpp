@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "analysis/ui/AnalysisTestSupport.h"
 #include "common/Errors.h"
 #include "gui_support/MainWindowFixture.h"
 #include "mainwindow/EdZoomDlgForm.h"
@@ -177,16 +178,22 @@ TEST_F(TimeDiagrams, LoadingShowsTheRecordingAndEnablesItsCommands) {
     EXPECT_EQ(ParameterButton("sbHR1")->faceColor(), QColor(0xc0, 0xdc, 0xc0));
 }
 
-TEST_F(TimeDiagrams, ACommandIsOfferedOnlyOnceItsHandlerIsBound) {
+// The main window connects its launchers when it is made: these windows are gone by then.
+class TimeDiagramsWithoutSomeWindows : public TimeDiagrams {
+    const testing::AbsentWindowsGuard absent_{
+        {Launcher::SegmentedStatistics, Launcher::Trend, Launcher::AR}};
+};
+
+TEST_F(TimeDiagramsWithoutSomeWindows, ACommandIsOfferedOnlyOnceItsHandlerIsBound) {
     bool ran = false;
-    QObject::connect(Item("FFT1"), &QAction::triggered, [&] { ran = true; });
+    QObject::connect(Item("AR1"), &QAction::triggered, [&] { ran = true; });
     QObject::connect(Button("sbStatistics"), &QAbstractButton::clicked, [&] { ran = true; });
     Load(kFinometerSample, 1);
-    EXPECT_TRUE(Item("FFT1")->isEnabled());
+    EXPECT_TRUE(Item("AR1")->isEnabled());
     EXPECT_TRUE(Button("sbStatistics")->isEnabled());
-    for (const char* name : {"Trend1", "AR1"}) EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"sbFFT", "SbTrend"}) EXPECT_FALSE(Button(name)->isEnabled()) << name;
-    Item("FFT1")->trigger();
+    for (const char* name : {"StatGraph1", "Trend1"}) EXPECT_FALSE(Item(name)->isEnabled()) << name;
+    for (const char* name : {"sbEBars", "SbTrend"}) EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    Item("AR1")->trigger();
     EXPECT_TRUE(ran);
 }
 

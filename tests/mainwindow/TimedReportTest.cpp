@@ -176,21 +176,12 @@ TEST_F(TimedReport, ChartsAreCopiedWithTheirSettingsAndSeriesNamedCopy) {
 }
 
 TEST_F(TimedReport, PrintedReportReadsBackForBothPapers) {
-    struct Case {
-        int32_t reportFormat;
-        QSizeF points;
-        const char* file;
-    };
-    for (const Case& c : {Case{0, {595.28, 841.89}, "time-diagrams-a4.pdf"},
-                          Case{1, {612, 792}, "time-diagrams-letter.pdf"}}) {
-        SCOPED_TRACE(c.file);
+    for (const testing::ReportPaperCase& c : testing::BothReportPapers("time-diagrams", false)) {
+        SCOPED_TRACE(c.file.toStdString());
         Var.ReportFormat = c.reportFormat;
         printTo(c.file);
         ASSERT_TRUE(QFile::exists(path(c.file)));
-        EXPECT_EQ(testing::PdfPageCount(path(c.file)), 1);
-        const QSizeF size = testing::PdfPageSize(path(c.file));
-        EXPECT_NEAR(size.width(), c.points.width(), 0.5);
-        EXPECT_NEAR(size.height(), c.points.height(), 0.5);
+        EXPECT_TRUE(testing::SinglePageOf(path(c.file), c.points));
 
         const QString text = testing::PdfText(path(c.file), true);
         const QString flat = text.simplified();

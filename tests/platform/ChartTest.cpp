@@ -185,6 +185,44 @@ TEST_F(ChartFixture, AutomaticAxesSpanTheActiveSeriesOnly) {
     EXPECT_EQ(chart.bottomAxis().maximum(), 100);
 }
 
+TEST_F(ChartFixture, ABreakInALineKeepsItsPlaceButNeitherDrawsNorScales) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    line->setActive(false);
+    ChartSeries& steps = chart.addSeries(SeriesKind::Line, "Series2");
+    steps.setColor(QColor(200, 0, 0));
+    steps.setLineWidth(3);
+    steps.setDataWithGaps(std::vector<double>{0, 40, 50, 60, 100},
+                          std::vector<double>{20, 20, nan, 20, 20});
+    ASSERT_EQ(steps.count(), 5);
+    EXPECT_EQ(steps.minY(), 20);
+    EXPECT_EQ(steps.maxY(), 20);
+    // The break is passed over when looking for the nearest point.
+    EXPECT_EQ(chart.nearestPointIndex(steps, chart.valueToPixel({50, 20})), 1);
+
+    const QImage image = chart.toImage();
+    const auto red = Near(QColor(200, 0, 0));
+    const int y = qRound(chart.valueToPixel({0, 20}).y());
+    EXPECT_TRUE(red(image.pixelColor(qRound(chart.valueToPixel({20, 20}).x()), y)));
+    EXPECT_FALSE(red(image.pixelColor(qRound(chart.valueToPixel({50, 20}).x()), y)));
+    EXPECT_TRUE(red(image.pixelColor(qRound(chart.valueToPixel({80, 20}).x()), y)));
+
+    // Breaks alone give the automatic axis nothing to span.
+    steps.setDataWithGaps(std::vector<double>{0, 100}, std::vector<double>{nan, nan});
+    line->setActive(true);
+    EXPECT_EQ(chart.leftAxis().minimum(), 10);
+    EXPECT_EQ(chart.leftAxis().maximum(), 30);
+}
+
+TEST_F(ChartFixture, ALegendWithoutEntriesLeavesThePlotItsWidth) {
+    const int width = chart.plotRect().width();
+    chart.setLegendVisible(true);
+    EXPECT_EQ(chart.plotRect().width(), width);
+    line->setActive(false);
+    EXPECT_EQ(chart.plotRect().width(), width);
+    line->setActive(true);
+    EXPECT_EQ(chart.plotRect().width(), width);
+}
+
 TEST_F(ChartFixture, AutomaticAxesTakeBarsFromZeroAndWhiskers) {
     ChartSeries& bars = chart.addSeries(SeriesKind::ErrorBar, "Series3");
     bars.addErrorPoint(50, 25, 15);

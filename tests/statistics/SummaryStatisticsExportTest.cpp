@@ -12,6 +12,7 @@
 #include "common/Errors.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "statistics/FailedWrites.h"
 #include "statistics/SummaryStatistics.h"
 #include "statistics/SummaryStatisticsFixture.h"
 #include "statistics/SummaryStatisticsGrid.h"
@@ -138,18 +139,8 @@ TEST(SummaryExport, AFailedWriteRaisesAndLeavesNoFile) {
     LoadSummaryFixture("summary_finometer.OUT", 1, 10);
     RecomputeSummaryStatistics();
     const SummaryStatisticsData data = CollectSummaryStatistics(Var);
-    TempDir dir;
-
-    EXPECT_THROW(WriteSummaryStatisticsExport(dir.File("missing/export.txt"), data), EInOutError);
-    EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
-
-    // A folder in the file's place cannot be replaced; nothing is left beside it.
-    std::filesystem::create_directory(dir.File("taken.txt"));
-    EXPECT_THROW(WriteSummaryStatisticsExport(dir.File("taken.txt"), data), EInOutError);
-    EXPECT_TRUE(std::filesystem::is_directory(dir.File("taken.txt")));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("")),
-                            std::filesystem::directory_iterator()),
-              1);
+    testing::ExpectFailedWritesLeaveNothing(
+        [&](const std::string& path) { WriteSummaryStatisticsExport(path, data); });
 }
 
 const std::string& LineStartingWith(const std::vector<std::string>& lines, const char* label) {

@@ -4,8 +4,10 @@
 #include "common/ui/SharedDialogs.h"
 #include "statistics/ui/BarDlgForm.h"
 #include "statistics/ui/HistForm.h"
+#include "statistics/ui/ScatForm.h"
 #include "statistics/ui/SegStatForm.h"
 #include "statistics/ui/StatForm.h"
+#include "statistics/ui/TrendForm.h"
 
 namespace zelt {
 
@@ -13,7 +15,9 @@ void RegisterStatisticsWindows() {
     RegisterAnalysisWindow(Launcher::Statistics, [] { return std::make_unique<TStatForm>(); });
     RegisterAnalysisWindow(Launcher::SegmentedStatistics,
                            [] { return std::make_unique<TSegStatForm>(); });
+    RegisterAnalysisWindow(Launcher::Trend, [] { return std::make_unique<TTrendForm>(); });
     RegisterAnalysisWindow(Launcher::Histogram, [] { return std::make_unique<THistForm>(); });
+    RegisterAnalysisWindow(Launcher::Scatterogram, [] { return std::make_unique<TScatForm>(); });
     RegisterSharedDialog("BarDlgForm", [](QWidget* owner) { return new TBarDlgForm(owner); });
 }
 

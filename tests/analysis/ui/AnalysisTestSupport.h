@@ -3,7 +3,11 @@
 // that records its hooks, and the installed display sets.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -19,6 +23,7 @@
 #include "common/TextFile.h"
 #include "common/ui/MainWindowCommands.h"
 #include "gui_support/KeptOutput.h"
+#include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/AnalysisLaunch.h"
 #include "mainwindow/TimeDiagramCharts.h"
 #include "model/DisplaySetFiles.h"
@@ -45,6 +50,18 @@ inline void LoadInstalledDisplaySets() {
             target[slot] = content.values[slot];
     }
     Var.ActiveDisplaySet = 1;
+}
+
+// Save As into a folder that does not exist: the error box, no file and no hourglass left.
+inline void ExpectFailedExportLeavesNothing(TAnalysisFrame& window, ScriptedDialogsGuard& dialogs,
+                                            const QDir& folder) {
+    const std::size_t shown = dialogs->messages.size();
+    dialogs->saveAnswers.push_back(platform::FileChoice{folder.filePath("missing/export.txt"), 1});
+    window.MenuItem("FileSaveAsItem")->trigger();
+    ASSERT_EQ(dialogs->messages.size(), shown + 1);
+    EXPECT_EQ(dialogs->messages.back().icon, platform::MsgIcon::Error);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("missing")));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // The main window as the analysis windows see it. Its launchers open windows through the real
@@ -254,21 +271,40 @@ class TestAnalysisWindow : public TAnalysisFrame {
     }
 };
 
-// Makes TestAnalysisWindow the window of each kind for the lifetime of the guard.
-class TestWindowsGuard {
+// Puts back, when it goes, the windows that a guard below replaced.
+class WindowRegistrationGuard {
   public:
-    explicit TestWindowsGuard(std::initializer_list<Launcher> kinds) {
-        for (Launcher kind : kinds)
-            saved_.emplace_back(kind, RegisterAnalysisWindow(kind, [kind] {
-                                    return std::make_unique<TestAnalysisWindow>(kind);
-                                }));
-    }
-    ~TestWindowsGuard() {
+    WindowRegistrationGuard(const WindowRegistrationGuard&) = delete;
+    WindowRegistrationGuard& operator=(const WindowRegistrationGuard&) = delete;
+    ~WindowRegistrationGuard() {
         for (auto& [kind, factory] : saved_) RegisterAnalysisWindow(kind, std::move(factory));
+    }
+
+  protected:
+    WindowRegistrationGuard() = default;
+    void Replace(Launcher kind, AnalysisWindowFactory factory) {
+        saved_.emplace_back(kind, RegisterAnalysisWindow(kind, std::move(factory)));
     }
 
   private:
     std::vector<std::pair<Launcher, AnalysisWindowFactory>> saved_;
+};
+
+// Makes TestAnalysisWindow the window of each kind for the lifetime of the guard.
+class TestWindowsGuard : public WindowRegistrationGuard {
+  public:
+    explicit TestWindowsGuard(std::initializer_list<Launcher> kinds) {
+        for (Launcher kind : kinds)
+            Replace(kind, [kind] { return std::make_unique<TestAnalysisWindow>(kind); });
+    }
+};
+
+// Leaves each kind without a window for the lifetime of the guard.
+class AbsentWindowsGuard : public WindowRegistrationGuard {
+  public:
+    explicit AbsentWindowsGuard(std::initializer_list<Launcher> kinds) {
+        for (Launcher kind : kinds) Replace(kind, {});
+    }
 };
 
 }  // namespace zelt::testing

@@ -379,12 +379,7 @@ TEST_F(HistForm, SaveAsWritesTheGoldenFile) {
 
 TEST_F(HistForm, AFailedExportShowsTheErrorBoxAndLeavesNoFile) {
     THistForm& window = Open();
-    dialogs->saveAnswers.push_back(platform::FileChoice{dir.filePath("missing/hist.txt"), 1});
-    window.MenuItem("FileSaveAsItem")->trigger();
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Error);
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    testing::ExpectFailedExportLeavesNothing(window, dialogs, dir.path());
 }
 
 TEST_F(HistForm, TheReportPrintsBothChartsAndTheirValuesOnA4AndLetter) {
@@ -481,18 +476,7 @@ TEST_F(HistForm, TheOtherLaunchersSwitchWithoutPassingData) {
 
 TEST_F(HistForm, PreferencesEditItsPageOfTheCustomSetAndRestyleTheCharts) {
     testing::SettingsWindowGuard settings;
-    auto& window = Open();
-    window.MenuItem("Custom2")->trigger();
-    ASSERT_TRUE(window.MenuItem("Preferences1")->isEnabled());
-    dialogs->colourAnswers = {QColor(255, 0, 0)};
-    dialogs->execAnswers.push_back(testing::SettingsOK([](TDesktopForm& shown) {
-        EXPECT_TRUE(shown.PageControl1->isTabVisible(4));
-        shown.findChild<QLineEdit*>("Edit148")->parentWidget()->findChild<QPushButton*>()->click();
-    }));
-    window.MenuItem("Preferences1")->trigger();
-    EXPECT_EQ(Var.SettingsPage, 5);
-    EXPECT_EQ(Var.DisplaySets[3][147], 0x0000FF);
-    EXPECT_EQ(window.Graph(1)->look().panelColor, QColor(255, 0, 0));
+    testing::ExpectPreferencesRestyleThePanel(Open(), *dialogs, 5, "Edit148", 147);
 }
 
 }  // namespace

@@ -484,18 +484,7 @@ TEST_F(SegStatForm, ThePreviewCommandsShowTheirOwnReport) {
 
 TEST_F(SegStatForm, PreferencesEditItsPageOfTheCustomSetAndRestyleTheCharts) {
     testing::SettingsWindowGuard settings;
-    auto& window = Open();
-    window.MenuItem("Custom2")->trigger();
-    ASSERT_TRUE(window.MenuItem("Preferences1")->isEnabled());
-    dialogs->colourAnswers = {QColor(255, 0, 0)};
-    dialogs->execAnswers.push_back(testing::SettingsOK([](TDesktopForm& shown) {
-        EXPECT_TRUE(shown.PageControl1->isTabVisible(2));
-        shown.findChild<QLineEdit*>("Edit103")->parentWidget()->findChild<QPushButton*>()->click();
-    }));
-    window.MenuItem("Preferences1")->trigger();
-    EXPECT_EQ(Var.SettingsPage, 3);
-    EXPECT_EQ(Var.DisplaySets[3][102], 0x0000FF);
-    EXPECT_EQ(window.Graph(1)->look().panelColor, QColor(255, 0, 0));
+    testing::ExpectPreferencesRestyleThePanel(Open(), *dialogs, 3, "Edit103", 102);
 }
 
 }  // namespace

@@ -291,31 +291,18 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, StatFormExport,
 TEST_F(StatForm, AFailedExportShowsTheErrorBoxAndLeavesNoFile) {
     Var.ShortName = "ZELT";
     TStatForm& window = Open("summary_finometer.OUT", 1, 10);
-    dialogs->saveAnswers.push_back(platform::FileChoice{dir.filePath("missing/summary.txt"), 1});
-    window.MenuItem("FileSaveAsItem")->trigger();
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Error);
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    testing::ExpectFailedExportLeavesNothing(window, dialogs, dir.path());
 }
 
 TEST_F(StatForm, TheReportPrintsTheTableOnLandscapeA4AndLetter) {
-    struct Case {
-        int32_t reportFormat;
-        QSizeF points;
-        const char* file;
-    };
-    for (const Case& c : {Case{0, {841.89, 595.28}, "summary-statistics-a4.pdf"},
-                          Case{1, {792, 612}, "summary-statistics-letter.pdf"}}) {
-        SCOPED_TRACE(c.file);
+    for (const testing::ReportPaperCase& c :
+         testing::BothReportPapers("summary-statistics", true)) {
+        SCOPED_TRACE(c.file.toStdString());
         TStatForm& window = Open("summary_niccomo.TXT", 2, 5, 2.5, 20);
         Var.ReportFormat = c.reportFormat;
         const QString pdf = PrintTo(window, c.file);
         ASSERT_TRUE(QFileInfo::exists(pdf));
-        EXPECT_EQ(testing::PdfPageCount(pdf), 1);
-        const QSizeF size = testing::PdfPageSize(pdf);
-        EXPECT_NEAR(size.width(), c.points.width(), 1);
-        EXPECT_NEAR(size.height(), c.points.height(), 1);
+        EXPECT_TRUE(testing::SinglePageOf(pdf, c.points));
         // The reader joins runs of blanks into one.
         const QString text = testing::PdfText(pdf).simplified();
         for (const char* expected :

@@ -1,0 +1,68 @@
+#include "spectral/FftTexts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/NumberText.h"
+#include "model/ParameterCatalogue.h"
+
+namespace zelt {
+
+namespace {
+
+bool ValidSlot(int format, int slot) {
+    return format >= 1 && format <= 2 && slot >= 1 && slot <= ParamCount;
+}
+
+std::string PlottedAt(const FftGraph& graph, int k) {
+    if (!graph.curveShown || k < 0 || k >= static_cast<int>(graph.plotted.size())) return {};
+    return FixedText(graph.plotted[static_cast<std::size_t>(k)], 6);
+}
+
+std::string SmoothedAt(const FftGraph& graph, int m) {
+    if (!graph.curveShown || m < 0 || m >= static_cast<int>(graph.smoothed.size())) return {};
+    return FixedText(graph.smoothed[static_cast<std::size_t>(m)], 6);
+}
+
+}  // namespace
+
+std::string FftValueAxisTitle(int format, int slot, int spectrumType, bool normalized) {
+    if (!ValidSlot(format, slot)) return {};
+    const auto type = static_cast<std::size_t>(std::clamp(spectrumType, 1, 3));
+    const std::string unit = normalized ? "n.u." : DensityUnits[format][slot][type];
+    return std::string(ParamCaptions[format][slot]) + " " + DensityLabels[type] + " (" + unit + ")";
+}
+
+std::string FftChartTitle(double rangeStart, int32_t points, double sampleStep) {
+    return "Analysis from " + FloatToStr(rangeStart) + " to " +
+           FloatToStr(points * sampleStep + rangeStart) + " s";
+}
+
+std::string FftChartFoot(int32_t points, int windowIndex, double binWidth) {
+    const auto window = static_cast<std::size_t>(std::clamp(windowIndex, 0, FftWindowCount - 1));
+    return "(" + std::to_string(points) + " data points, " + WindowNames[window] + " Window, " +
+           "res.=" + FixedText(binWidth, 6) + " Hz/line)";
+}
+
+std::string FftAbsPowerHeading(int spectrumType) {
+    return spectrumType == 3 ? " Power (abs.u.)" : "  Power (abs.u.)  ";
+}
+
+FftReadout FftCursorReadout(const FftResults& results, double x, bool smoothedShown) {
+    FftReadout readout;
+    readout.frequency = FixedText(x, 3);
+    const int n = results.binCount;
+    if (n <= 0 || !(results.span > 0)) return readout;
+    const double position = (x - results.startFrequency) * n / results.span;
+    if (!(position >= 0) || x > results.span || position >= n) return readout;
+    const int k = static_cast<int>(std::trunc(position));
+    readout.value1 = PlottedAt(results.graphs[1], k);
+    readout.value2 = PlottedAt(results.graphs[2], k);
+    if (!smoothedShown) return readout;
+    const int m = static_cast<int>(std::trunc(position - results.graphs[1].smoothFirst));
+    readout.smooth1 = SmoothedAt(results.graphs[1], m);
+    readout.smooth2 = SmoothedAt(results.graphs[2], m);
+    return readout;
+}
+
+}  // namespace zelt

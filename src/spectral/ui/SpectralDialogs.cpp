@@ -1,0 +1,44 @@
+#include "spectral/ui/SpectralDialogs.h"
+
+#include <QPointer>
+
+#include "common/ui/SharedDialogs.h"
+#include "spectral/ui/AreaDlgForm.h"
+#include "spectral/ui/YscSpectForm.h"
+
+namespace zelt {
+
+namespace {
+
+template <class Dialog>
+Dialog& SharedOrOwn(const QPointer<QDialog>& shared, QPointer<Dialog>& own, QWidget* owner) {
+    if (auto* dialog = qobject_cast<Dialog*>(shared.data())) return *dialog;
+    if (!own) own = new Dialog(owner);
+    return *own;
+}
+
+QPointer<TAreaDlgForm> ownAreaDialog;
+QPointer<TSmDlgForm> ownIndexDialog;
+QPointer<TYscSpectForm> ownAxisDialog;
+
+}  // namespace
+
+void RegisterSpectralDialogs() {
+    RegisterSharedDialog("AreaDlgForm", [](QWidget* owner) { return new TAreaDlgForm(owner); });
+    RegisterSharedDialog("SmDlgForm", [](QWidget* owner) { return new TSmDlgForm(owner); });
+    RegisterSharedDialog("YscSpectForm", [](QWidget* owner) { return new TYscSpectForm(owner); });
+}
+
+TAreaDlgForm& AreaLimitsDialog(QWidget* owner) {
+    return SharedOrOwn(AreaDlgForm, ownAreaDialog, owner);
+}
+
+TSmDlgForm& SmoothIndexDialog(QWidget* owner) {
+    return SharedOrOwn(SmDlgForm, ownIndexDialog, owner);
+}
+
+TYscSpectForm& AxisScaleDialog(QWidget* owner) {
+    return SharedOrOwn(YscSpectForm, ownAxisDialog, owner);
+}
+
+}  // namespace zelt

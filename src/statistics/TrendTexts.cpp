@@ -1,0 +1,75 @@
+#include "statistics/TrendTexts.h"
+
+#include <filesystem>
+
+#include "common/NumberText.h"
+#include "model/ParameterCatalogue.h"
+
+namespace zelt {
+
+namespace {
+
+std::string CatalogueText(const FormatSlotTexts& table, int format, int slot) {
+    if (format < 1 || format > 2 || slot < 1 || slot > ParamCount) return {};
+    return table[static_cast<std::size_t>(format)][static_cast<std::size_t>(slot)];
+}
+
+std::array<double, 4> ValuesOf(const TrendCoefficients& fit) {
+    return {fit.TrendCoefA, fit.TrendCoefB, fit.TrendRSquare, fit.TrendSEE};
+}
+
+void AddFitTexts(std::map<std::string, std::string>& texts, const TrendLabelNames& names, int graph,
+                 const TrendFit& fit, int decimals) {
+    const std::size_t first = graph == 2 ? 4 : 0;
+    for (std::size_t v = 0; v < 4; ++v)
+        texts[names[first + v]] = fit ? FixedText(ValuesOf(*fit)[v], decimals) : std::string();
+}
+
+}  // namespace
+
+TrendData CollectTrendData(const Variable& var, const TrendResults& results) {
+    TrendData data;
+    data.fileName = std::filesystem::path(var.DataFileName).filename().string();
+    data.rangeStart = var.RangeStart;
+    data.rangeEnd = var.RangeEnd;
+    data.recordDuration = var.RecordDuration;
+    data.zoomActive = var.ZoomActive != 0;
+    data.decimals2 = var.Decimals2;
+    data.segments = results.segments;
+    for (std::size_t g = 0; g < data.graphs.size(); ++g) {
+        TrendGraphData& graph = data.graphs[g];
+        graph.fits = results.graphs[g];
+        graph.slot = graph.fits.slot;
+        graph.longName = CatalogueText(ParamNames, var.InputFormat, graph.slot);
+        graph.unit = CatalogueText(ParamUnits, var.InputFormat, graph.slot);
+    }
+    return data;
+}
+
+std::string TrendValueCells(const TrendFit& fit, int width, int decimals) {
+    if (!fit) return std::string(4 * static_cast<std::size_t>(width), ' ');
+    std::string cells;
+    for (double value : ValuesOf(*fit)) cells += FixedText(value, width, decimals);
+    return cells;
+}
+
+std::map<std::string, std::string> TrendPanelTexts(const TrendData& data) {
+    std::map<std::string, std::string> texts;
+    for (int graph = 1; graph <= 2; ++graph) {
+        const TrendGraphFits& fits = data.Graph(graph).fits;
+        AddFitTexts(texts, kWholeValueLabels, graph, fits.whole, data.decimals2);
+        AddFitTexts(texts, kRangeValueLabels, graph, fits.range, data.decimals2);
+    }
+    return texts;
+}
+
+std::map<std::string, std::string> TrendSegmentTexts(const TrendData& data, int p) {
+    std::map<std::string, std::string> texts;
+    texts["LabelNear"] = std::to_string(data.segments.firstIndex + p);
+    for (int graph = 1; graph <= 2; ++graph)
+        AddFitTexts(texts, kSegmentValueLabels, graph, data.Graph(graph).fits.Segment(p),
+                    data.decimals2);
+    return texts;
+}
+
+}  // namespace zelt
