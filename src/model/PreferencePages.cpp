@@ -34,7 +34,18 @@ constexpr PreferenceEntry kPreferenceEntries[] = {
     {6, "Edit82", 81, Colour},           {6, "Edit83", 82, Colour},
     {6, "Edit92", 91, Colour},           {6, "Edit84", 83, Colour},
     {6, "CheckFWP", 94, Check},          {6, "Edit97", 96, Colour},
-    {6, "CheckFWS", 97, Check},
+    {6, "CheckFWS", 97, Check},          {8, "Edit10", 197, Colour},
+    {8, "Edit16", 16, Colour},           {8, "Edit20", 199, Colour},
+    {8, "Edit22", 200, Colour},          {8, "Edit44", 201, Colour},
+    {8, "Edit45", 18, Colour},           {8, "ComboArea0AR", 41, ListIndex},
+    {8, "ComboArea1AR", 212, ListIndex}, {8, "ComboArea2AR", 213, ListIndex},
+    {8, "ComboArea3AR", 214, ListIndex}, {8, "ComboArea4AR", 29, ListIndex},
+    {8, "Edit14", 207, Colour},          {8, "CheckARGV", 210, Check},
+    {8, "Edit21", 208, Colour},          {8, "ComboARGrad", 215, ListIndex},
+    {8, "Edit17", 206, Colour},          {8, "CheckARNB", 209, Check},
+    {8, "Edit11", 203, Colour},          {8, "Edit12", 204, Colour},
+    {8, "Edit24", 198, Colour},          {8, "Edit19", 202, Colour},
+    {8, "CheckARWP", 211, Check},
 };
 
 }  // namespace

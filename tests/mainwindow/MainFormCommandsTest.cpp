@@ -126,16 +126,16 @@ TEST_F(MainFormCommands, EveryConnectedCommandIsOfferedOnceARecordingIsLoaded) {
     for (const char* name :
          {"SbPrint", "sbPreview", "sbYScale", "sbTseg", "sbShowSeg", "sbPatient", "sbExecKVX"})
         EXPECT_TRUE(Button(name)->isEnabled()) << name;
-    for (const char* name : {"Statistics1", "Histogram1", "FFT1"})
+    for (const char* name : {"Statistics1", "Histogram1", "FFT1", "AR1"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"sbStatistics", "sbhistogram", "sbFFT"})
+    for (const char* name : {"sbStatistics", "sbhistogram", "sbFFT", "SbAR"})
         EXPECT_TRUE(Button(name)->isEnabled()) << name;
     // Not connected: the settings window and the other analysis windows do not exist yet.
     Item("Custom2")->trigger();
     for (const char* name :
-         {"System1", "Preferences1", "StatGraph1", "Trend1", "Scatterogram1", "AR1"})
+         {"System1", "Preferences1", "StatGraph1", "Trend1", "Scatterogram1"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"sbEBars", "SbTrend", "sbScat", "SbAR"})
+    for (const char* name : {"sbEBars", "SbTrend", "sbScat"})
         EXPECT_FALSE(Button(name)->isEnabled()) << name;
 }
 

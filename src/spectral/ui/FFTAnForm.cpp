@@ -21,7 +21,7 @@
 #include "spectral/FftSpectrum.h"
 #include "spectral/FftTexts.h"
 #include "spectral/FftWindowState.h"
-#include "spectral/ui/FFTAnReportLayout.h"
+#include "spectral/ui/SpectralReportLayouts.h"
 
 namespace zelt {
 
