@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
@@ -86,7 +87,6 @@ void TARAnForm::BuildTools() {
     sbNU = AddToggleButton("sbNU", "Units - Absolute/Normalized", SpectralToolIcon("NU"));
     sbResults = AddToggleButton("sbResults", "Show Results", SpectralToolIcon("▦"));
     sbYscale = AddToolButton("sbYscale", "Axis Scale", SpectralToolIcon("↕"));
-    AddToolLabel("LabelOrder", "Model Order:");
     SpinEdit1 = AddToolSpinEdit("SpinEdit1", "AR Model Order", 1, ArMaxModelOrder, 1, 10);
     CheckYAuto = AddToolCheckBox("CheckYAuto", "Y AutoScale");
 
@@ -114,6 +114,12 @@ void TARAnForm::BuildPanel3() {
     QLabel* heading = PanelLabel(Panel3, "LabelAutoregressive", "Autoregressive");
     heading->setStyleSheet("font-weight: bold");
     layout->addWidget(heading);
+    auto* order = new QHBoxLayout;
+    order->addWidget(PanelLabel(Panel3, "LabelOrder", "Model Order:"));
+    orderLabel = PanelLabel(Panel3, "orderLabel");
+    orderLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    order->addWidget(orderLabel);
+    layout->addLayout(order);
     layout->addSpacing(6);
     layout->addWidget(PanelLabel(Panel3, "LabelCursor", "Cursor Position"));
     layout->addWidget(PanelLabel(Panel3, "Label9", "Frequency"));

@@ -57,6 +57,7 @@ class TARAnForm : public TAnalysisFrame {
     QCheckBox* CheckYAuto = nullptr;
     QLabel *freqlabel = nullptr, *spectrumlabel = nullptr, *spectrumlabel2 = nullptr;
     QLabel *Label8 = nullptr, *Label3 = nullptr;
+    QLabel* orderLabel = nullptr;  // the order the fits used
     std::array<RatioLabels, 3> ratioLabels{};
 
   protected:

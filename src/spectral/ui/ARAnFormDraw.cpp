@@ -2,6 +2,7 @@
 // the series, axes, titles, ratio labels and band tables of both graphs.
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -129,6 +130,7 @@ void TARAnForm::ShowTexts() {
         platform::ToQ(FftValueAxisTitle(format, Var.Channel2, kPowerDensity, normalized)));
     ChartAR->setTitle(platform::ToQ(FftChartTitle(Var.RangeStart, results.points, Var.SampleStep)));
     Chart2->setFoot(platform::ToQ(ArChartFoot(results)));
+    orderLabel->setText(QString::number(results.order));
 }
 
 void TARAnForm::GrafAxe() {
