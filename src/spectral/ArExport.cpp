@@ -52,35 +52,14 @@ void AddDensityFile(const ArWindowState& state, const ArResults& results, const 
     }
 }
 
-void AddBandHeader(const ArGraph& graph, const Variable& var, ExportLines& lines) {
-    const BandRatioTexts& r = graph.ratios;
-    lines.push_back(ParameterNameLine(var, graph.channel));
-    lines.push_back("  ");
-    lines.push_back("LF/HF      = " + r.lfhf);
-    lines.push_back("LF/(LF+HF) = " + r.lfShare);
-    lines.push_back("HF/(LF+HF) = " + r.hfShare);
-    lines.push_back("CCVLF      = " + r.ccvLf + " %");
-    lines.push_back("CCVHF      = " + r.ccvHf + " %");
-    lines.push_back(" ");
-    lines.push_back("  Range (Hz)    max Freq. (Hz)   Power (abs.)   Power (n.u.)         %");
-    lines.push_back(" ");
-}
-
 void AddBandTable(bool withHeader, const ArResults& results, const Variable& var,
                   ExportLines& lines) {
-    for (int g = 1; g <= 2; ++g) {
-        const ArGraph& graph = results.graphs[static_cast<std::size_t>(g)];
-        if (withHeader) {
-            if (g == 1) AddHeader(results, var, lines);
-            AddBandHeader(graph, var, lines);
-        }
-        AddBandRows(graph.bands, var, lines);
-        if (withHeader) AddBandTotals(graph.bands, lines);
-        if (g == 1) {
-            lines.push_back(" ");
-            lines.push_back(" ");
-        }
-    }
+    ExportLines head;
+    AddHeader(results, var, head);
+    const ArGraph& g1 = results.graphs[1];
+    const ArGraph& g2 = results.graphs[2];
+    AddBandTables(withHeader, head, {g1.channel, g1.bands, g1.ratios},
+                  {g2.channel, g2.bands, g2.ratios}, false, var, lines);
 }
 
 }  // namespace

@@ -65,41 +65,13 @@ void AddSpectrumFile(const FftWindowState& state, const FftResults& results, con
     }
 }
 
-void AddBandHeader(const FftGraph& graph, const Variable& var, Lines& lines) {
-    const BandRatioTexts& r = graph.ratios;
-    lines.push_back(ParameterNameLine(var, graph.channel));
-    lines.push_back("  ");
-    lines.push_back(" ");
-    lines.push_back("LF/HF      = " + r.lfhf);
-    lines.push_back("LF/(LF+HF) = " + r.lfShare);
-    lines.push_back("HF/(LF+HF) = " + r.hfShare);
-    lines.push_back("CCVLF      = " + r.ccvLf + " %");
-    lines.push_back("CCVHF      = " + r.ccvHf + " %");
-    lines.push_back(" ");
-    lines.push_back("  Range (Hz)    max Freq. (Hz)   Power (abs.)   Power (n.u.)         %");
-    lines.push_back(" ");
-}
-
 void AddBandTable(bool withHeader, const FftWindowState& state, const FftResults& results,
                   const Variable& var, Lines& lines) {
-    for (int g = 1; g <= 2; ++g) {
-        const FftGraph& graph = results.graphs[static_cast<std::size_t>(g)];
-        if (withHeader) {
-            if (g == 1) {
-                lines.push_back(TitleLine(state, results, var));
-                lines.push_back(FootLine(state, results));
-                lines.push_back(" ");
-                lines.push_back(" ");
-            }
-            AddBandHeader(graph, var, lines);
-        }
-        AddBandRows(graph.bands, var, lines);
-        if (withHeader) AddBandTotals(graph.bands, lines);
-        if (g == 1) {
-            lines.push_back(" ");
-            lines.push_back(" ");
-        }
-    }
+    const FftGraph& g1 = results.graphs[1];
+    const FftGraph& g2 = results.graphs[2];
+    AddBandTables(withHeader, {TitleLine(state, results, var), FootLine(state, results), " ", " "},
+                  {g1.channel, g1.bands, g1.ratios}, {g2.channel, g2.bands, g2.ratios}, true, var,
+                  lines);
 }
 
 }  // namespace

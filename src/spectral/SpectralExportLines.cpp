@@ -28,6 +28,22 @@ std::string DensityHeading(bool normalized, const Variable& var, int slot, int s
     return "Freq.(Hz)\tAbsolute units(" + unit + ")";
 }
 
+namespace {
+
+// The five ratio lines, a blank line, the column heads and a blank line.
+void AddRatioLines(const BandRatioTexts& r, ExportLines& lines) {
+    lines.push_back("LF/HF      = " + r.lfhf);
+    lines.push_back("LF/(LF+HF) = " + r.lfShare);
+    lines.push_back("HF/(LF+HF) = " + r.hfShare);
+    lines.push_back("CCVLF      = " + r.ccvLf + " %");
+    lines.push_back("CCVHF      = " + r.ccvHf + " %");
+    lines.push_back(" ");
+    lines.push_back("  Range (Hz)    max Freq. (Hz)   Power (abs.)   Power (n.u.)         %");
+    lines.push_back(" ");
+}
+
+}  // namespace
+
 void AddBandRows(const BandPowers& powers, const Variable& var, ExportLines& lines) {
     if (powers.totalAbs == 0) return;
     for (int b = 1; b <= BandCount; ++b) {
@@ -45,6 +61,26 @@ void AddBandTotals(const BandPowers& powers, ExportLines& lines) {
     lines.push_back(" Total power (abs.) = " + FixedText(powers.totalAbs, 0, 6));
     lines.push_back(" Total power (n.u.) = " +
                     (powers.nuAvailable ? FixedText(powers.totalNu, 0, 6) : std::string()));
+}
+
+void AddBandTables(bool withHeader, const ExportLines& head, const BandTableGraph& graph1,
+                   const BandTableGraph& graph2, bool blankAfterName, const Variable& var,
+                   ExportLines& lines) {
+    if (withHeader) lines.insert(lines.end(), head.begin(), head.end());
+    for (const BandTableGraph* graph : {&graph1, &graph2}) {
+        if (withHeader) {
+            lines.push_back(ParameterNameLine(var, graph->channel));
+            lines.push_back("  ");
+            if (blankAfterName) lines.push_back(" ");
+            AddRatioLines(graph->ratios, lines);
+        }
+        AddBandRows(graph->bands, var, lines);
+        if (withHeader) AddBandTotals(graph->bands, lines);
+        if (graph == &graph1) {
+            lines.push_back(" ");
+            lines.push_back(" ");
+        }
+    }
 }
 
 }  // namespace zelt

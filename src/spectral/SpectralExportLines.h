@@ -29,4 +29,18 @@ void AddBandRows(const BandPowers& powers, const Variable& var, ExportLines& lin
 // A blank line and the two total lines.
 void AddBandTotals(const BandPowers& powers, ExportLines& lines);
 
+struct BandTableGraph {
+    int channel = 0;
+    const BandPowers& bands;
+    const BandRatioTexts& ratios;
+};
+
+// The band tables of graph 1 and 2, two blank lines after graph 1. With the header: `head`
+// (title, foot and two blank lines) first, and each graph's name line, "  ", (a blank line when
+// `blankAfterName`), the ratio lines and column heads before its rows and the totals after
+// them. Without the header, only the rows.
+void AddBandTables(bool withHeader, const ExportLines& head, const BandTableGraph& graph1,
+                   const BandTableGraph& graph2, bool blankAfterName, const Variable& var,
+                   ExportLines& lines);
+
 }  // namespace zelt

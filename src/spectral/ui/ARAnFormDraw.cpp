@@ -61,11 +61,7 @@ void TARAnForm::ApplySeriesLooks() {
         GraphSeries& s = series_[static_cast<std::size_t>(g)];
         s.line->setColor(ColorFromDisplaySet(set[kLineColor]));
         s.line->setLineWidth(set[kWideLine] == 1 ? 2 : 1);
-        for (int b = 1; b <= BandCount; ++b) {
-            platform::ChartSeries* area = s.areas[static_cast<std::size_t>(b)];
-            area->setColor(ColorFromDisplaySet(set[kAreaColors[b]]));
-            area->setPattern(platform::BrushPatternFromIndex(set[kAreaBrushes[b]]));
-        }
+        ApplyBandAreaLooks(s.areas, set, kAreaColors, kAreaBrushes);
     }
 }
 

@@ -10,6 +10,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/ChartSeries.h"
+#include "platform/ChartTypes.h"
+#include "platform/Colors.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
 
@@ -104,6 +107,17 @@ void ShowBandGrid(QTableWidget& grid, const std::vector<BandTableRow>& rows) {
 void CentreBandGrid(QTableWidget& grid) {
     const QWidget* chart = grid.parentWidget();
     grid.move(chart->width() / 2 - grid.width() / 2, chart->height() / 2 - (3 * grid.height()) / 4);
+}
+
+void ApplyBandAreaLooks(const std::array<platform::ChartSeries*, BandCount + 1>& areas,
+                        const DisplaySet& set, const std::array<int, BandCount + 1>& colourSlots,
+                        const std::array<int, BandCount + 1>& brushSlots) {
+    for (std::size_t b = 1; b <= BandCount; ++b) {
+        areas[b]->setColor(
+            platform::ColorFromDisplaySet(set[static_cast<std::size_t>(colourSlots[b])]));
+        areas[b]->setPattern(
+            platform::BrushPatternFromIndex(set[static_cast<std::size_t>(brushSlots[b])]));
+    }
 }
 
 void RetryBox(QWidget* parent, const std::string& message) {

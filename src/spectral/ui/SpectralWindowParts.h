@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Variable.h"
 #include "spectral/BandPowers.h"
 
 class QEvent;
@@ -21,6 +22,10 @@ class QVBoxLayout;
 class QWidget;
 
 namespace zelt {
+
+namespace platform {
+class ChartSeries;
+}
 
 // A tool-button picture: a short text in a rounded frame.
 QIcon SpectralToolIcon(const QString& text);
@@ -50,6 +55,11 @@ void ShowBandGrid(QTableWidget& grid, const std::vector<BandTableRow>& rows);
 // Centres the table on its chart: horizontally, and at half the chart's height less three
 // quarters of its own.
 void CentreBandGrid(QTableWidget& grid);
+
+// Colours and brush patterns of the five band areas (index 1..5) from their display-set slots.
+void ApplyBandAreaLooks(const std::array<platform::ChartSeries*, BandCount + 1>& areas,
+                        const DisplaySet& set, const std::array<int, BandCount + 1>& colourSlots,
+                        const std::array<int, BandCount + 1>& brushSlots);
 
 // A retry loop's error box: a beep and the message with Retry; whatever closes it retries.
 void RetryBox(QWidget* parent, const std::string& message);

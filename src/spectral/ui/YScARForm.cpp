@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "platform/DialogButtons.h"
-#include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
 #include "spectral/ui/SpectralEdits.h"
 
@@ -148,19 +147,12 @@ void TYScARForm::FormCreate() {
 
 bool TYScARForm::AllAccepted() {
     // No edit has a message of its own: one out of its range beeps and keeps the focus.
-    std::vector<std::pair<platform::NumericEdit*, const NumericLimits*>> fields = {
-        {minEdit, &kFftFrequencyEditLimits}, {maxEdit, &kFftFrequencyEditLimits}};
+    std::vector<EditRule> rules = {{minEdit, &kFftFrequencyEditLimits},
+                                   {maxEdit, &kFftFrequencyEditLimits}};
     for (platform::NumericEdit* edit : ValueEdits())
-        fields.emplace_back(edit, edit->objectName().startsWith("NU") ? &kFftNuScaleEditLimits
-                                                                      : &kFftAbsScaleEditLimits);
-    for (const auto& [edit, limits] : fields) {
-        if (!edit->isEnabled() || !edit->isVisibleTo(this)) continue;
-        if (ParseNumericEntry(edit->text().toStdString(), *limits)) continue;
-        platform::Dialogs().beep();
-        edit->setFocus();
-        return false;
-    }
-    return true;
+        rules.emplace_back(edit, edit->objectName().startsWith("NU") ? &kFftNuScaleEditLimits
+                                                                     : &kFftAbsScaleEditLimits);
+    return EntriesAccepted(*this, rules);
 }
 
 void TYScARForm::OKBtnClick() {
