@@ -22,12 +22,14 @@ BurgModel memcof(std::span<const double> x, int order, BurgWork& work) {
     wk2.assign(x.begin() + 1, x.end());
     wkm.assign(static_cast<std::size_t>(m) + 1, 0.0);
     std::vector<double>& d = model.coefficients;
+    // The sums of the next step are gathered while the errors are updated: the same terms in
+    // the same order as a separate pass, in one sweep over the vectors.
+    double num = 0, den = 0;
+    for (int j = 0; j < n - 1; ++j) {
+        num += wk1[j] * wk2[j];
+        den += wk1[j] * wk1[j] + wk2[j] * wk2[j];
+    }
     for (int k = 1; k <= m; ++k) {
-        double num = 0, den = 0;
-        for (int j = 0; j < n - k; ++j) {
-            num += wk1[j] * wk2[j];
-            den += wk1[j] * wk1[j] + wk2[j] * wk2[j];
-        }
         if (!(den > 0)) break;  // nothing left to predict; the higher orders add nothing
         const double dk = 2 * num / den;
         d[k - 1u] = dk;
@@ -35,9 +37,14 @@ BurgModel memcof(std::span<const double> x, int order, BurgWork& work) {
         for (int i = 1; i < k; ++i) d[i - 1u] = wkm[i] - dk * wkm[k - i];
         if (k == m) break;
         for (int i = 1; i <= k; ++i) wkm[i] = d[i - 1u];
+        num = den = 0;
         for (int j = 0; j < n - k - 1; ++j) {
-            wk1[j] -= wkm[k] * wk2[j];
-            wk2[j] = wk2[j + 1u] - wkm[k] * wk1[j + 1u];
+            const double forward = wk1[j] - dk * wk2[j];
+            const double backward = wk2[j + 1u] - dk * wk1[j + 1u];
+            wk1[j] = forward;
+            wk2[j] = backward;
+            num += forward * backward;
+            den += forward * forward + backward * backward;
         }
     }
     model.residualPower = xms;
