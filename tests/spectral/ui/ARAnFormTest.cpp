@@ -21,6 +21,7 @@
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "common/ui/ProgramPrinter.h"
+#include "common/ui/SharedDialogs.h"
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
@@ -337,6 +338,34 @@ TEST_F(ARAnForm, AConstantParameterDrawsAZeroSpectrumWithoutAnErrorBox) {
     window.sbNU->click();
     EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_EQ(window.Chart2->findSeries("Series5")->count(), 0);
+}
+
+TEST_F(ARAnForm, PreferencesSetTheResolutionOfTheGridAndRecomputeAfterCancelToo) {
+    QDialog settings;
+    settings.setObjectName("DesktopForm");
+    auto* resolution = new platform::NumericEdit(&settings);
+    resolution->setObjectName("resEdit");
+    const QPointer<QDialog> saved = DesktopForm;
+    DesktopForm = &settings;
+    TARAnForm& window = Open();
+    Var.ActiveDisplaySet = 1;
+    dialogs->execAnswers.push_back([&](QDialog&) {
+        EXPECT_EQ(resolution->text(), "0.0100");
+        resolution->setText("0.0050");
+        return static_cast<int>(QDialog::Accepted);
+    });
+    window.Preferences1Click();
+    EXPECT_EQ(Var.SettingsPage, 8);
+    EXPECT_EQ(Var.ActiveDisplaySet, 3);
+    EXPECT_EQ(Var.PointsPerHz, 200);
+    EXPECT_EQ(ArResultsState().gridPoints, 200);
+    EXPECT_EQ(window.Chart2->look().foot, "(256 data points,   order = 10   res.=0.0050 Hz)");
+
+    Var.PointsPerHz = 100;  // changed elsewhere; Cancel still recomputes
+    dialogs->execAnswers.push_back([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    window.Preferences1Click();
+    EXPECT_EQ(ArResultsState().gridPoints, 100);
+    DesktopForm = saved;
 }
 
 }  // namespace
