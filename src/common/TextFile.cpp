@@ -25,6 +25,7 @@ class Fd {
     ~Fd() {
         if (fd_ >= 0) ::close(fd_);
     }
+    Fd(Fd&& other) noexcept : fd_(other.release()) {}
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
@@ -37,22 +38,24 @@ class Fd {
   private:
     int fd_;
 };
-}  // namespace
 
-std::string ReadWholeFile(const std::string& path) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+// Opens a regular file for reading. Any other kind of path (a named pipe, a device, a folder)
+// is refused before a read could block on it or never end.
+Fd OpenRegularFile(const std::string& path, struct stat& st) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) throw EInOutError(ErrorText("Cannot open file", path));
-    struct stat st {};
     if (::fstat(fd.get(), &st) != 0) throw EInOutError(ErrorText("Cannot read file", path));
-    if (S_ISDIR(st.st_mode)) {
-        errno = EISDIR;
-        throw EInOutError(ErrorText("Cannot read file", path));
-    }
-    // Read straight into the result; a file that grows meanwhile is read to its end.
-    std::string bytes(st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0, '\0');
-    size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) bytes.resize(bytes.size() + (1 << 16));
+    if (!S_ISREG(st.st_mode))
+        throw EInOutError("Cannot read file \"" + path +
+                          "\": it is not a regular file (a folder, a device or a pipe).");
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+// Reads into `bytes` from `filled` on until it is full or the file ends; returns the new fill.
+size_t ReadUpTo(const Fd& fd, std::string& bytes, size_t filled, const std::string& path) {
+    while (filled < bytes.size()) {
         ssize_t n = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -61,7 +64,31 @@ std::string ReadWholeFile(const std::string& path) {
         if (n == 0) break;
         filled += static_cast<size_t>(n);
     }
+    return filled;
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const std::string& path) {
+    struct stat st {};
+    Fd fd = OpenRegularFile(path, st);
+    // Read straight into the result; a file that grows meanwhile is read to its end.
+    std::string bytes(st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0, '\0');
+    size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) bytes.resize(bytes.size() + (1 << 16));
+        filled = ReadUpTo(fd, bytes, filled, path);
+        if (filled < bytes.size()) break;
+    }
     bytes.resize(filled);
+    return bytes;
+}
+
+std::string ReadFileHead(const std::string& path, size_t maxBytes) {
+    struct stat st {};
+    Fd fd = OpenRegularFile(path, st);
+    std::string bytes(maxBytes, '\0');
+    bytes.resize(ReadUpTo(fd, bytes, 0, path));
     return bytes;
 }
 

@@ -9,8 +9,13 @@
 
 namespace zelt {
 
-// The whole file as bytes; throws EInOutError naming the file when it cannot be read.
+// The whole file as bytes; throws EInOutError naming the file when it cannot be read or is
+// not a regular file.
 std::string ReadWholeFile(const std::string& path);
+
+// The first `maxBytes` bytes of the file (all of a shorter one), with the errors of
+// ReadWholeFile: what a preview or a format check needs, in bounded memory and time.
+std::string ReadFileHead(const std::string& path, size_t maxBytes);
 
 // Offsets where each line starts; a final line without a line end counts, an empty rest does
 // not. Line k spans [starts[k], starts[k+1]) (the last one to the end of the text).

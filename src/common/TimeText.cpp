@@ -8,16 +8,27 @@ namespace {
 
 constexpr double kMillisecondsPerDay = 86'400'000.0;
 
+TimeOfDay ClockOf(double milliseconds) {
+    const auto wholeSeconds = static_cast<std::int64_t>(milliseconds) / 1000;
+    return {static_cast<int>(wholeSeconds / 3600), static_cast<int>(wholeSeconds / 60 % 60),
+            static_cast<int>(wholeSeconds % 60)};
+}
+
 }  // namespace
 
 TimeOfDay TimeOfDayOf(double seconds) {
     const double milliseconds = std::nearbyint(seconds * 1000.0);
     if (!std::isfinite(milliseconds)) return {};
     // fmod is exact, so whole days drop out without rounding.
-    const auto ofDay =
-        static_cast<std::int64_t>(std::fmod(std::fabs(milliseconds), kMillisecondsPerDay));
-    const auto wholeSeconds = static_cast<int>(ofDay / 1000);
-    return {wholeSeconds / 3600, wholeSeconds / 60 % 60, wholeSeconds % 60};
+    return ClockOf(std::fmod(std::fabs(milliseconds), kMillisecondsPerDay));
+}
+
+TimeOfDay ElapsedTimeOf(double seconds) {
+    const double milliseconds = std::nearbyint(seconds * 1000.0);
+    // Beyond this no hour count fits an int; such times are no recording's.
+    constexpr double kLongest = 1e15;
+    if (!std::isfinite(milliseconds) || std::fabs(milliseconds) > kLongest) return {};
+    return ClockOf(std::fabs(milliseconds));
 }
 
 std::string TimeOfDayText(double seconds) {

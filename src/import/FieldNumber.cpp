@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "common/NumberParse.h"
 
@@ -47,6 +50,18 @@ bool ReadPlainDecimal(std::string_view text, float& value) {
     return true;
 }
 
+// A number too large for single precision: a double beyond its range, or one beyond even the
+// double range with a positive exponent. A number too small is not one.
+bool BeyondFloatRange(std::string_view text) {
+    if (const std::optional<double> value = ParseDouble(text))
+        return std::fabs(*value) > std::numeric_limits<float>::max();
+    const size_t exponent = text.find_first_of("eE");
+    if (exponent == std::string_view::npos || exponent + 1 >= text.size()) return false;
+    const std::optional<double> mantissa = ParseDouble(text.substr(0, exponent));
+    const std::optional<long long> power = ParseInteger(text.substr(exponent + 1));
+    return mantissa && *mantissa != 0.0 && power && *power > 0;
+}
+
 }  // namespace
 
 float ReadFieldNumber(std::string_view field, float notANumber, std::string& scratch) {
@@ -54,10 +69,15 @@ float ReadFieldNumber(std::string_view field, float notANumber, std::string& scr
     while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
     float value = 0;
     if (ReadPlainDecimal(field, value)) return value;
-    if (field.find(',') == std::string_view::npos) return ParseFloat(field).value_or(notANumber);
-    scratch.assign(field);
-    std::replace(scratch.begin(), scratch.end(), ',', '.');
-    return ParseFloat(scratch).value_or(notANumber);
+    std::string_view text = field;
+    if (field.find(',') != std::string_view::npos) {
+        scratch.assign(field);
+        std::replace(scratch.begin(), scratch.end(), ',', '.');
+        text = scratch;
+    }
+    if (const std::optional<float> number = ParseFloat(text)) return *number;
+    if (BeyondFloatRange(text)) throw FieldOutOfRange{std::string(field)};
+    return notANumber;
 }
 
 }  // namespace zelt

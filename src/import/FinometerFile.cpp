@@ -43,6 +43,15 @@ std::vector<std::string_view> PreviewLines(std::string_view bytes) {
     return lines;
 }
 
+// The start of a line as the preview shows it, cut before a UTF-8 character that does not
+// fit whole.
+std::string_view PreviewText(std::string_view line) {
+    if (line.size() <= FinometerPreviewLineBytes) return line;
+    size_t end = FinometerPreviewLineBytes;
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+    return line.substr(0, end);
+}
+
 // Line 31 as the preview reads it: with a TAB in it, its blanks do not count.
 std::string Line31Cleaned(std::string_view line31) {
     std::string cleaned(line31);
@@ -124,7 +133,7 @@ FinometerPreview PreviewFinometer(std::string_view bytes) {
     std::vector<std::string_view> lines = PreviewLines(bytes);
     char separator = FinometerSeparator(Line31Cleaned(lines.back()));
     preview.headerCount = CountHeaderLines(lines, separator);
-    preview.lines.assign(lines.begin(), lines.end());
+    for (std::string_view line : lines) preview.lines.emplace_back(PreviewText(line));
     return preview;
 }
 
@@ -157,8 +166,13 @@ Recording ReadOUTData(std::string bytes, const SlotIntVector& columns, int offse
     float time = 0.0f;
     for (size_t i = 0; i < beats; ++i) {
         size_t lineIndex = header + i;
-        float interval =
-            reader.Read(LineAt(rec.RawText, rec.LineStarts, lineIndex), separator, rec, i);
+        float interval = 0.0f;
+        try {
+            interval =
+                reader.Read(LineAt(rec.RawText, rec.LineStarts, lineIndex), separator, rec, i);
+        } catch (const FieldOutOfRange& field) {
+            RefuseValueOutOfRange(lineIndex + 1, field.text);
+        }
         if (i > 0) time = NextBeatTime(time, interval, lineIndex + 1);
         rec.BeatTime[i] = time;
     }

@@ -2,6 +2,7 @@
 // dialog, and the parser.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,13 +12,17 @@
 namespace zelt {
 
 constexpr int FinometerPreviewLines = 31;
+// A preview line shows at most this many bytes (whole UTF-8 characters) of its file line.
+constexpr std::size_t FinometerPreviewLineBytes = 300;
 
 struct FinometerPreview {
-    std::vector<std::string> lines;  // lines 1..31 of the file, missing lines empty
-    int headerCount = 1;             // 1..29: header lines before beat 0
+    // Lines 1..31 of the file, missing lines empty, each cut to FinometerPreviewLineBytes.
+    std::vector<std::string> lines;
+    int headerCount = 1;  // 1..29: header lines before beat 0
 };
 
-// Reads the first 31 lines and counts the header lines.
+// Reads the first 31 lines and counts the header lines. `bytes` may be the head of the file
+// only (see ReadFileHead).
 FinometerPreview PreviewFinometer(std::string_view bytes);
 
 // True when line 31 of the file holds exactly 14 fields (13 separators).

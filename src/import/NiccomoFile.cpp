@@ -95,14 +95,18 @@ Recording ReadNICData(std::string bytes) {
     for (size_t i = 0; i < beats; ++i) {
         size_t lineIndex = header + i;
         float heartPeriod = 0.0f;
-        ForEachColumn(LineAt(rec.RawText, rec.LineStarts, lineIndex), columns,
-                      [&](int column, std::string_view field) {
-                          int slot = slotOfColumn[column];
-                          if (slot == 0) return;
-                          float value = ReadFieldNumber(field, NotANumberValue, scratch);
-                          rec.BeatSeries[slot][i] = value;
-                          if (slot == HeartPeriodSlot) heartPeriod = value;
-                      });
+        try {
+            ForEachColumn(LineAt(rec.RawText, rec.LineStarts, lineIndex), columns,
+                          [&](int column, std::string_view field) {
+                              int slot = slotOfColumn[column];
+                              if (slot == 0) return;
+                              float value = ReadFieldNumber(field, NotANumberValue, scratch);
+                              rec.BeatSeries[slot][i] = value;
+                              if (slot == HeartPeriodSlot) heartPeriod = value;
+                          });
+        } catch (const FieldOutOfRange& field) {
+            RefuseValueOutOfRange(lineIndex + 1, field.text);
+        }
         // Column "HPD" is the heart period in milliseconds; without it every beat is at 0.
         if (i > 0) time = NextBeatTime(time, heartPeriod / 1000.0f, lineIndex + 1);
         rec.BeatTime[i] = time;

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -31,7 +30,6 @@ constexpr float kZeroWidthReplacement = 0.0001f;
 constexpr int64_t kStepsPerAdvance = 40;
 constexpr int64_t kLastSampleOfWindow = 50;
 constexpr int64_t kFirstSampleOfLaterWindow = 11;
-constexpr int64_t kFirstWindowEnd = kLastSampleOfWindow + 1;
 // Grid times are single precision: beyond this many steps they are no longer exact.
 constexpr double kGridIndexLimit = 16777216.0;  // 2^24
 // Windows fitted together: their tridiagonal solves are chains of dependent divisions, and
@@ -312,9 +310,8 @@ struct BatchWindow {
     size_t first = 0;
     int n = 0;
     // Whether the collection stopped at a beat after the window's end, so another window
-    // follows; that beat, and the first knot of the next window.
+    // follows; and the first knot of the next window.
     bool stoppedAtBeat = false;
-    int stopBeat = 0;
     float nextFirstKnot = 0;
 };
 
@@ -436,10 +433,7 @@ class BeatCollector {
         nextBeat_ = window.stoppedAtBeat ? beat + 1 : beat;
         const auto count = static_cast<size_t>(nextBeat_ - first);
         batch.Append(times_.subspan(first, count), values_.subspan(first, count));
-        if (window.stoppedAtBeat) {
-            window.stopBeat = beat;
-            window.nextFirstKnot = times_[carry_.front()];
-        }
+        if (window.stoppedAtBeat) window.nextFirstKnot = times_[carry_.front()];
     }
 
   private:
@@ -449,26 +443,14 @@ class BeatCollector {
     std::vector<int> carry_;
 };
 
-// Window 0 replaces its samples by y[0] when the beat it stopped at is exactly 0, and by y[1]
-// when that beat equals the grid step. Only a beat of the record counts as the stop beat.
-std::optional<float> FirstWindowReplacement(const BatchWindow& window, std::span<const float> y,
-                                            std::span<const float> values, double step) {
-    if (window.g != 0 || !window.stoppedAtBeat) return std::nullopt;
-    const float stopValue = values[window.stopBeat];
-    if (stopValue == 0) return y[0];
-    if (stopValue == step && y.size() >= 2) return y[1];
-    return std::nullopt;
-}
-
 // Fills the grid range in order. Each window fills the grid times it owns; a grid time before
 // the first knot of the window that owns it lies in a gap that window does not cover, and the
 // window before fills it from its spline, which spans the gap. The last window fills every
 // grid time left below the last beat.
 class GridFiller {
   public:
-    GridFiller(const SampleGrid& grid, const GridRange& range, float endTime,
-               std::span<const float> values, size_t maxKnots)
-        : grid_(grid), range_(range), endTime_(endTime), values_(values), next_(range.first) {
+    GridFiller(const SampleGrid& grid, const GridRange& range, float endTime, size_t maxKnots)
+        : grid_(grid), range_(range), endTime_(endTime), next_(range.first) {
         samples_.resize(static_cast<size_t>(range.Count()));
         sweep_.Reserve(maxKnots);
     }
@@ -491,7 +473,6 @@ class GridFiller {
             stop = std::min(stop, std::max(SampleGrid::FirstOfWindow(window.g + 1),
                                            grid_.FirstAtOrAfter(window.nextFirstKnot)));
         if (next_ >= stop) return;
-        const int64_t from = next_;
         const auto x = batch.X(window);
         const int n = window.n;
         if (InTimeOrder(x, n)) {
@@ -502,11 +483,6 @@ class GridFiller {
             sweep_.Reset(x, n);
             FillRange(stop, x, batch.Slots(window), [&](float t) { return sweep_.Find(t); });
         }
-        const auto replacement =
-            FirstWindowReplacement(window, batch.Y(window), values_, grid_.Step());
-        if (replacement)
-            for (int64_t m = from; m < std::min(next_, kFirstWindowEnd); ++m)
-                samples_[Index(m)] = *replacement;
     }
 
     // Evaluates the window's spline from the next grid time up to `stop`; the times rise.
@@ -526,7 +502,6 @@ class GridFiller {
     const SampleGrid& grid_;
     GridRange range_;
     float endTime_;
-    std::span<const float> values_;
     int64_t next_;
     std::vector<float> samples_;
     SweepLocator sweep_;
@@ -538,7 +513,7 @@ std::vector<float> ResampleWindows(std::span<const float> times, std::span<const
     const auto maxKnots = static_cast<size_t>(lastBeat);
     BeatCollector collector(times, values, lastBeat);
     WindowBatch batch(2 * maxKnots);
-    GridFiller filler(grid, range, times[lastBeat], values, maxKnots);
+    GridFiller filler(grid, range, times[lastBeat], maxKnots);
     int64_t g = 0;
     bool more = true;
     while (more) {

@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "common/TimeText.h"
 #include "platform/DialogButtons.h"
@@ -21,8 +24,14 @@ namespace {
 
 constexpr const char* kMinimumMessage = "Invalid MINIMUM entry!";
 constexpr const char* kMaximumMessage = "Invalid MAXIMUM entry!";
-constexpr const char* kHoursMessage = "You must enter the value between 0 and 23!";
 constexpr const char* kSixtyMessage = "You must enter the value between 0 and 59!";
+// Hours of a time of day; a longer record allows the hours it lasts.
+constexpr int kDayHours = 23;
+
+std::string HoursMessage(double maxHours) {
+    return "You must enter the value between 0 and " + std::to_string(static_cast<int>(maxHours)) +
+           "!";
+}
 
 platform::NumericEdit* Edit(QWidget* parent, const char* name, int width) {
     auto* edit = new platform::NumericEdit(parent);
@@ -54,9 +63,10 @@ QHBoxLayout* ClockRow(QWidget* parent, platform::NumericEdit* hours, platform::N
     return row;
 }
 
+// The clock of a time since the start of the record: hours run on past 23.
 void SetClock(platform::NumericEdit* hours, platform::NumericEdit* minutes,
               platform::NumericEdit* seconds, double time) {
-    const TimeOfDay clock = TimeOfDayOf(time);
+    const TimeOfDay clock = ElapsedTimeOf(time);
     hours->setValue(clock.hours);
     minutes->setValue(clock.minutes);
     seconds->setValue(clock.seconds);
@@ -99,12 +109,13 @@ TEdZoomDlgForm::TEdZoomDlgForm(QWidget* parent) : QDialog(parent) {
     clock->addLayout(ClockRow(PanelHMS, MaxEditHH, MaxEditMM, MaxEditSS), 1, 1);
 
     const std::pair<platform::NumericEdit*, const char*> messages[] = {
-        {MinEditS, kMinimumMessage}, {MaxEditS, kMaximumMessage}, {MinEditHH, kHoursMessage},
-        {MaxEditHH, kHoursMessage},  {MinEditMM, kSixtyMessage},  {MaxEditMM, kSixtyMessage},
+        {MinEditS, kMinimumMessage}, {MaxEditS, kMaximumMessage}, {MinEditHH, nullptr},
+        {MaxEditHH, nullptr},        {MinEditMM, kSixtyMessage},  {MaxEditMM, kSixtyMessage},
         {MinEditSS, kSixtyMessage},  {MaxEditSS, kSixtyMessage}};
     for (const auto& [edit, message] : messages) {
-        connect(edit, &platform::NumericEdit::invalidEntry, this,
-                [this, edit, message] { ReportInvalidEntry(edit, message); });
+        connect(edit, &platform::NumericEdit::invalidEntry, this, [this, edit, message] {
+            ReportInvalidEntry(edit, message ? message : HoursMessage(edit->MaxValue()).c_str());
+        });
         edit->installEventFilter(this);
     }
 
@@ -134,10 +145,12 @@ void TEdZoomDlgForm::Fill(bool hms, double viewStart, double viewEnd) {
     MaxEditS->setValue(viewEnd);
     MinEditS->setRange(0, 1000000);
     MinEditS->setValue(viewStart);
-    for (auto* edit : {MinEditHH, MaxEditHH}) edit->setRange(0, 23);
+    const int maxHours = std::max(kDayHours, ElapsedTimeOf(recordDuration).hours);
+    for (auto* edit : {MinEditHH, MaxEditHH}) edit->setRange(0, maxHours);
     for (auto* edit : {MinEditMM, MinEditSS, MaxEditMM, MaxEditSS}) edit->setRange(0, 59);
     SetClock(MinEditHH, MinEditMM, MinEditSS, viewStart);
     SetClock(MaxEditHH, MaxEditMM, MaxEditSS, viewEnd);
+    filled_ = {viewStart, viewEnd, ElapsedTimeOf(viewStart), ElapsedTimeOf(viewEnd)};
 }
 
 ZoomEntryFields TEdZoomDlgForm::Fields() const {
@@ -147,6 +160,8 @@ ZoomEntryFields TEdZoomDlgForm::Fields() const {
     fields.toSeconds = MaxEditS->value();
     fields.from = ClockOf(MinEditHH, MinEditMM, MinEditSS);
     fields.to = ClockOf(MaxEditHH, MaxEditMM, MaxEditSS);
+    if (fields.from == filled_.fromClock) fields.fromKept = filled_.from;
+    if (fields.to == filled_.toClock) fields.toKept = filled_.to;
     fields.wholeRecord = CheckBox1->isChecked();
     return fields;
 }
@@ -157,9 +172,16 @@ QList<platform::NumericEdit*> TEdZoomDlgForm::ShownEdits() const {
 }
 
 void TEdZoomDlgForm::OKBtnClick() {
-    // Each edit reports its own invalid entry; the dialog stays open until all are valid.
-    for (platform::NumericEdit* edit : ShownEdits())
+    // Each edit reports its own invalid entry; the dialog stays open until all are valid. A
+    // clock field takes whole numbers only: a fraction is refused, not cut.
+    const bool clock = !PanelHMS->isHidden();
+    for (platform::NumericEdit* edit : ShownEdits()) {
         if (!edit->validate()) return;
+        if (clock && edit->value() != std::trunc(edit->value())) {
+            emit edit->invalidEntry();
+            return;
+        }
+    }
     accept();
 }
 

@@ -22,7 +22,8 @@ class TEdZoomDlgForm : public QDialog {
   public:
     explicit TEdZoomDlgForm(QWidget* parent = nullptr);
 
-    // Shows the h:m:s edits or the seconds edits and fills them from the view from .. to.
+    // Shows the h:m:s edits or the seconds edits and fills them from the view from .. to;
+    // the hours allow the whole of recordDuration.
     void Fill(bool hms, double viewStart, double viewEnd);
     // What the dialog holds.
     ZoomEntryFields Fields() const;
@@ -55,6 +56,12 @@ class TEdZoomDlgForm : public QDialog {
   private:
     void ReportInvalidEntry(platform::NumericEdit* edit, const char* message);
     QList<platform::NumericEdit*> ShownEdits() const;
+
+    // The view the edits were filled from, and the clocks shown for it.
+    struct FilledView {
+        double from = 0, to = 0;
+        TimeOfDay fromClock, toClock;
+    } filled_;
 };
 
 extern QPointer<TEdZoomDlgForm> EdZoomDlgForm;

@@ -39,8 +39,11 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     ~TMainForm() override;
 
     // Start-up: every step of the creation handler, then the file named on the command line.
-    // An exception stops the steps and is shown; the window keeps the state reached.
+    // An exception stops the steps and is shown; the window keeps the state reached. Settings
+    // that cannot be read are reported and abandon the start.
     void FormCreate(const QStringList& arguments);
+    // The settings could not be read: the program should end without showing the window.
+    bool StartAbandoned() const { return startAbandoned_; }
     // Sets ShortName and ProductTitle and returns the version to show.
     std::string Verzija();
     // Shutdown, run once when the window closes: the settings by "savesett.", then the
@@ -93,6 +96,10 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     bool FileNalozi(const std::string& path, int format);
     // The same with the header offset given, as when the loaded recording is read again.
     bool FileNalozi(const std::string& path, int format, int32_t finometerOffset);
+    // A file opened without the open dialog: it loads in the format whose check accepts it
+    // (Finometer first); when neither does, the message of `format` refuses it and the loaded
+    // recording stays. Returns whether it loaded.
+    bool LoadCheckedFile(const std::string& path, int format, int32_t finometerOffset);
     void FileSaveAs();
     void FileExit() override;
 
@@ -171,6 +178,7 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void CloseOtherWindows();
     AnalysisLaunchHost AnalysisHost();
     void Launch(Launcher kind);
     void ConnectLaunchers();
@@ -235,6 +243,7 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     SettingsStore settings_;
     bool yAutoBoxArmed_ = false;
     bool closed_ = false;
+    bool startAbandoned_ = false;
 };
 
 // Creates the main window, installs it as the analysis windows' command target

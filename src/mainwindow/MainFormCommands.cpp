@@ -89,8 +89,9 @@ void TMainForm::Grid1Click() {
 }
 
 void TMainForm::HistoryListClick(const std::string& fileName) {
-    OpenRecentFile(this, fileName,
-                   [this](const std::string& path) { FileNalozi(path, Var.ChosenInputFormat); });
+    OpenRecentFile(this, fileName, [this](const std::string& path) {
+        LoadCheckedFile(path, Var.ChosenInputFormat, Var.FinometerOffset);
+    });
 }
 
 // The "&Recent Files" menu holds one item per file of the list, newest first; unused items

@@ -119,6 +119,14 @@ void TMainForm::NarisiLogo() {
     LineSeries1->setData(x, curve);
     LineSeries1->setColor(Qt::red);
     LineSeries1->setLineWidth(2);
+    // The logo is the curve alone: no axes, labels, ticks, legend or panel of its own.
+    for (platform::ChartAxis* axis : {&Chart3->leftAxis(), &Chart3->bottomAxis()}) {
+        axis->setVisible(false);
+        axis->setColor(Qt::white);
+    }
+    Chart3->setLegendVisible(false);
+    Chart3->setPanelColor(Qt::white);
+    Chart3->setBackWallTransparent(true);
 }
 
 void TMainForm::NapisiUvod() {

@@ -214,7 +214,7 @@ void TMainForm::SelectTimeAxis(bool hms) {
     try {
         // The recording's own header count: an offset typed for a file that was then rejected
         // must not change how the loaded file reads.
-        reloaded = FileNalozi(Var.DataFileName, Var.InputFormat, Var.HeaderLineCount);
+        reloaded = LoadCheckedFile(Var.DataFileName, Var.InputFormat, Var.HeaderLineCount);
     } catch (...) {
         Gumbi();
         throw;

@@ -9,6 +9,7 @@
 #include "common/TextFile.h"
 #include "common/TextRoutines.h"
 #include "import/FinometerFile.h"
+#include "import/FormatCheck.h"
 #include "import/ImportError.h"
 #include "import/NiccomoFile.h"
 #include "import/RecordingLoader.h"
@@ -87,7 +88,7 @@ void TMainForm::FileOpen() {
 }
 
 bool TMainForm::NaloziOUT() {
-    std::string bytes = ReadWholeFile(pendingPath_);
+    std::string bytes = ReadFileHead(pendingPath_, FormatCheckBytes);
     FinometerPreview preview = PreviewFinometer(bytes);
     TXTFileDlgForm->setWindowTitle(ToQ(" Finometer™ File - " + pendingPath_));
     QStringList lines;
@@ -101,18 +102,28 @@ bool TMainForm::NaloziOUT() {
     TXTFileDlgForm->HeaderEdit->setValue(preview.headerCount);
     if (platform::Dialogs().exec(*TXTFileDlgForm) != QDialog::Accepted) return false;
     Var.FinometerOffset = static_cast<int32_t>(TXTFileDlgForm->HeaderEdit->value());
+    // Kept for the files that later open without the preview (command line, Recent Files).
+    SystemIni().WriteInteger("Finometer Format", "offset", Var.FinometerOffset);
     if (!FinometerLine31Valid(bytes)) {
-        platform::ShowUserError(this, ToQ("Selected file is not a Finometer® " + Var.FinometerExt +
-                                          " compatible file!"));
+        platform::ShowUserError(this, ToQ(FormatRefusalMessage(1, Var.FinometerExt)));
         return false;
     }
     return true;
 }
 
 bool TMainForm::NaloziNIC() {
-    if (NiccomoHeaderValid(ReadWholeFile(pendingPath_))) return true;
-    platform::ShowUserError(this, "Selected file is not a Niccomo® TXT compatible file!");
+    if (NiccomoHeaderValid(ReadFileHead(pendingPath_, FormatCheckBytes))) return true;
+    platform::ShowUserError(this, ToQ(FormatRefusalMessage(2, Var.FinometerExt)));
     return false;
+}
+
+bool TMainForm::LoadCheckedFile(const std::string& path, int format, int32_t finometerOffset) {
+    const std::optional<int> accepted = AcceptingFormat(ReadFileHead(path, FormatCheckBytes));
+    if (!accepted) {
+        platform::ShowUserError(this, ToQ(FormatRefusalMessage(format, Var.FinometerExt)));
+        return false;
+    }
+    return FileNalozi(path, *accepted, finometerOffset);
 }
 
 void TMainForm::FileNalozi() {

@@ -1,16 +1,19 @@
 // Start-up and shutdown of the main window: the creation handler, the version texts and the
 // close handler.
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "common/Errors.h"
 #include "mainwindow/MainForm.h"
 #include "model/InstallCopies.h"
 #include "model/Variable.h"
 #include "model/Version.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
+#include "platform/ProgramFolder.h"
 #include "platform/QtText.h"
 #include "platform/Registry.h"
 
@@ -21,12 +24,16 @@ using platform::ToStd;
 
 namespace {
 constexpr double StartSampleStep = 0.5;
+// Ends the creation handler after the missing settings were reported.
+struct SettingsMissing {};
 constexpr int StartLauncherButtonWidth = 30;
 }  // namespace
 
 void TMainForm::FormCreate(const QStringList& arguments) {
     try {
         CreationSteps(arguments);
+    } catch (const SettingsMissing&) {
+        startAbandoned_ = true;
     } catch (const std::exception& error) {
         platform::ShowErrorBox(error);
     }
@@ -71,6 +78,7 @@ void TMainForm::CreationSteps(const QStringList& arguments) {
 void TMainForm::ReadProgramFolder() {
     std::string problem;
     platform::ReadProgramRegistry(Var.ProgramDir, problem);
+    Var.InstallDir = platform::InstallCopiesDir();
     if (problem.empty()) return;
     settings_.ForbidSaving();
     platform::ShowMessage(this, ToQ(problem + "\nSettings changes will not be saved."),
@@ -92,6 +100,15 @@ void TMainForm::ReadSettings() {
     };
     try {
         settings_.Load(repairs);
+    } catch (const EInOutError& error) {
+        tellRepairs();
+        // Without its settings the program cannot read a recording right: it says what is
+        // missing and ends instead of running half set up.
+        platform::ShowMessage(this,
+                              ToQ(std::string(error.what()) +
+                                  "\n\nZELT cannot run without its settings and will end."),
+                              platform::MsgIcon::Error);
+        throw SettingsMissing{};
     } catch (...) {
         tellRepairs();
         throw;
@@ -105,12 +122,19 @@ void TMainForm::LoadCommandLineFile(const QStringList& arguments) {
     // A path with blanks may arrive split into several arguments.
     QFileInfo file(arguments.join(' '));
     Var.DataDir = ToStd(file.absolutePath());
-    FileNalozi(ToStd(file.absoluteFilePath()), Var.ChosenInputFormat);
+    LoadCheckedFile(ToStd(file.absoluteFilePath()), Var.ChosenInputFormat, Var.FinometerOffset);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     FormClose();
     QMainWindow::closeEvent(event);
+    if (event->isAccepted()) CloseOtherWindows();
+}
+
+// Previews and the other top-level windows end with the main window, so the process ends too.
+void TMainForm::CloseOtherWindows() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible()) window->close();
 }
 
 void TMainForm::FormClose() {

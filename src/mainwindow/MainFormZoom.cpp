@@ -101,8 +101,8 @@ void TMainForm::Unzoom1Click() {
 
 void TMainForm::sbEdZoomClick() {
     for (;;) {
-        EdZoomDlgForm->Fill(Var.HmsAxis == 1, Var.ViewStart, Var.ViewEnd);
         EdZoomDlgForm->recordDuration = Var.RecordDuration;
+        EdZoomDlgForm->Fill(Var.HmsAxis == 1, Var.ViewStart, Var.ViewEnd);
         if (platform::Dialogs().exec(*EdZoomDlgForm) != QDialog::Accepted) return;
         const ZoomWindow window = ZoomWindowOf(EdZoomDlgForm->Fields(), Var.RecordDuration);
         Var.ZoomFrom = window.from;

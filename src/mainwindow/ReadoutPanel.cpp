@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zelt {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 const QColor kGraph1Text(0x1f, 0x4e, 0x8c);
 const QColor kGraph2Text(0x1f, 0x6f, 0x6f);
 constexpr QSize kSwatchSize(14, 10);
+// Wider than any text a read-out holds (at most 10 characters), whatever its digits.
+constexpr const char* kWidestValue = "-0000000.00";
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -22,6 +25,7 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text) {
 QLabel* Value(QWidget* parent, const char* name) {
     QLabel* label = Label(parent, name, "0");
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(kWidestValue));
     return label;
 }
 
@@ -158,6 +162,8 @@ TReadoutPanel::TReadoutPanel(QWidget* parent) : QFrame(parent) {
     CheckYAuto->setToolTip("Y Axis Autoscale");
     column->addWidget(CheckYAuto);
     column->addStretch(1);
+    // Wide enough for every caption beside the widest read-out, so no text is ever cut.
+    setFixedWidth(std::max(kWidth, column->sizeHint().width()));
 }
 
 void TReadoutPanel::SetParameterLabels(const QString& graph1, const QString& graph2) {

@@ -108,6 +108,8 @@ TYscDlgForm::TYscDlgForm(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Panel2);
     layout->addWidget(Panel5);
     layout->addLayout(foot.row);
+    // The dialog takes the height of the panels shown: one graph's panel leaves no blank strip.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TYscDlgForm::load(const YScaleEntry& entry, const QString& graph1Title,

@@ -39,8 +39,10 @@ double ParseFloatAnySeparator(const std::string& text) {
 }
 
 namespace {
-std::string TwoDigits(int n) {
-    return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+std::string TimeText(const char* pattern, const std::tm& time) {
+    char text[128];
+    const size_t length = std::strftime(text, sizeof text, pattern, &time);
+    return std::string(text, length);
 }
 
 size_t CountLines(std::string_view contents) {
@@ -63,10 +65,9 @@ FileStamp GetFileStamp(const std::string& fileName, size_t lineCount) {
     ::localtime_r(&modified, &local);
     FileStamp stamp;
     stamp.lineCount = std::to_string(lineCount);
-    stamp.date = TwoDigits(local.tm_mday) + "." + TwoDigits(local.tm_mon + 1) + "." +
-                 std::to_string(local.tm_year + 1900);
-    stamp.time =
-        TwoDigits(local.tm_hour) + ":" + TwoDigits(local.tm_min) + ":" + TwoDigits(local.tm_sec);
+    // The locale's date and time representations: the user's short-date and long-time forms.
+    stamp.date = TimeText("%x", local);
+    stamp.time = TimeText("%X", local);
     return stamp;
 }
 

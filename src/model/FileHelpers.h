@@ -17,8 +17,8 @@ double ParseFloatAnySeparator(const std::string& text);
 
 struct FileStamp {
     std::string lineCount;  // decimal text
-    std::string date;       // modification date in local time, "dd.mm.yyyy"
-    std::string time;       // modification time in local time, "hh:mm:ss"
+    std::string date;       // modification date in local time, the locale's date form
+    std::string time;       // modification time in local time, the locale's time form
 };
 
 // Line count and modification date and time of a file. Date and time come from the file's

@@ -6,6 +6,7 @@
 #include "common/Errors.h"
 #include "common/TextFile.h"
 #include "model/InstallCopies.h"
+#include "model/Variable.h"
 
 namespace zelt {
 
@@ -52,6 +53,14 @@ bool LooksLikeText(std::string_view bytes) {
 std::string ReadInstallCopy(const std::string& programDir, const std::string& fileName,
                             const SoundCheck& isSound) {
     std::string path = ProgramFilePath(programDir, InstallCopyName(fileName));
+    if (!Exists(path) && !Var.InstallDir.empty()) {
+        const std::string shipped = ProgramFilePath(Var.InstallDir, InstallCopyName(fileName));
+        if (!Exists(shipped))
+            throw EInOutError("its installation copy " + InstallCopyName(fileName) +
+                              " is neither in \"" + programDir + "\" nor in \"" + Var.InstallDir +
+                              "\"");
+        path = shipped;
+    }
     std::string bytes = ReadWholeFile(path);
     if (!isSound(bytes)) throw EInOutError("The installation copy \"" + path + "\" is damaged");
     return bytes;

@@ -32,8 +32,9 @@ using SoundCheck = std::function<bool(std::string_view bytes)>;
 std::string ReadSettingsFile(const std::string& programDir, const std::string& fileName,
                              const SoundCheck& isSound, SettingsRepairs& repairs);
 
-// The bytes of the installation copy of `fileName`; throws EInOutError when it is missing,
-// unreadable or not sound.
+// The bytes of the installation copy of `fileName`: the one in `programDir`, else the one in
+// Var.InstallDir when that is set. Throws EInOutError when it is missing (naming the folders
+// looked in), unreadable or not sound.
 std::string ReadInstallCopy(const std::string& programDir, const std::string& fileName,
                             const SoundCheck& isSound);
 

@@ -1,5 +1,7 @@
 #include "model/Variable.h"
 
+#include <algorithm>
+
 namespace zelt {
 
 Variable Var;
@@ -13,6 +15,17 @@ void SizeSegmentTable(SegmentTable& table) {
 
 void Variable::CommitRecording(Recording&& loaded) {
     static_cast<Recording&>(*this) = std::move(loaded);
+}
+
+bool ParamStatistics::StatComputed(ResultTable table, int slot) const {
+    const auto& missing = StatNotComputed.at(static_cast<size_t>(slot));
+    return std::find(missing.begin(), missing.end(), table) == missing.end();
+}
+
+void ParamStatistics::MarkStatComputed(ResultTable table, int slot, bool computed) {
+    auto& missing = StatNotComputed.at(static_cast<size_t>(slot));
+    std::erase(missing, table);
+    if (!computed) missing.push_back(table);
 }
 
 void ResetVariable() {

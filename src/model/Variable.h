@@ -133,6 +133,9 @@ struct SettingsState {
 
 struct DirectoryTexts {
     std::string ProgramDir, DataDir, ResultsDir, SiblingProgramDir;
+    // Where the installation copies ship with the program: a second place to find a copy
+    // that the program folder lacks (one that cannot be written is never given them).
+    std::string InstallDir;
     std::string ProductTitle, ShortName, VersionText, RegistryVersion;
     std::array<std::string, 13> PatientRecord{};  // fields 1..12
     std::string PatientFileName;
@@ -143,6 +146,15 @@ struct ParamStatistics {
         StatVariance{}, StatSD{}, StatSE{}, StatCI95{}, StatCI99{}, StatCoV{}, StatRMSSD{},
         StatNN50{}, StatPNN50{}, StatSDSD{}, StatSegments{}, StatSDANN{}, StatSDNNIndex{},
         StatSDASD{}, StatMedian{}, StatLnVariance{};
+
+    // A result table, as ParameterStatistics names the result it writes.
+    using ResultTable = ParamVector ParamStatistics::*;
+    // The results that could not be computed for a slot (the logarithm of a zero variance, a
+    // ratio with a zero divisor), by slot; their tables hold 0 there and windows show nothing.
+    std::array<std::vector<ResultTable>, ParamCount + 1> StatNotComputed;
+
+    bool StatComputed(ResultTable table, int slot) const;
+    void MarkStatComputed(ResultTable table, int slot, bool computed);
 };
 
 struct SegStatistics {

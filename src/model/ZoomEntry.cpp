@@ -11,7 +11,9 @@ double SecondsOf(const TimeOfDay& time) {
 
 ZoomWindow ZoomWindowOf(const ZoomEntryFields& fields, double recordDuration) {
     if (fields.wholeRecord) return {0, recordDuration};
-    if (fields.hms) return {SecondsOf(fields.from), SecondsOf(fields.to)};
+    if (fields.hms)
+        return {fields.fromKept.value_or(SecondsOf(fields.from)),
+                fields.toKept.value_or(SecondsOf(fields.to))};
     return {fields.fromSeconds, fields.toSeconds};
 }
 

@@ -2,6 +2,7 @@
 // its check against the record.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/TimeText.h"
@@ -16,6 +17,9 @@ struct ZoomEntryFields {
     TimeOfDay from;            // " From (h:m:s) :"
     TimeOfDay to;              // " To (h:m:s) :"
     bool wholeRecord = false;  // "X AutoScale"
+    // The view's own times while the clock shown for them is unchanged: a clock counts whole
+    // seconds, and a dialog left as it was keeps the view.
+    std::optional<double> fromKept, toKept;
 };
 
 struct ZoomWindow {

@@ -24,8 +24,12 @@ struct DialogButtons {
     QHBoxLayout* row = nullptr;  // the leading widgets, a stretch, then both buttons
 };
 
+// The width a window needs for `caption` to show whole in its title bar: the caption in a bold
+// face and the title bar's own controls.
+int TitleBarWidth(const QString& caption);
+
 // Creates both buttons as children of `dialog` and the row that holds them; the caller puts the
-// row into the dialog's layout.
+// row into the dialog's layout. The dialog is made wide enough for its caption.
 DialogButtons AddDialogButtons(QDialog& dialog, std::initializer_list<QWidget*> leading = {},
                                const DialogButtonNames& names = {});
 

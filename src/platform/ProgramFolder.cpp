@@ -62,6 +62,10 @@ void ProvideSamples(const QDir& programDir) {
 
 }  // namespace
 
+std::string InstallCopiesDir() {
+    return ToStd(InstallDir());
+}
+
 std::string DefaultProgramDir() {
     return ToStd(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                  "/Velmora/ZELT");

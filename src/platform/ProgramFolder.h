@@ -21,6 +21,9 @@ std::string ProgramDirFromRegistryText(const std::string& text);
 // not writable).
 std::string PrepareProgramDir(const std::string& programDir);
 
+// The folder the installation copies are taken from.
+std::string InstallCopiesDir();
+
 // Where the installation copies and the sample recordings are taken from; by default the
 // folders "install" and "ZELTsamples" beside the executable. Tests point them elsewhere.
 void SetProgramSources(const std::string& installDir, const std::string& samplesDir);

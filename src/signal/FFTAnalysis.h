@@ -109,7 +109,10 @@ class TFFTAnalysis : public TAnalysis {
     bool ComplexInput() const { return complexInput_; }
     int LibraryStatus() const { return libraryStatus_; }
     const std::string& LibraryErrorText() const { return libraryErrorText_; }
-    int PreparedLength() const { return preparedLength_; }
+    // The length the real or the complex transform was last prepared for.
+    int PreparedLength(bool complex) const {
+        return complex ? preparedComplexLength_ : preparedRealLength_;
+    }
     int LogSpanDB() const { return logSpanDB_; }
     double KaiserBeta() const { return kaiserBeta_; }
     double KaiserGain() const { return kaiserGain_; }
@@ -125,20 +128,46 @@ class TFFTAnalysis : public TAnalysis {
     void Assign(const TAnalysis& source) override;
 
     // Without a point throws EMPointIsNil; an inactive analysis or point, or one without
-    // samples, changes nothing. A library failure throws "RealFFTNip: " + its text.
+    // samples, changes nothing. A library failure throws "RealFFTNip: " (or "ComplexFFTNip: ")
+    // + its text.
     void AnalyzeData() override;
+    // Unpacks FFTOutput (sized to the point's length) into ResultSpectrum without a transform.
+    void AnalyzeData1();
 
     // Averaged := 0; recalculates.
     void ResetAveraging();
-    // Refreshes the marks and the peak width after an analysis.
+
+    // Marks: traces them (PeakTrace), sets the peak width and runs the chosen distortion
+    // measures on ResultSpectrum. Called at the end of every analysis.
     void AnalyzePeaks();
+    // The frequency of the largest bin within TraceInterval percent of the span around f.
+    void FindPeak(double& frequency);
+    // The frequency of the local maximum of the spectrum that f lies on.
+    double LocalMaximum(double frequency);
+    // The frequency of the peak near f, estimated between the bins by Interpolation.
+    double PeakApproximate(double frequency);
+    // Replaces the current marks by the LargestPeaks largest local maxima, smallest first.
+    void FindLargestPeaks();
+    // Moves every mark onto its peak and reads its amplitude and phase again.
+    void Trace();
+
     // Amplitude and phase (degrees, 0..360) at a frequency in Hz: the spectrum's bin, or the
     // transform of the work signal at exactly that frequency while an interpolation is chosen
-    // and no averaging runs.
+    // and no averaging runs. The phase is that of a sine at the point's first sample.
     double Amplt(double frequency);
     double Phase(double frequency);
     // The transform of the work signal at the frequency; ENotInitialized before any analysis.
     void Complex(DCplx& value, double frequency);
+    // Prepares the single-frequency values for the point's samples without a transform.
+    void InitPeakAnalysis();
+
+    // Subtracts the sinusoid of mark `index` of the current list from the point's samples;
+    // an index outside the list throws "Mark index out of range!".
+    void FilterPeak(int index);
+    // Every mark of the current list, then a new analysis.
+    void FilterPeaks();
+    // Turns the point's spectrum, of SpectrumType, back into the point's time signal.
+    void Inverse();
 
   private:
     // Builds and installs the table of `window` unless it is current for the point's length;
@@ -148,8 +177,15 @@ class TFFTAnalysis : public TAnalysis {
     void Recalculate();
 
     // Stages of AnalyzeData.
+    // Sizes and fills the work signal from the point: reversed, padded, de-meaned, windowed.
+    void BuildWork(TTimeSignal& point);
+    void SizeResult();
+    // The interleaved copy of a complex work signal for the single-frequency values.
+    void PrepareSingleFrequency();
     void PrepareWorkSignal(TTimeSignal& point);
     void ApplyWindow(int pointLength);
+    // Keeps the library's status; throws transformName + its text when it is not 0.
+    void CheckLibraryStatus(const char* transformName);
     void TransformReal(int order);
     void TransformComplex(int order);
     void ScaleSpectrum();
@@ -160,7 +196,17 @@ class TFFTAnalysis : public TAnalysis {
     void ConvertToDecibel();
 
     void RefreshMarks();
+    // Reads amplitude and phase of a mark at `frequency` and puts it back.
+    void UpdateMark(TMarkList& marks, int index, double frequency);
+    void RunDistortionMeasures();
     int SpectrumBin(double frequency) const;
+    // The frequency in cycles per sample of the work signal, 0..0.5 (0..1 for complex input).
+    double RelativeFrequency(double frequency) const;
+    // Frequency offset in bins from the three bins around peak bin k, or from the transform
+    // at the neighbouring bins (Quinn).
+    double BinOffset(int k);
+    double QuinnOffset(double frequency, bool second);
+    double ClimbToPeak(double frequency);
     // Whether Amplt and Phase transform at the exact frequency instead of reading a bin.
     bool AtExactFrequency() const;
     // The entry of `values` (the result's Re or Im) at the frequency's bin; 0 while the result
@@ -210,7 +256,8 @@ class TFFTAnalysis : public TAnalysis {
     std::string libraryErrorText_;
     double workSampleTime_ = 0;
     bool complexInput_ = false;
-    int preparedLength_ = 0;
+    int preparedRealLength_ = 0;
+    int preparedComplexLength_ = 0;
     int logSpanDB_ = 120;
     double kaiserBeta_;
     double kaiserGain_ = 0;

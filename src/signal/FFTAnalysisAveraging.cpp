@@ -17,8 +17,10 @@ void UpdateDeviation(double* deviation, const double* previousMean, const double
     for (int i = 0; i < length; ++i) {
         const double d1 = previousMean[i] - mean[i];
         const double d2 = spectrum[i] - mean[i];
-        const double s = deviation[i];
-        deviation[i] = std::sqrt((count * d1 * d1 + (count - 1) * s * s + d2 * d2) / count);
+        // After a single spectrum there is no earlier deviation; whatever the array holds from
+        // an earlier run must not enter.
+        const double earlier = count > 1 ? (count - 1) * deviation[i] * deviation[i] : 0;
+        deviation[i] = std::sqrt((count * d1 * d1 + earlier + d2 * d2) / count);
     }
 }
 

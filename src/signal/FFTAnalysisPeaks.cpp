@@ -1,13 +1,11 @@
-// Marks and single-frequency values of the FFT analysis on the road of every analysis: the
-// refresh of the marks' amplitudes and phases, and the peak width.
+// Marks of the FFT analysis: peak search, tracing, the largest peaks, the peak width and the
+// distortion measures run after every analysis.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <vector>
 
 #include "common/Errors.h"
 #include "signal/FFTAnalysis.h"
-#include "signal/SignalErrors.h"
-#include "signal/SpectrumMath.h"
 
 namespace zelt {
 namespace {
@@ -22,18 +20,46 @@ constexpr PeakWidthStep kPeakWidthSteps[] = {{55, 8},   {90, 9},   {100, 10}, {1
                                              {130, 14}, {145, 16}, {160, 17}, {175, 18},
                                              {190, 19}, {205, 21}, {230, 23}};
 constexpr int kPeakWidth = 6;
+constexpr std::uint8_t kSortByAmplitude = 1;
 
 }  // namespace
 
 void TFFTAnalysis::AnalyzePeaks() {
-    // Peak tracing (ptCurrent, ptLargest) and the distortion measures are further services of
-    // the component; the program runs with ptNone and none of them.
-    if (peakTrace_ == TPeakTrace::ptNone) RefreshMarks();
+    switch (peakTrace_) {
+        case TPeakTrace::ptNone:
+            RefreshMarks();
+            break;
+        case TPeakTrace::ptCurrent:
+            Trace();
+            break;
+        case TPeakTrace::ptLargest:
+            FindLargestPeaks();
+            break;
+    }
     int width = kPeakWidth;
     if (window_ == TTimeWindow::wtKaiser || window_ == TTimeWindow::wtChebyshev)
         for (const PeakWidthStep& step : kPeakWidthSteps)
             if (sidelobeAtt_ > step.attenuation) width = step.width;
     resultSpectrum_.SetPeakWidth(width);
+    RunDistortionMeasures();
+}
+
+void TFFTAnalysis::RunDistortionMeasures() {
+    if (thd_) resultSpectrum_.CalcTHD(thdHarmonics_);
+    if (thdNoise_) resultSpectrum_.CalcNoise();
+    if (snr_) resultSpectrum_.CalcSNR();
+    if (sinad_) resultSpectrum_.CalcSINAD();
+    if (sfdr_) resultSpectrum_.CalcSFDR();
+    if (nf_) resultSpectrum_.CalcNF();
+}
+
+void TFFTAnalysis::UpdateMark(TMarkList& marks, int index, double frequency) {
+    TMark mark;
+    marks.GetMark(index, mark);
+    mark.Frequency = frequency;
+    mark.Amplitude = Amplt(frequency);
+    mark.Phase = Phase(frequency);
+    marks.Replace(index, mark);
 }
 
 void TFFTAnalysis::RefreshMarks() {
@@ -42,100 +68,79 @@ void TFFTAnalysis::RefreshMarks() {
         for (int i = 0; i < marks.Count(); ++i) {
             TMark mark;
             marks.GetMark(i, mark);
-            mark.Amplitude = Amplt(mark.Frequency);
-            mark.Phase = Phase(mark.Frequency);
-            marks.Replace(i, mark);
+            UpdateMark(marks, i, mark.Frequency);
         }
     }
 }
 
-int TFFTAnalysis::SpectrumBin(double frequency) const {
+void TFFTAnalysis::Trace() {
+    for (int list = 0; list < 3; ++list) {
+        TMarkList& marks = resultSpectrum_.MarkList(list);
+        for (int i = 0; i < marks.Count(); ++i) {
+            TMark mark;
+            marks.GetMark(i, mark);
+            double frequency = mark.Frequency;
+            FindPeak(frequency);
+            UpdateMark(marks, i, PeakApproximate(frequency));
+        }
+    }
+}
+
+void TFFTAnalysis::FindPeak(double& frequency) {
+    const int length = resultSpectrum_.Length();
+    if (traceInterval_ <= 0 || length == 0) return;
     const double binWidth = resultSpectrum_.BinWidth();
     if (binWidth == 0) throw EZeroDivide();
-    const double bin = std::nearbyint(frequency / binWidth);
-    // Frequencies above the last bin read the last one, negative ones the first.
-    return static_cast<int>(std::clamp(bin, 0.0, resultSpectrum_.Length() - 1.0));
+    const double reach = traceInterval_ / 200 * resultSpectrum_.Span();
+    auto binOf = [&](double f) {
+        return static_cast<int>(std::clamp(std::nearbyint(f / binWidth), 0.0, length - 1.0));
+    };
+    const int low = binOf(frequency - reach);
+    const int high = binOf(frequency + reach);
+    const double* re = resultSpectrum_.Re();
+    int best = low;
+    for (int i = low + 1; i <= high; ++i)
+        if (re[i] > re[best]) best = i;
+    frequency = best * binWidth;
 }
 
-bool TFFTAnalysis::AtExactFrequency() const {
-    return averaging_ == TAveraging::avNone && interpolation_ != TInterpolation::itNone;
+double TFFTAnalysis::LocalMaximum(double frequency) {
+    const int length = resultSpectrum_.Length();
+    const double binWidth = resultSpectrum_.BinWidth();
+    if (binWidth == 0) throw EZeroDivide();
+    if (length < 3) return 0;  // no bin has two neighbours
+    const double* re = resultSpectrum_.Re();
+    int a = static_cast<int>(std::clamp(std::nearbyint(frequency / binWidth), 1.0, length - 1.0));
+    while (a > 1 && re[a - 1] > re[a]) --a;
+    while (a < length - 1 && re[a + 1] > re[a]) ++a;
+    // The last bin has no upper neighbour for the interpolations.
+    if (a == length - 1) a = length - 2;
+    return a * binWidth;
 }
 
-double TFFTAnalysis::BinValue(const double* values, double frequency) const {
-    if (resultSpectrum_.Length() == 0) return 0;
-    return values[SpectrumBin(frequency)];
-}
-
-double TFFTAnalysis::Amplt(double frequency) {
-    if (!AtExactFrequency()) return BinValue(resultSpectrum_.Re(), frequency);
-    DCplx x;
-    Complex(x, frequency);
-    if (workSignal_.Length() == 0) throw EZeroDivide();
-    const double c = WindowGain() * 2.0 * zeroPadding_ / workSignal_.Length();
-    const double power = (c * x.re) * (c * x.re) + (c * x.im) * (c * x.im);
-    double value = 0;
-    switch (spectrumType_) {
-        case TSpectrumType::stAmplt:
-            value = std::sqrt(power);
-            break;
-        case TSpectrumType::stRMS:
-            value = std::sqrt(power) * 0.70710678;
-            break;
-        case TSpectrumType::stPower:
-            value = power;
-            break;
-        default:
-            break;
-    }
-    if (frequency > 0) {
-        const double omega = 2 * std::numbers::pi * frequency;
-        switch (integration_) {
-            case TIntegration::inNone:
-                break;
-            case TIntegration::inOnce:
-                value /= omega;
-                break;
-            case TIntegration::inTwice:
-                value /= omega * omega;
-                break;
-            case TIntegration::diffOnce:
-                value *= omega;
-                break;
-            case TIntegration::diffTwice:
-                value *= omega * omega;
-                break;
-        }
-    }
-    if (!logarithmic_) return value;
-    const DecibelScale decibel(logType_ == TLogType::ltAbsolute, accumulator_.MaxValue(),
-                               logSpanDB_, 10);
-    return decibel(value);
-}
-
-double TFFTAnalysis::Phase(double frequency) {
-    if (!AtExactFrequency()) return BinValue(resultSpectrum_.Im(), frequency);
-    DCplx x;
-    Complex(x, frequency);
-    const double sampleRate = PointSignal()->SampleRate();
-    if (sampleRate == 0) throw EZeroDivide();
-    return ReducePhase(450 - AngleDegrees(x.re, x.im) + 360 * frequency / sampleRate);
-}
-
-void TFFTAnalysis::Complex(DCplx& value, double frequency) {
-    if (!MPoint()) throw EMPointIsNil("MPoint = nil");
-    const bool complexPoint = MPoint()->Complex();
-    if (!(complexPoint ? goertzelReadyComplex_ : goertzelReadyReal_))
-        throw ENotInitialized("Goertz not initalized!");
-    const double span = resultSpectrum_.Span();
-    if (span == 0) throw EZeroDivide();
-    const double relative = std::clamp(frequency / (2 * span), 0.0, 0.5);
-    if (complexPoint) {
-        nspzGoertzInit(relative, goertzelComplex_);
-        value =
-            nspzbGoertz(goertzelComplex_, interleavedSignal_.Re(), interleavedSignal_.Length() / 2);
-    } else {
-        nspdGoertzInit(relative, goertzelReal_);
-        value = nspdbGoertz(goertzelReal_, workSignal_.Re(), workSignal_.Length());
+void TFFTAnalysis::FindLargestPeaks() {
+    TMarkList& marks = resultSpectrum_.Marks();
+    marks.Clear();
+    if (largestPeaks_ < 1) return;
+    const double* re = resultSpectrum_.Re();
+    const double binWidth = resultSpectrum_.BinWidth();
+    std::vector<TMark> peaks;
+    for (int i = 1; i < resultSpectrum_.Length() - 1; ++i)
+        if (re[i - 1] <= re[i] && re[i] > re[i + 1]) peaks.push_back(TMark{i * binWidth, re[i]});
+    // The largest peaks, smallest first, as the list sorted by amplitude would keep them.
+    const auto kept = static_cast<std::ptrdiff_t>(
+        std::min<std::size_t>(peaks.size(), static_cast<std::size_t>(largestPeaks_)));
+    const auto byAmplitude = [](const TMark& a, const TMark& b) {
+        return a.Amplitude < b.Amplitude;
+    };
+    std::nth_element(peaks.begin(), peaks.end() - kept, peaks.end(), byAmplitude);
+    std::sort(peaks.end() - kept, peaks.end(), byAmplitude);
+    for (auto peak = peaks.end() - kept; peak != peaks.end(); ++peak) marks.Add(*peak);
+    marks.SetSortKey(kSortByAmplitude);
+    for (int i = 0; i < marks.Count(); ++i) {
+        TMark mark;
+        marks.GetMark(i, mark);
+        UpdateMark(marks, i, PeakApproximate(mark.Frequency));
     }
 }
 

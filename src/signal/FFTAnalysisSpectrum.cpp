@@ -1,4 +1,5 @@
 // The spectrum of one analysis: work signal, window, transform, scaling and decibels.
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -32,32 +33,18 @@ void TFFTAnalysis::AnalyzeData() {
     if (!Active() || !MPoint()->Active() || point.Length() == 0) return;
     const bool finite =
         averaging_ == TAveraging::avFiniteLinear || averaging_ == TAveraging::avPeakHold;
-    if (finite && averaged_ >= averages_) return;
+    // A finite average of no spectra makes no sense: 0 counts as 1.
+    if (finite && averaged_ >= std::max<std::uint32_t>(averages_, 1)) return;
 
-    const int pointLength = point.Length();
-    // The transform takes powers of two only; a point sizes its signal that way.
-    if (!std::has_single_bit(static_cast<std::uint32_t>(pointLength)))
-        throw EInvalidParameter("MPoint.TimeSignal.Length is not a power of two");
-    const std::int64_t workLength = std::int64_t{pointLength} * zeroPadding_;
-    if (workLength > (std::int64_t{1} << 30)) throw EInvalidOp();
-    complexInput_ = point.Complex();
-    workLength_ = static_cast<int>(workLength);
-    workSampleTime_ = zeroPadding_ * point.SampleTime();
-
-    PrepareWorkSignal(point);
-    if (windowTable_.Length() != 0) ApplyWindow(pointLength);
-
-    const int n = workLength_;
-    // Half of n, halves to even: a real record of one sample has no bins.
-    resultSpectrum_.SetLength(complexInput_ ? n : static_cast<int>(std::nearbyint(n / 2.0)));
-    resultSpectrum_.SetSampleTime(workSampleTime_);
+    BuildWork(point);
+    SizeResult();
     if (accumulator_.Length() != resultSpectrum_.Length()) averaged_ = 0;
     accumulator_.Assign(resultSpectrum_);
     stdDevSpectrum_.Assign(resultSpectrum_);
 
     // The order is log2 of twice the bin count, which for no bins has no value.
     if (resultSpectrum_.Length() == 0) throw EZeroDivide();
-    const int order = std::countr_zero(static_cast<std::uint32_t>(n));
+    const int order = std::countr_zero(static_cast<std::uint32_t>(workLength_));
     if (complexInput_)
         TransformComplex(order);
     else
@@ -72,9 +59,48 @@ void TFFTAnalysis::AnalyzeData() {
 
     resultSpectrum_.SetAveragedCount(static_cast<int>(averaged_));
     dirty_ = false;
+    PrepareSingleFrequency();
+    AnalyzePeaks();
+}
+
+void TFFTAnalysis::BuildWork(TTimeSignal& point) {
+    const int pointLength = point.Length();
+    // The transform takes powers of two only; a point sizes its signal that way.
+    if (!std::has_single_bit(static_cast<std::uint32_t>(pointLength)))
+        throw EInvalidParameter("MPoint.TimeSignal.Length is not a power of two");
+    const std::int64_t workLength = std::int64_t{pointLength} * zeroPadding_;
+    if (workLength > (std::int64_t{1} << 30)) throw EInvalidOp();
+    complexInput_ = point.Complex();
+    workLength_ = static_cast<int>(workLength);
+    workSampleTime_ = zeroPadding_ * point.SampleTime();
+    PrepareWorkSignal(point);
+    if (windowTable_.Length() != 0) ApplyWindow(pointLength);
+}
+
+void TFFTAnalysis::SizeResult() {
+    const int n = workLength_;
+    // Half of n, halves to even: a real record of one sample has no bins.
+    resultSpectrum_.SetLength(complexInput_ ? n : static_cast<int>(std::nearbyint(n / 2.0)));
+    resultSpectrum_.SetSampleTime(workSampleTime_);
+}
+
+void TFFTAnalysis::PrepareSingleFrequency() {
+    if (complexInput_) {
+        interleavedSignal_.SetLength(2 * workLength_);
+        interleavedSignal_.InterleaveFrom(workSignal_);
+    } else {
+        interleavedSignal_.SetLength(0);
+    }
     goertzelReadyReal_ = true;
     goertzelReadyComplex_ = true;
-    AnalyzePeaks();
+}
+
+void TFFTAnalysis::AnalyzeData1() {
+    if (!MPoint()) throw EMPointIsNil("MPoint = nil");
+    fftOutput_.SetLength(PointSignal()->Length());
+    // The packed output holds Length + 4 values: no more bins than fit.
+    const int bins = std::min(resultSpectrum_.Length(), (fftOutput_.Length() + 4) / 2);
+    DeinterleaveComplex(bins, fftOutput_.Re(), resultSpectrum_.Re(), resultSpectrum_.Im());
 }
 
 void TFFTAnalysis::PrepareWorkSignal(TTimeSignal& point) {
@@ -104,19 +130,23 @@ void TFFTAnalysis::ApplyWindow(int pointLength) {
     for (int k = 0; k < pointLength; ++k) im[last - k] *= w[k];
 }
 
+void TFFTAnalysis::CheckLibraryStatus(const char* transformName) {
+    libraryStatus_ = nspGetErrStatus();
+    if (libraryStatus_ == kNspStatusOk) return;
+    libraryErrorText_ = nspErrorStr(libraryStatus_);
+    throw Error(transformName + libraryErrorText_);
+}
+
 void TFFTAnalysis::TransformReal(int order) {
     fftOutput_.SetLength(workLength_);
     nspdGoertzReset(goertzelReal_);
-    if (workLength_ != preparedLength_) {
+    if (workLength_ != preparedRealLength_) {
         nspdRealFftNip(workSignal_.Re(), fftOutput_.Re(), order, kNspPrepare | kNspForward);
-        preparedLength_ = workLength_;
+        CheckLibraryStatus("RealFFTNip: ");
+        preparedRealLength_ = workLength_;
     }
     nspdRealFftNip(workSignal_.Re(), fftOutput_.Re(), order, kNspForward);
-    libraryStatus_ = nspGetErrStatus();
-    if (libraryStatus_ != kNspStatusOk) {
-        libraryErrorText_ = nspErrorStr(libraryStatus_);
-        throw Error("RealFFTNip: " + libraryErrorText_);
-    }
+    CheckLibraryStatus("RealFFTNip: ");
     // The value at half the sampling rate (bin n/2) is dropped.
     DeinterleaveComplex(resultSpectrum_.Length(), fftOutput_.Re(), resultSpectrum_.Re(),
                         resultSpectrum_.Im());
@@ -126,11 +156,13 @@ void TFFTAnalysis::TransformComplex(int order) {
     nspzGoertzReset(goertzelComplex_);
     double* re = resultSpectrum_.Re();
     double* im = resultSpectrum_.Im();
-    if (workLength_ != preparedLength_) {
+    if (workLength_ != preparedComplexLength_) {
         nspzrFftNip(workSignal_.Re(), workSignal_.Im(), re, im, order, kNspPrepare | kNspForward);
-        preparedLength_ = workLength_;
+        CheckLibraryStatus("ComplexFFTNip: ");
+        preparedComplexLength_ = workLength_;
     }
     nspzrFftNip(workSignal_.Re(), workSignal_.Im(), re, im, order, kNspForward);
+    CheckLibraryStatus("ComplexFFTNip: ");
 }
 
 void TFFTAnalysis::ScaleSpectrum() {

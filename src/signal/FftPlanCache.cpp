@@ -43,6 +43,14 @@ fftw_plan MakeComplexPlan(bool forward, int n) {
     return fftw_plan_dft_1d(n, buffer, buffer, forward ? FFTW_FORWARD : FFTW_BACKWARD, kPlanFlags);
 }
 
+fftw_plan MakeCosinePlan(bool forward, int n) {
+    Scratch input = AllocateScratch(n);
+    Scratch output = AllocateScratch(n);
+    if (!input || !output) return nullptr;
+    return fftw_plan_r2r_1d(n, input.get(), output.get(), forward ? FFTW_REDFT10 : FFTW_REDFT01,
+                            kPlanFlags);
+}
+
 fftw_plan MakePlan(FftKind kind, int length, bool inPlace) {
     switch (kind) {
         case FftKind::RealForward:
@@ -53,6 +61,10 @@ fftw_plan MakePlan(FftKind kind, int length, bool inPlace) {
             return MakeComplexPlan(true, length);
         case FftKind::ComplexInverse:
             return MakeComplexPlan(false, length);
+        case FftKind::CosineForward:
+            return MakeCosinePlan(true, length);
+        case FftKind::CosineInverse:
+            return MakeCosinePlan(false, length);
     }
     return nullptr;
 }

@@ -12,6 +12,8 @@ enum class FftKind {
     RealInverse,     // n / 2 + 1 complex values to n reals, input preserved when not in place
     ComplexForward,  // n complex values, interleaved, always in place
     ComplexInverse,  // the same, unscaled backward transform
+    CosineForward,   // DCT-II, unscaled (FFTW's REDFT10), never in place
+    CosineInverse,   // DCT-III, unscaled (FFTW's REDFT01), never in place
 };
 
 // The plan for the kind, the length and in-place or not; null when FFTW cannot make one.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/Errors.h"
+#include "signal/SignalErrors.h"
 
 namespace zelt {
 namespace {
@@ -32,7 +33,8 @@ MarkField SortField(std::uint8_t key) {
 }  // namespace
 
 void TMarkList::GetMark(int index, TMark& mark) const {
-    if (index >= 0 && index < Count()) mark = marks_[index];
+    if (index < 0 || index >= Count()) throw EInvalidParameter("Mark index out of range!");
+    mark = marks_[index];
 }
 
 void TMarkList::Replace(int index, const TMark& mark) {

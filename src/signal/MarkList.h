@@ -23,7 +23,8 @@ class TMarkList {
     int Count() const { return static_cast<int>(marks_.size()); }
 
     void Add(const TMark& mark) { marks_.push_back(mark); }
-    // Copies mark `index` out; an index outside the list leaves `mark` untouched.
+    // Copies mark `index` out; an index outside the list throws EInvalidParameter "Mark index
+    // out of range!" and leaves `mark` untouched.
     void GetMark(int index, TMark& mark) const;
     // Throws zelt::Error "List index out of bounds (<index>)" for an index outside the list.
     void Replace(int index, const TMark& mark);

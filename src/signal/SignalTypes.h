@@ -47,4 +47,22 @@ enum class TPeakTrace { ptNone, ptCurrent, ptLargest };
 
 enum class TIntegration { inNone, inOnce, inTwice, diffOnce, diffTwice };
 
+enum class TTimeTransform { ttWindow, ttAutoCorr, ttCrossCorr, ttDct, ttInverseDct, ttCepstrum };
+
+// Passed to the autocorrelation as 0, 1, 2.
+enum class TAutoCorrType { ctNormal, ctBiased, ctUnbiased };
+
+enum class TSignalType {
+    stSine,
+    stImpuls,
+    stTriangle,
+    stSquare,
+    stChirp,
+    stMultiply,
+    stDelta,
+    stRandomNoise,
+    stGaussNoise,
+    stCenteredDelta
+};
+
 }  // namespace zelt

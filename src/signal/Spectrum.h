@@ -1,6 +1,8 @@
 // The spectrum of a time signal: values per bin, the frequency axis and distortion results.
 #pragma once
 
+#include <vector>
+
 #include "signal/MarkList.h"
 #include "signal/SignalMemory.h"
 
@@ -78,7 +80,24 @@ class TSpectrum : public TMarkLists {
     // bin becomes a finite value; the spectrum is never left half converted.
     void ToDecibel(bool absolute, double base, double range);
 
+    // Distortion measures from the current marks (the lowest-frequency mark is the fundamental)
+    // and the bins outside PeakWidth around each mark. Each result is 0 when there are no marks
+    // or the measure cannot be computed. They leave the marks sorted by frequency, except
+    // CalcNoise and CalcNF, which leave them sorted by amplitude.
+    void CalcTHD(int harmonics);  // THDValue, percent, from the first `harmonics` marks
+    void CalcNoise();             // THDNoiseValue, percent: harmonics and noise bins
+    void CalcSNR();               // SNRValue, dB
+    void CalcSINAD();             // SINADValue, dB
+    void CalcSFDR();              // SFDRValue, dB: largest against second largest mark
+    void CalcNF();                // NFValue, dB
+
   private:
+    // The bins lo(g) and hi(g) that bound the peak of the mark at frequency g.
+    int PeakLow(double frequency) const;
+    int PeakHigh(double frequency) const;
+    // The sum of f(Re[i]) over the bins below the first peak, between neighbouring peaks and
+    // above the last; `inner` 0 takes the peaks' bounds in, 1 leaves them out.
+    double NoiseBetweenPeaks(const std::vector<TMark>& marks, int inner, double (*f)(double)) const;
     void PolarToComplex(double (*magnitude)(double));
     void ComplexToPolar(bool squared);
     void ScaleByAngularFrequency(bool divide);

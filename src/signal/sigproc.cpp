@@ -4,13 +4,19 @@
 #include <vector>
 
 #include "signal/FftPlanCache.h"
+#include "signal/SigprocStatus.h"
 
 namespace zelt {
+
+int& NspStatus() {
+    static int status = kNspStatusOk;
+    return status;
+}
+
 namespace {
 
 int& Status() {
-    static int status = kNspStatusOk;
-    return status;
+    return NspStatus();
 }
 
 struct Request {
@@ -70,6 +76,8 @@ std::string nspErrorStr(int status) {
             return "Null pointer";
         case kNspStatusNoMemory:
             return "Out of memory for the transform tables";
+        case kNspStatusBadArgument:
+            return "Invalid argument";
         default:
             return "Unknown status " + std::to_string(status);
     }

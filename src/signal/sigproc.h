@@ -1,11 +1,13 @@
-// Our signal-processing layer over FFTW 3: the transforms and single-frequency evaluations the
-// analysis components call. Transform lengths are 2^order. Every transform call leaves a status (0
-// after success) that nspGetErrStatus returns and nspErrorStr turns into a text; the transforms do
-// not throw (the Goertzel calls keep no status). Plans are made once per kind and length and kept
-// (FFTW planning is not thread-safe; the program calls this from one thread).
+// Our signal-processing layer over FFTW 3 and <random>: the transforms, single-frequency
+// evaluations, correlations, cosine transforms and random numbers the analysis components call.
+// Transform lengths are 2^order. Every transform call leaves a status (0 after success) that
+// nspGetErrStatus returns and nspErrorStr turns into a text; the transforms do not throw (the
+// Goertzel calls keep no status). Plans are made once per kind and length and kept (FFTW planning
+// is not thread-safe; the program calls this from one thread).
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <string>
 
 namespace zelt {
@@ -21,6 +23,7 @@ constexpr int kNspStatusBadOrder = -1;
 constexpr int kNspStatusBadFlags = -2;
 constexpr int kNspStatusNullPointer = -3;
 constexpr int kNspStatusNoMemory = -4;
+constexpr int kNspStatusBadArgument = -5;
 
 // The largest order the transforms take.
 constexpr int kNspMaxOrder = 30;
@@ -68,5 +71,49 @@ void nspzGoertzInit(double frequency, NspzGoertzState& state);
 void nspzGoertzReset(NspzGoertzState& state);
 // `interleaved` holds `length` complex samples as re, im pairs.
 DCplx nspzbGoertz(NspzGoertzState& state, const double* interleaved, int length);
+
+// Correlations, computed through the FFT. They set the status like the transforms: a null
+// pointer, a negative length or count, or a bad type leaves dst untouched.
+//
+// Autocorrelation of len samples into nLags lags, r_k = sum_j x_(j+k) conj(x_j) for k = 0..nLags-1
+// (0 for k >= len), divided by len (biased) or by len - k (unbiased) by the type.
+constexpr int kNspAutoCorrNormal = 0;
+constexpr int kNspAutoCorrBiased = 1;
+constexpr int kNspAutoCorrUnbiased = 2;
+void nspdAutoCorr(const double* src, int len, double* dst, int nLags, int type);
+// The same for complex samples, `src` and `dst` as re, im pairs.
+void nspzAutoCorr(const double* src, int len, double* dst, int nLags, int type);
+
+// Cross-correlation r_k = sum_j conj(a_j) b_(j+k) for the lags k = loLag..hiLag into
+// dst[k - loLag]; lags the sequences do not overlap at give 0. Nothing when hiLag < loLag.
+void nspdCrossCorr(const double* a, int lenA, const double* b, int lenB, double* dst, int loLag,
+                   int hiLag);
+// The same for complex sequences, all three arrays as re, im pairs.
+void nspzCrossCorr(const double* a, int lenA, const double* b, int lenB, double* dst, int loLag,
+                   int hiLag);
+
+// Orthonormal discrete cosine transform of any length: kNspForward the DCT-II
+// y_k = c_k sum_j x_j cos(pi (2j + 1) k / 2n) with c_0 = sqrt(1/n), c_k = sqrt(2/n), kNspInverse
+// its inverse (DCT-III). src and dst may be the same array.
+void nspdDct(const double* src, double* dst, int len, int flags);
+
+// Random numbers: uniform between low and high, and Gaussian with a mean and a standard deviation.
+// The same seed gives the same sequence.
+struct NspdRandUniState {
+    std::mt19937 engine;
+    double low = 0;
+    double high = 1;
+};
+void nspdRandUniInit(unsigned seed, double low, double high, NspdRandUniState& state);
+void nspdbRandUni(NspdRandUniState& state, double* dst, int n);
+
+struct NspdRandGausState {
+    std::mt19937 engine;
+    std::normal_distribution<double> standard{0.0, 1.0};
+    double mean = 0;
+    double stdDev = 1;
+};
+void nspdRandGausInit(unsigned seed, double mean, double stdDev, NspdRandGausState& state);
+void nspdbRandGaus(NspdRandGausState& state, double* dst, int n);
 
 }  // namespace zelt

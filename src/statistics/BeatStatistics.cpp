@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -36,43 +37,77 @@ std::span<const float> SlotValues(int slot, int32_t first, int32_t count) {
                                                static_cast<std::size_t>(count));
 }
 
-void Store(ParamVector& results, int slot, double value) {
-    results[static_cast<std::size_t>(slot)] = RequireFinite(value);
+using ResultTable = ParamStatistics::ResultTable;
+using Result = std::optional<double>;
+
+// Thrown inside a computation whose input could not be computed.
+struct MissingInput {};
+
+double Need(const Result& input) {
+    if (!input) throw MissingInput{};
+    return *input;
+}
+
+// The value of one statistic, or nothing when its arithmetic fails (a zero variance through
+// the logarithm, a division by zero, too few values) or an input of it is missing. Each
+// statistic stands on its own, so one that cannot be computed leaves every other one shown.
+template <typename Compute>
+Result Computed(Compute compute) {
+    try {
+        return RequireFinite(compute());
+    } catch (const EMathError&) {
+        return std::nullopt;
+    } catch (const MissingInput&) {
+        return std::nullopt;
+    }
+}
+
+void Store(ResultTable table, int slot, const Result& value) {
+    (Var.*table)[static_cast<std::size_t>(slot)] = value.value_or(0.0);
+    Var.MarkStatComputed(table, slot, value.has_value());
 }
 
 // The statistics of every range: extremes, mean, spread, confidence, successive differences.
 void WriteSummaryStatistics(int slot, std::span<const float> x) {
     const auto n = static_cast<double>(x.size());
-    Store(Var.StatCount, slot, n);
+    Store(&ParamStatistics::StatCount, slot, n);
     Var.FileSizeText = std::to_string(x.size());
 
     const SeriesExtremes extremes = FindExtremes(x);
-    Store(Var.StatMax, slot, extremes.max);
-    Store(Var.StatMin, slot, extremes.min);
-    Store(Var.StatMaxMin, slot, MaxMinRatio(extremes.max, extremes.min));
-    Store(Var.StatRange, slot, extremes.max - extremes.min);
-    const double mean = MeanOf(extremes.sum, x.size());
-    Store(Var.StatMean, slot, mean);
+    Store(&ParamStatistics::StatMax, slot, extremes.max);
+    Store(&ParamStatistics::StatMin, slot, extremes.min);
+    Store(&ParamStatistics::StatMaxMin, slot,
+          Computed([&] { return MaxMinRatio(extremes.max, extremes.min); }));
+    Store(&ParamStatistics::StatRange, slot, extremes.max - extremes.min);
+    const Result mean = Computed([&] { return MeanOf(extremes.sum, x.size()); });
+    Store(&ParamStatistics::StatMean, slot, mean);
 
-    const double variance = SampleVariance(x, mean);
-    Store(Var.StatVariance, slot, variance);
-    const double sd = std::sqrt(variance);
-    Store(Var.StatSD, slot, sd);
-    Store(Var.StatLnVariance, slot, LnVariance(variance));
+    const Result variance = Computed([&] { return SampleVariance(x, Need(mean)); });
+    Store(&ParamStatistics::StatVariance, slot, variance);
+    const Result sd = Computed([&] { return std::sqrt(Need(variance)); });
+    Store(&ParamStatistics::StatSD, slot, sd);
+    Store(&ParamStatistics::StatLnVariance, slot,
+          Computed([&] { return LnVariance(Need(variance)); }));
 
-    const double se = sd / std::sqrt(n);
-    Store(Var.StatSE, slot, se);
-    const StudentTValues t = StudentT(static_cast<int>(x.size()));
-    Store(Var.StatCI95, slot, se * t.t95);
-    Store(Var.StatCI99, slot, se * t.t99);
-    Store(Var.StatCoV, slot, CoefficientOfVariation(sd, mean));
+    const Result se = Computed([&] { return CheckedDivide(Need(sd), std::sqrt(n)); });
+    Store(&ParamStatistics::StatSE, slot, se);
+    const auto confidence = [&](double StudentTValues::*level) {
+        return Computed([&] { return Need(se) * (StudentT(static_cast<int>(x.size())).*level); });
+    };
+    Store(&ParamStatistics::StatCI95, slot, confidence(&StudentTValues::t95));
+    Store(&ParamStatistics::StatCI99, slot, confidence(&StudentTValues::t99));
+    Store(&ParamStatistics::StatCoV, slot,
+          Computed([&] { return CoefficientOfVariation(Need(sd), Need(mean)); }));
 
-    Store(Var.StatRMSSD, slot, RootMeanSquareOfDifferences(x));
-    Store(Var.StatSDSD, slot, StandardDeviationOfDifferences(x));
+    Store(&ParamStatistics::StatRMSSD, slot,
+          Computed([&] { return RootMeanSquareOfDifferences(x); }));
+    Store(&ParamStatistics::StatSDSD, slot,
+          Computed([&] { return StandardDeviationOfDifferences(x); }));
     const auto nn50 = static_cast<double>(CountLargeDifferences(x, kNN50Threshold));
-    Store(Var.StatNN50, slot, nn50);
+    Store(&ParamStatistics::StatNN50, slot, nn50);
     // Per beat of the range, not per difference.
-    Store(Var.StatPNN50, slot, 100.0 * nn50 / n);
+    Store(&ParamStatistics::StatPNN50, slot,
+          Computed([&] { return CheckedDivide(100.0 * nn50, n); }));
 }
 
 std::vector<double>& SegmentRow(SegmentTable& table, int slot) {
@@ -127,6 +162,36 @@ double SpreadOfSegments(std::span<const double> values) {
     return std::sqrt(SampleVariance(values, mean));
 }
 
+// The indices built on the segment tables; nothing when a segment has too few beats.
+struct SegmentIndices {
+    Result sdann, sdnnIndex, sdasd;
+};
+
+SegmentIndices SegmentIndicesOf(int slot, const SegmentGrid& grid) {
+    const std::span<const float> times = RecordedBeatTimes();
+    const std::vector<BeatSpan> spans = SegmentBeatSpans(times, grid);
+    const std::span<const float> beats = SlotValues(slot, 0, static_cast<int32_t>(times.size()));
+    ReserveSegmentRows(slot, grid.count);
+
+    SegmentIndices indices;
+    try {
+        WriteSegmentMeans(slot, beats, spans);
+    } catch (const EMathError&) {
+        return indices;
+    }
+    indices.sdann =
+        Computed([&] { return SpreadOfSegments(FirstSegments(Var.SegMean, slot, grid.count)); });
+    try {
+        WriteSegmentSpreads(slot, beats, spans);
+    } catch (const EMathError&) {
+        return indices;
+    }
+    const auto sds = FirstSegments(Var.SegSD, slot, grid.count);
+    indices.sdnnIndex = Computed([&] { return MeanOf(SumOf(sds), sds.size()); });
+    indices.sdasd = Computed([&] { return SpreadOfSegments(sds); });
+    return indices;
+}
+
 // Segment tables and the indices built on them, when the range holds two whole segments.
 void WriteSegmentedStatistics(int slot) {
     const auto grid =
@@ -135,24 +200,16 @@ void WriteSegmentedStatistics(int slot) {
         Var.SegmentationValid = 0;
         return;
     }
-    Store(Var.StatSegments, slot, grid->count);
+    Store(&ParamStatistics::StatSegments, slot, grid->count);
     if (grid->count < 2) {
         Var.SegmentationValid = 0;
         return;
     }
     Var.SegmentationValid = 1;
-
-    const std::span<const float> times = RecordedBeatTimes();
-    const std::vector<BeatSpan> spans = SegmentBeatSpans(times, *grid);
-    const std::span<const float> beats = SlotValues(slot, 0, static_cast<int32_t>(times.size()));
-    ReserveSegmentRows(slot, grid->count);
-
-    WriteSegmentMeans(slot, beats, spans);
-    Store(Var.StatSDANN, slot, SpreadOfSegments(FirstSegments(Var.SegMean, slot, grid->count)));
-    WriteSegmentSpreads(slot, beats, spans);
-    const auto sds = FirstSegments(Var.SegSD, slot, grid->count);
-    Store(Var.StatSDNNIndex, slot, MeanOf(SumOf(sds), sds.size()));
-    Store(Var.StatSDASD, slot, SpreadOfSegments(sds));
+    const SegmentIndices indices = SegmentIndicesOf(slot, *grid);
+    Store(&ParamStatistics::StatSDANN, slot, indices.sdann);
+    Store(&ParamStatistics::StatSDNNIndex, slot, indices.sdnnIndex);
+    Store(&ParamStatistics::StatSDASD, slot, indices.sdasd);
 }
 
 }  // namespace
@@ -177,7 +234,7 @@ void ParameterStatistics(int slot) {
 
 void ParameterMedian(int slot) {
     const auto x = SlotValues(slot, Var.RangeFirstBeat, Var.RangeBeatCount);
-    Store(Var.StatMedian, slot, MedianAtHalfCount(x));
+    Store(&ParamStatistics::StatMedian, slot, Computed([&] { return MedianAtHalfCount(x); }));
 }
 
 int32_t SegmentCount(int32_t length) {

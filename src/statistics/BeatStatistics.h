@@ -1,7 +1,8 @@
 // Statistics of the raw beat series over the selected time range. The routines read the
 // recording, the selected range and the segment settings from `Var` and write its beat range
-// and result tables. A failure (too few beats, a zero variance or mean) throws the error the
-// arithmetic would have raised; results written before it stay, the others keep their values.
+// and result tables. A statistic whose arithmetic fails for a slot (too few beats, the
+// logarithm of a zero variance, a zero divisor) is stored as 0 and named in StatNotComputed;
+// every other statistic of the slot is still computed.
 #pragma once
 
 #include <cstdint>

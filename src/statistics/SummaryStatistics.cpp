@@ -38,7 +38,8 @@ SummaryColumn CollectColumn(const Variable& var, int slot) {
     if (!column.present) return column;
     const ParamStatistics& results = var;
     for (std::size_t k = 0; k < kResultTables.size(); ++k)
-        column.values[k] = (results.*kResultTables[k])[static_cast<std::size_t>(slot)];
+        if (results.StatComputed(kResultTables[k], slot))
+            column.values[k] = (results.*kResultTables[k])[static_cast<std::size_t>(slot)];
     return column;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,10 @@ struct SummaryColumn {
     // tables still hold from an earlier recording.
     bool present = false;
     std::string abbreviation, caption, unit;
-    std::array<double, kSummaryStatisticCount> values{};  // by SummaryStatistic
+    // By SummaryStatistic; nothing for a statistic that could not be computed for the slot.
+    std::array<std::optional<double>, kSummaryStatisticCount> values{};
 
-    double Value(SummaryStatistic statistic) const {
+    std::optional<double> Value(SummaryStatistic statistic) const {
         return values[static_cast<std::size_t>(statistic)];
     }
 };
@@ -75,8 +77,7 @@ std::string PlacesText(double x, int width, int places);
 // Parameter columns of the table: 12 for a Finometer recording (slots 1..12), 14 otherwise.
 int StatColumnCount(const Variable& var);
 
-// ParameterStatistics of every slot the recording has, slot by slot. A failure propagates;
-// the results of the slots done before it stay.
+// ParameterStatistics of every slot the recording has, each slot on its own.
 void RecomputeSummaryStatistics();
 
 // What the table shows, read from the model after RecomputeSummaryStatistics.

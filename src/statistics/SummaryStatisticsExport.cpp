@@ -101,9 +101,10 @@ std::string Blanks(int count) {
 std::string ValueLine(const SummaryStatisticsData& data, const ExportRow& row) {
     std::string line = row.label;
     for (const SummaryColumn& column : data.columns) {
-        line += column.present ? PlacesText(column.Value(row.statistic), kValueWidth,
-                                            data.DecimalPlaces(row.decimals))
-                               : Blanks(kValueWidth);
+        const std::optional<double> value =
+            column.present ? column.Value(row.statistic) : std::nullopt;
+        line += value ? PlacesText(*value, kValueWidth, data.DecimalPlaces(row.decimals))
+                      : Blanks(kValueWidth);
         line += ' ';
     }
     return line;

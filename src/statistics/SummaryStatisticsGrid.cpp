@@ -59,9 +59,11 @@ SummaryGridColumn BuildColumn(const SummaryStatisticsData& data, const SummaryCo
     for (const SummaryRow& row : kSummaryRows) {
         // Without two whole segments the segmented statistics are stale: they show as zero.
         const bool stale = IsSegmentedStatistic(row.statistic) && !data.segmentationValid;
-        const double value = stale ? 0.0 : column.Value(row.statistic);
-        cells[static_cast<std::size_t>(row.row)] =
-            "  " + PlacesText(value, 0, data.DecimalPlaces(row.decimals));
+        const std::optional<double> value = stale ? 0.0 : column.Value(row.statistic);
+        // A statistic that could not be computed for the slot leaves its cell empty.
+        if (value)
+            cells[static_cast<std::size_t>(row.row)] =
+                "  " + PlacesText(*value, 0, data.DecimalPlaces(row.decimals));
     }
     cells[kSegmentsRow] = SegmentsCell(data);
     return cells;

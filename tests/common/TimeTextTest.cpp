@@ -45,5 +45,21 @@ TEST(TimeOfDayOf, SplitsIntoParts) {
     EXPECT_EQ(time.seconds, 56);
 }
 
+TEST(ElapsedTimeOf, HoursRunOnPastADay) {
+    const struct {
+        double seconds;
+        TimeOfDay clock;
+    } cases[] = {
+        {0, {0, 0, 0}},
+        {86399, {23, 59, 59}},
+        {86400, {24, 0, 0}},
+        {94166.5, {26, 9, 26}},
+        {299.9996, {0, 5, 0}},
+        {-90000, {25, 0, 0}},
+        {std::numeric_limits<double>::infinity(), {0, 0, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ElapsedTimeOf(c.seconds), c.clock) << c.seconds;
+}
+
 }  // namespace
 }  // namespace zelt

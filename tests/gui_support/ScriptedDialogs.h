@@ -24,6 +24,8 @@ class ScriptedDialogs final : public platform::DialogProvider {
     std::deque<std::optional<platform::FileChoice>> saveAnswers;
     // Each answer may fill the dialog's fields and returns Accepted or Rejected.
     std::deque<std::function<int(QDialog&)>> execAnswers;
+    // Runs while a message box is up, before it is answered: what the user sees then.
+    std::function<void(const QString& text)> whileAsked;
 
     std::vector<RecordedMessage> messages;
     std::vector<platform::FileRequest> openRequests, saveRequests;
@@ -33,6 +35,7 @@ class ScriptedDialogs final : public platform::DialogProvider {
     platform::MsgResult message(QWidget*, const QString& title, const QString& text,
                                 platform::MsgIcon icon, platform::MsgButtons buttons) override {
         messages.push_back({title, text, icon, buttons});
+        if (whileAsked) whileAsked(text);
         if (messageAnswers.empty())
             return buttons == platform::MsgButtons::YesNo ||
                            buttons == platform::MsgButtons::YesNoCancel

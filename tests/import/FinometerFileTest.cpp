@@ -60,6 +60,26 @@ TEST(FinometerPreview, ShowsThirtyOneLinesWithoutLineEnds) {
     EXPECT_EQ(PreviewFinometer("").lines.size(), 31u);
 }
 
+// A preview line shows the start of its file line, cut before a character that does not fit
+// whole; the header count still reads the whole line.
+TEST(FinometerPreview, ShowsTheStartOfALongLine) {
+    const std::string accented = "\xC3\xA9";  // U+00E9 in UTF-8
+    const struct {
+        std::string line, shown;
+    } cases[] = {
+        {std::string(300, 'a'), std::string(300, 'a')},
+        {std::string(5000, 'a'), std::string(300, 'a')},
+        {std::string(299, 'a') + accented, std::string(299, 'a')},
+        {std::string(298, 'a') + accented + "b", std::string(298, 'a') + accented},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PreviewFinometer(c.line + "\n").lines[0], c.shown) << c.line.size();
+    std::string file = "header\n" + std::string(400, 'y') + " 12 rest\n";
+    for (int line = 3; line <= 30; ++line) file += "h\n";
+    file += "1 2 3 4 5 6 7 8 9 10 11 12 13 14\n";
+    EXPECT_EQ(PreviewFinometer(file).headerCount, 1);
+}
+
 TEST(FinometerPreview, LineThirtyOneMustHoldFourteenFields) {
     EXPECT_TRUE(FinometerLine31Valid(Fixture("finometer_small.OUT")));
     EXPECT_TRUE(FinometerLine31Valid(FileWith(1, 30)));

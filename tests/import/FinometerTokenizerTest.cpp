@@ -64,13 +64,16 @@ TEST(FinometerTokenizer, FieldNumbersReadDecimalCommasAndRejectNonNumbers) {
         {"0,1", 0.1f},         {"16777217", 16777216}, {"123456789012,5", 123456789012.5f},
         {".5", 0.5f},          {"nan", NotANumber},    {"inf", NotANumber},
         {"0x1A", NotANumber},  {"---", NotANumber},    {"", NotANumber},
-        {"1,5,5", NotANumber}, {"1e39", NotANumber},   {"+-1", NotANumber},
-        {"12abc", NotANumber}, {"5,", 5.0f},           {"-", NotANumber},
+        {"1,5,5", NotANumber}, {"+-1", NotANumber},    {"12abc", NotANumber},
+        {"5,", 5.0f},          {"-", NotANumber},
     };
     std::string scratch;
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(ReadFieldNumber(text, NotANumber, scratch), expected)
             << "field \"" << text << "\"";
+    // A number too large for single precision is no missing value: the parser refuses it.
+    for (const char* text : {"1e39", "-3,5e38", "1e400", " 2E+45 "})
+        EXPECT_THROW(ReadFieldNumber(text, NotANumber, scratch), FieldOutOfRange) << text;
 }
 
 // Short decimals take a quicker road than the general conversion; both must round alike.

@@ -85,5 +85,51 @@ TEST(LoadRecording, AFileThatCannotBeReadRaisesAnInOutError) {
     EXPECT_THROW(LoadRecording(dir.File("missing.OUT"), FinometerOptions()), EInOutError);
 }
 
+// A value beyond the single-precision range is refused with a message that names its line
+// (the bare "Invalid floating point operation" before); a value that is only too small is not.
+TEST(LoadRecording, AValueOutOfRangeIsRefusedNamingItsLine) {
+    TempDir dir;
+    // Line 1 is the title; beat line k is line k + 1. Field 2 is SP, field 6 the interval.
+    auto finometer = [](const std::string& sp) {
+        std::string text = Beats(60, "0,8");
+        const std::string beat = "0 120 80 93 75 0,8 70 5 0,3 1 0,06 1,9 0 0\n";
+        const size_t line12 = text.find(beat, 0) + 10 * beat.size();
+        return text.replace(line12, beat.size(),
+                            "0 " + sp + " 80 93 75 0,8 70 5 0,3 1 0,06 1,9 0 0\n");
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+        int format;
+        std::string message;  // empty: loads
+    };
+    const Case cases[] = {
+        {"beyond float", finometer("1e39"), 1,
+         "Line 12 of the file holds the value \"1e39\", which is out of range"},
+        {"beyond double", finometer("-2,5E+400"), 1,
+         "Line 12 of the file holds the value \"-2,5E+400\", which is out of range"},
+        {"too large to resample", finometer("3e38"), 1,
+         "Line 12 of the file holds a value of Systolic Blood Pressure that is out of range"},
+        {"Niccomo", "time\tACI\tHPD\nunits\n0\t1\t800\n1\t1\t800\n2\t4e40\t800\n3\t1\t800\n", 2,
+         "Line 5 of the file holds the value \"4e40\", which is out of range"},
+        {"underflow", finometer("1e-60"), 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadOptions options = FinometerOptions();
+        options.format = c.format;
+        const std::string path = dir.Write("values.rec", c.file);
+        try {
+            const Recording rec = LoadRecording(path, options);
+            EXPECT_EQ(c.message, "") << "loaded";
+            EXPECT_EQ(rec.BeatSeries[3][10], 0.0f);
+        } catch (const ImportError& error) {
+            EXPECT_EQ(std::string(error.what()).substr(0, c.message.size()), c.message)
+                << error.what();
+            EXPECT_NE(c.message, "");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zelt

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -224,7 +223,6 @@ struct StopBeatCase {
     const char* name;
     double recordEnd;
     float stopBeatValue;  // the value of the first beat after 30 s, or of the last beat
-    std::optional<double> replacedBy;  // the value of every window-0 sample; none: the line
 };
 
 void PrintTo(const StopBeatCase& c, std::ostream* os) {
@@ -233,28 +231,28 @@ void PrintTo(const StopBeatCase& c, std::ostream* os) {
 
 class FirstWindowStopBeat : public testing::TestWithParam<StopBeatCase> {};
 
-// Window 0 takes y[0] for all its samples when the beat it stopped at is 0, and y[1] when
-// that beat equals the step; a record that ends inside window 0 has no stop beat.
-TEST_P(FirstWindowStopBeat, ReplacesTheFirstWindowSamples) {
+// The first window's samples come from its spline like every other window's, whatever the
+// beat that closes it holds: one missing value near 30 s must not flatten the first 25 s.
+TEST_P(FirstWindowStopBeat, KeepsTheSplineOfTheFirstWindow) {
     const StopBeatCase& c = GetParam();
     const auto times = EvenBeats(0, c.recordEnd, 0.625);
     auto values = ValuesAt(times, Line);
     const auto stop = std::find_if(times.begin(), times.end(), [](float t) { return t > 30; });
     values[stop == times.end() ? times.size() - 1 : stop - times.begin()] = c.stopBeatValue;
     const auto samples = Resample(times, values);
-    for (double t = 1; t <= std::min(25.0, c.recordEnd - 8); t += kStep) {
-        EXPECT_NEAR(samples[IndexOf(t, 1)], c.replacedBy.value_or(Line(t)), 0.2) << t;
-    }
+    for (double t = 1; t <= std::min(25.0, c.recordEnd - 8); t += kStep)
+        EXPECT_NEAR(samples[IndexOf(t, 1)], Line(t), 0.2) << t;
     if (c.recordEnd > 50) EXPECT_EQ(samples[IndexOf(50, 1)], static_cast<float>(Line(50)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, FirstWindowStopBeat,
-    testing::Values(StopBeatCase{"StopBeatZeroGivesY0", 60, 0, Line(0.625)},
-                    StopBeatCase{"StopBeatEqualToTheStepGivesY1", 60, 0.5, Line(1.25)},
-                    StopBeatCase{"OtherStopBeatKeepsTheSpline", 60, 7, std::nullopt},
-                    StopBeatCase{"RecordEndingInsideTheFirstWindow", 20, 0, std::nullopt}),
-    [](const testing::TestParamInfo<StopBeatCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Records, FirstWindowStopBeat,
+                         testing::Values(StopBeatCase{"StopBeatZero", 60, 0},
+                                         StopBeatCase{"StopBeatEqualToTheStep", 60, 0.5},
+                                         StopBeatCase{"OtherStopBeat", 60, 7},
+                                         StopBeatCase{"RecordEndingInsideTheFirstWindow", 20, 0}),
+                         [](const testing::TestParamInfo<StopBeatCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ResampleBeatSeries, FindsThePiecesEvaluateSplineFindsWhenBeatTimesGoBack) {
     // Times run 1..20 s, then restart at 10 s: window 0 holds knots out of time order.

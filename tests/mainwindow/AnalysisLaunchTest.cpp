@@ -7,8 +7,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "gui_support/RegistrySandbox.h"
-#include "gui_support/ScriptedDialogs.h"
+#include "gui_support/MainWindowFixture.h"
 #include "mainwindow/EdZoomDlgForm.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/ParameterPanel.h"
@@ -23,14 +22,11 @@ namespace {
 
 const std::string kSample = ZELT_SOURCE_DIR "/ZELTsamples/Sample1h.OUT";
 
-class AnalysisLaunch : public ::testing::Test {
+class AnalysisLaunch : public testing::MainWindowFixture {
   protected:
     void SetUp() override {
-        form_ = CreateMainForm({});
-        form_->resize(1100, 720);
-        form_->show();
-        ASSERT_TRUE(form_->FileNalozi(kSample, 1));
-        QCoreApplication::processEvents();
+        MainWindowFixture::SetUp();
+        Load(kSample, 1);
     }
     TStatForm* OpenStatistics() {
         form_->MenuItem("Statistics1")->trigger();
@@ -38,10 +34,6 @@ class AnalysisLaunch : public ::testing::Test {
         QMdiSubWindow* window = form_->mdiArea()->activeSubWindow();
         return window ? qobject_cast<TStatForm*>(window->widget()) : nullptr;
     }
-
-    testing::RegistrySandbox sandbox_;
-    testing::ScriptedDialogsGuard dialogs_;
-    std::unique_ptr<TMainForm> form_;
 };
 
 TEST_F(AnalysisLaunch, StatisticsOpensMaximisedOverHiddenDiagrams) {
@@ -56,6 +48,26 @@ TEST_F(AnalysisLaunch, StatisticsOpensMaximisedOverHiddenDiagrams) {
     EXPECT_FALSE(form_->SpeedBar->isVisible());
     EXPECT_FALSE(form_->Panel8->isVisible());
     EXPECT_EQ(form_->mdiArea()->subWindowList().size(), 1);
+}
+
+// Exit from an analysis window asks over the time diagrams alone: one menu bar, one tool bar.
+TEST_F(AnalysisLaunch, ExitAsksOverTheTimeDiagramsAlone) {
+    TStatForm* stat = OpenStatistics();
+    ASSERT_NE(stat, nullptr);
+    bool mainMenuShown = false, analysisShown = true;
+    dialogs_->messageAnswers = {platform::MsgResult::No};
+    dialogs_->whileAsked = [&](const QString&) {
+        mainMenuShown = form_->menuBar()->isVisible() && form_->SpeedBar->isVisible();
+        analysisShown = stat->isVisible();
+    };
+    stat->FileExitItemClick();
+    ASSERT_EQ(dialogs_->messages.size(), 1u);
+    EXPECT_EQ(dialogs_->messages[0].text, "Do you wish to exit?");
+    EXPECT_TRUE(mainMenuShown);
+    EXPECT_FALSE(analysisShown);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form_->mdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(form_->Chart1->isVisible());
 }
 
 TEST_F(AnalysisLaunch, ReturnKeepsTheZoomAndSetsZoomActive) {

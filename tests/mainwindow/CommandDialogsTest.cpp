@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "mainwindow/tSegDlgForm.h"
 #include "model/FileHelpers.h"
 #include "model/Variable.h"
+#include "platform/DialogButtons.h"
 #include "platform/NumericEdit.h"
 
 namespace zelt {
@@ -84,6 +86,28 @@ TEST_F(CommandDialogs, SharedDialogsHaveTheirNamesCaptionsAndComponents) {
                   PatientDlgForm->Edits[k]);
     EXPECT_FALSE(PatientDlgForm->Edits[9]->hasFrame());
     EXPECT_TRUE(PatientDlgForm->Edits[8]->hasFrame());
+}
+
+// A dialog is wide enough for its caption in the title bar, and the Y-scale dialog takes the
+// height of the panels it shows.
+TEST_F(CommandDialogs, DialogsFitTheirCaptionsAndTheirPanels) {
+    for (QDialog* dialog :
+         std::initializer_list<QDialog*>{tSegDlgForm, YscDlgForm, PatientDlgForm}) {
+        dialog->show();
+        EXPECT_GE(dialog->width(), platform::TitleBarWidth(dialog->windowTitle()))
+            << dialog->objectName().toStdString();
+        dialog->hide();
+    }
+    int heights[2] = {};
+    for (bool graph2Shown : {true, false}) {
+        YscDlgForm->load(YScaleEntry{}, "RR Interval (ms)", "RR Interval (ms)", graph2Shown);
+        YscDlgForm->show();
+        QCoreApplication::processEvents();
+        heights[graph2Shown ? 0 : 1] = YscDlgForm->height();
+        EXPECT_EQ(YscDlgForm->height(), YscDlgForm->sizeHint().height()) << graph2Shown;
+        YscDlgForm->hide();
+    }
+    EXPECT_LT(heights[1], heights[0] - YscDlgForm->Panel2->sizeHint().height() / 2);
 }
 
 TEST_F(CommandDialogs, TimeSegmentOkStoresTheLength) {

@@ -1,11 +1,16 @@
 // The main window's file commands driven through the scripted dialog seam.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <string>
 
+#include "common/Errors.h"
 #include "common/TextFile.h"
+#include "gui_support/RegistrySandbox.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/TXTFileDlgForm.h"
@@ -149,6 +154,149 @@ TEST_F(FileCommands, CommandLineFileIsLoadedAtStart) {
     EXPECT_EQ(Var.DataFileName, path);
     // Loaded without the preview: the configured header offset applies.
     EXPECT_EQ(Var.LastBeatIndex, 102 - Var.FinometerOffset);
+}
+
+// A remembered channel whose slot the recording lacks moves down to the nearest present slot.
+TEST_F(FileCommands, AChannelTheRecordingLacksFallsToTheNearestPresentSlotBelow) {
+    const std::string finometer = Write("rec.OUT", FinometerText(200));
+    std::string niccomoText = "time\tACI\tHPD\tPWV\r\nunits\r\n";
+    for (int beat = 0; beat < 200; ++beat)
+        niccomoText += std::to_string(beat) + "\t1,5\t800\t7," + std::to_string(beat % 10) + "\r\n";
+    const std::string niccomo = Write("rec.TXT", niccomoText);  // slots 1, 11 and 14
+    struct Case {
+        const std::string& path;
+        int format;
+        int32_t channel1, channel2;
+        int32_t expected1, expected2;
+    };
+    const Case cases[] = {
+        {finometer, 1, 13, 14, 12, 12},
+        {finometer, 1, 5, 1, 5, 1},
+        {niccomo, 2, 10, 13, 1, 11},
+        {niccomo, 2, 14, 11, 14, 11},
+    };
+    for (const Case& c : cases) {
+        Var.Channel1 = c.channel1;
+        Var.Channel2 = c.channel2;
+        ASSERT_TRUE(form_->FileNalozi(c.path, c.format));
+        EXPECT_EQ(Var.Channel1, c.expected1) << c.path << " " << c.channel1;
+        EXPECT_EQ(Var.Channel2, c.expected2) << c.path << " " << c.channel2;
+    }
+}
+
+// A file opened without the open dialog is checked by both formats and loads in the one
+// that accepts it; a file neither accepts is refused with the message of the chosen format and
+// the loaded recording stays.
+TEST_F(FileCommands, AFileOpenedWithoutTheDialogLoadsInTheFormatThatAcceptsIt) {
+    const std::string finometer = Write("rec.OUT", FinometerText(200));
+    const std::string niccomo = ZELT_SOURCE_DIR "/ZELTsamples/Sample20min.TXT";
+    const std::string neither = Write("notes.txt", "just some notes\nnothing else\n");
+    struct Case {
+        const char* name;
+        const std::string& path;
+        uint8_t chosen;
+        int loadedFormat;  // 0: refused
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Finometer while Niccomo is chosen", finometer, 2, 1, nullptr},
+        {"Niccomo while Finometer is chosen", niccomo, 1, 2, nullptr},
+        {"neither, Finometer chosen", neither, 1, 0,
+         "Selected file is not a Finometer® OUT compatible file!"},
+        {"neither, Niccomo chosen", neither, 2, 0,
+         "Selected file is not a Niccomo® TXT compatible file!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(form_->FileNalozi(finometer, 1));  // a recording that must survive a refusal
+        dialogs_->messages.clear();
+        Var.ChosenInputFormat = c.chosen;
+        const bool loaded = form_->LoadCheckedFile(c.path, c.chosen, Var.FinometerOffset);
+        EXPECT_EQ(loaded, c.loadedFormat != 0);
+        EXPECT_EQ(Var.InputFormat, c.loadedFormat != 0 ? c.loadedFormat : 1);
+        EXPECT_EQ(Var.DataFileName, c.loadedFormat != 0 ? c.path : finometer);
+        EXPECT_EQ(Var.ChosenInputFormat, c.chosen);
+        if (c.message) {
+            ASSERT_EQ(dialogs_->messages.size(), 1u);
+            EXPECT_EQ(dialogs_->messages[0].text, c.message);
+        } else {
+            EXPECT_TRUE(dialogs_->messages.empty());
+        }
+    }
+    // The RR intervals of the Niccomo sample read as heart periods, not as ~5000 ms.
+    ASSERT_TRUE(form_->LoadCheckedFile(niccomo, 1, Var.FinometerOffset));
+    EXPECT_GT(Var.BeatSeries[1][10], 500.0f);
+    EXPECT_LT(Var.BeatSeries[1][10], 1500.0f);
+}
+
+// The preview and the checks read only the head of a file, and each preview line shows only
+// its start, so a file of one huge line previews at once.
+TEST_F(FileCommands, TheImportPreviewShowsTheStartOfEveryLineOfTheHead) {
+    const std::string path =
+        Write("huge.OUT", std::string(8 << 20, '7') + "\r\n" + FinometerText(40));
+    dialogs_->openAnswers = {Choice(path, 1), std::nullopt};
+    QString preview;
+    dialogs_->execAnswers = {[&](QDialog&) {
+        preview = TXTFileDlgForm->Memo1->toPlainText();
+        return int(QDialog::Accepted);
+    }};
+    form_->FileOpen();
+    const QStringList lines = preview.split('\n');
+    ASSERT_EQ(lines.size(), 32);  // 31 lines and "... etc. ..."
+    EXPECT_EQ(lines[0], QString(300, '7'));
+    EXPECT_EQ(lines[1], "");  // beyond the head that is read
+    ASSERT_EQ(dialogs_->messages.size(), 1u);
+    EXPECT_EQ(dialogs_->messages[0].text, "Selected file is not a Finometer® OUT compatible file!");
+}
+
+// A path that is not a regular file is refused at once with a message that says so, on both
+// roads, and the loaded recording stays.
+TEST_F(FileCommands, APathThatIsNotARegularFileIsRefusedAtOnce) {
+    const std::string loaded = Write("rec.OUT", FinometerText(200));
+    ASSERT_TRUE(form_->FileNalozi(loaded, 1));
+    const std::string pipe = QDir(dir_.path()).absoluteFilePath("pipe.OUT").toStdString();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, dir_.path().toStdString()}) {
+        dialogs_->openAnswers = {Choice(path, 1)};
+        try {
+            form_->FileOpen();
+            ADD_FAILURE() << path << " was not refused";
+        } catch (const EInOutError& error) {
+            EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos);
+        }
+        EXPECT_THROW(form_->LoadCheckedFile(path, 1, Var.FinometerOffset), EInOutError);
+        EXPECT_EQ(Var.DataFileName, loaded);
+    }
+}
+
+// Exports with eight header lines: the offset confirmed in the preview is kept in the settings,
+// so the same file opened from the command line after a restart reads no header line as a beat.
+TEST(FileOffset, TheConfirmedOffsetIsKeptForFilesOpenedWithoutThePreview) {
+    testing::RegistrySandbox sandbox;
+    ScriptedDialogsGuard dialogs;
+    QTemporaryDir dir;
+    std::string text = "Export of a monitor\r\n";
+    for (int line = 2; line <= 5; ++line) text += "note " + std::to_string(line) + " 12 34\r\n";
+    const std::string path = QDir(dir.path()).absoluteFilePath("eight.OUT").toStdString();
+    WriteFileAtomic(path, text + FinometerText(200));  // 5 + 3 header lines
+    {
+        auto form = CreateMainForm({});
+        dialogs->openAnswers = {platform::FileChoice{QString::fromStdString(path), 1}};
+        dialogs->execAnswers = {[](QDialog&) {
+            TXTFileDlgForm->HeaderEdit->setValue(8);
+            return int(QDialog::Accepted);
+        }};
+        form->FileOpen();
+        ASSERT_EQ(Var.LastBeatIndex, 199);
+        EXPECT_EQ(form->SystemIni().Value("Finometer Format", "offset"), "8");
+        Var.SaveSettings = 0;
+        form->close();
+    }
+    ResetVariable();
+    auto restarted = CreateMainForm({QString::fromStdString(path)});
+    EXPECT_EQ(Var.FinometerOffset, 8);
+    EXPECT_EQ(Var.LastBeatIndex, 199);
+    EXPECT_NE(Var.BeatSeries[1][0], 0.0f);
 }
 
 }  // namespace

@@ -9,14 +9,17 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -24,29 +27,29 @@
 #include "common/ui/ChartEditorDialog.h"
 #include "common/ui/ProgramStart.h"
 #include "gui_support/FakePrintSystem.h"
+#include "gui_support/MainWindowFixture.h"
 #include "gui_support/PdfTools.h"
-#include "gui_support/RegistrySandbox.h"
-#include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/ActiveSettings.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/NetScapePreview.h"
 #include "mainwindow/PatientDlgForm.h"
 #include "mainwindow/ReadoutPanel.h"
+#include "mainwindow/TimedReport.h"
 #include "mainwindow/YscDlgForm.h"
 #include "mainwindow/tSegDlgForm.h"
 #include "model/Variable.h"
 #include "platform/Chart.h"
 #include "platform/NumericEdit.h"
 #include "platform/Registry.h"
+#include "platform/ReportChartCopy.h"
+#include "platform/ReportLayout.h"
 
 namespace zelt {
 namespace {
 
 using platform::MsgIcon;
 using testing::FakePrintSystemGuard;
-using testing::RegistrySandbox;
-using testing::ScriptedDialogsGuard;
 
 const QString kSample = ZELT_SOURCE_DIR "/ZELTsamples/Sample1h.OUT";
 
@@ -63,14 +66,11 @@ std::function<int(QDialog&)> Answer(std::function<void(T&)> fill) {
     };
 }
 
-class MainFormCommands : public ::testing::Test {
+class MainFormCommands : public testing::MainWindowFixture {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        form_ = CreateMainForm({});
-        form_->resize(1100, 720);
-        form_->show();
-        QCoreApplication::processEvents();
+        MainWindowFixture::SetUp();
     }
 
     // A copy of the one-hour sample named `name` in the test's folder, so that the commands
@@ -79,20 +79,6 @@ class MainFormCommands : public ::testing::Test {
         const QString path = dir_.filePath(name);
         QFile::copy(kSample, path);
         return path.toStdString();
-    }
-    void Load(const std::string& path) {
-        ASSERT_TRUE(form_->FileNalozi(path, 1));
-        QCoreApplication::processEvents();
-    }
-    QAction* Item(const char* name) const {
-        QAction* item = form_->MenuItem(name);
-        EXPECT_NE(item, nullptr) << name;
-        return item;
-    }
-    QAbstractButton* Button(const char* name) const {
-        QAbstractButton* button = form_->ToolButton(name);
-        EXPECT_NE(button, nullptr) << name;
-        return button;
     }
     QString TsegLabel() const { return form_->Panel5->TsegLabel->text(); }
     // The recent-files items shown, as their file names.
@@ -106,11 +92,8 @@ class MainFormCommands : public ::testing::Test {
         return form_->findChild<QAction*>(QString("HistoryItem%1").arg(place));
     }
 
-    RegistrySandbox sandbox_;
-    ScriptedDialogsGuard dialogs_;
     FakePrintSystemGuard printers_;
     QTemporaryDir dir_;
-    std::unique_ptr<TMainForm> form_;
 };
 
 TEST_F(MainFormCommands, EveryConnectedCommandIsOfferedOnceARecordingIsLoaded) {
@@ -359,6 +342,34 @@ TEST_F(MainFormCommands, MissingHelpAndKVXProgramsAreAnnounced) {
     EXPECT_EQ(dialogs_->messages[0].icon, MsgIcon::Information);
     EXPECT_EQ(dialogs_->messages[1].text, kKVXMissingText);
     EXPECT_FALSE(QFile::exists(dir_.filePath("Sample1h.KVH")));
+}
+
+// The logo of the report headers is the red curve alone on white: no grey panel, no axis
+// labels or ticks.
+TEST_F(MainFormCommands, TheReportLogoIsTheCurveAlone) {
+    Load(Copy("Sample1h.OUT"));
+    const auto layout = PrintForm1Click(*form_->Chart1, *form_->Chart4, *form_->Chart3, Var);
+    auto* copy = dynamic_cast<platform::ReportChartCopy*>(layout->chart("QRChart3").content());
+    ASSERT_NE(copy, nullptr);
+    QImage logo(640, 280, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    QPainter painter(&logo);
+    copy->chart().render(painter, QRectF(0, 0, 640, 280), QSize(320, 140));
+    painter.end();
+    int red = 0, neutral = 0;
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x) {
+            const QColor pixel = logo.pixelColor(x, y);
+            if (pixel == Qt::white) continue;
+            // The curve and its smoothed edges are red over white; grey or black is a panel, an
+            // axis, a tick or a label.
+            const int spread = std::max({pixel.red(), pixel.green(), pixel.blue()}) -
+                               std::min({pixel.red(), pixel.green(), pixel.blue()});
+            if (pixel.red() > pixel.green() + 30) ++red;
+            if (spread < 12 && pixel.red() < 245) ++neutral;
+        }
+    EXPECT_GT(red, 500);
+    EXPECT_EQ(neutral, 0);
 }
 
 }  // namespace

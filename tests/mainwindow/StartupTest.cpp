@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include "common/ui/SharedDialogs.h"
 #include "gui_support/FileBytes.h"
 #include "gui_support/RegistrySandbox.h"
+#include "gui_support/ReportSample.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/MainForm.h"
+#include "mainwindow/NetScapePreview.h"
+#include "mainwindow/OpenPreview.h"
 #include "model/Variable.h"
+#include "platform/ReportPrinting.h"
 
 namespace zelt {
 namespace {
@@ -152,35 +158,63 @@ TEST(Startup, ADamagedSettingsFileIsReplacedAndReportedOnce) {
     EXPECT_EQ(Var.CommonSet[2], 1);
 }
 
-TEST(Startup, AStartThatFailedPartWayWritesNoSettingsButTheRegistry) {
-    testing::RegistrySandbox sandbox;
-    QString folder = EarlierStart(sandbox, 0);
-    WriteFileBytes(folder + "/ZELTcomm.cfg", "not a number\n");
-    QFile::remove(folder + "/ZELTcomm.vmz");
-    platform::SetProgramSources(sandbox.Scratch().toStdString(), "");  // no copy to fall back on
-    testing::ScriptedDialogsGuard dialogs;
-    auto form = CreateMainForm({"/data/never loaded.OUT"});
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].title, "ZELT");
-    EXPECT_TRUE(dialogs->messages[0].text.contains("ZELTcomm.cfg"));
-    EXPECT_NE(QString::fromStdString(Var.DataDir), "/data") << "the later steps were skipped";
-    auto before = SettingsFiles(folder);
-    Var.SaveSettings = 0;
-    form->close();
-    EXPECT_EQ(SettingsFiles(folder), before);
-    ASSERT_EQ(dialogs->messages.size(), 2u);
-    EXPECT_TRUE(dialogs->messages[1].text.contains("not been saved"));
-    EXPECT_TRUE(QFileInfo::exists(sandbox.ConfigFile("ZELT")));
+// Settings that cannot be had anywhere are reported with the folders looked in, and the
+// start is abandoned: no half-set-up window, nothing written.
+TEST(Startup, WithoutInstallationCopiesTheStartEndsAfterSayingWhereItLooked) {
+    struct Case {
+        const char* name;
+        bool earlierStart;  // else a first start into an empty program folder
+        const char* file;
+        const char* condition;
+    };
+    const Case cases[] = {
+        {"first start", false, "ZELTcust.cfg", "missing"},
+        {"damaged file", true, "ZELTcomm.cfg", "damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::RegistrySandbox sandbox;
+        QString folder = sandbox.DefaultProgramDir();
+        if (c.earlierStart) {
+            EarlierStart(sandbox, 0);
+            WriteFileBytes(folder + "/ZELTcomm.cfg", "not a number\n");
+            QFile::remove(folder + "/ZELTcomm.vmz");
+        }
+        platform::SetProgramSources(sandbox.Scratch().toStdString(), "");  // nothing shipped
+        testing::ScriptedDialogsGuard dialogs;
+        auto before = SettingsFiles(folder);
+        auto form = CreateMainForm({"/data/never loaded.OUT"});
+        EXPECT_TRUE(form->StartAbandoned());
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        const std::string text = dialogs->messages[0].text.toStdString();
+        EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Error);
+        EXPECT_NE(text.find(std::string(c.file) + "\" is " + c.condition), std::string::npos)
+            << text;
+        EXPECT_NE(text.find("\"" + folder.toStdString() + "\""), std::string::npos) << text;
+        EXPECT_NE(text.find("\"" + sandbox.Scratch().toStdString() + "\""), std::string::npos)
+            << text;
+        EXPECT_NE(text.find("will end"), std::string::npos) << text;
+        EXPECT_TRUE(Var.DataFileName.empty()) << "the later steps were skipped";
+        EXPECT_EQ(SettingsFiles(folder), before);
+    }
 }
 
-TEST(Startup, AProgramFolderThatCannotBeMadeIsReportedAndNothingIsWritten) {
+// A program folder that cannot be made, so it holds no settings: the program runs on the
+// installation copies shipped with it, and the exit writes nothing.
+TEST(Startup, AnUnusableProgramFolderRunsOnTheShippedCopies) {
     testing::RegistrySandbox sandbox;
     WriteFileBytes(sandbox.Scratch() + "/file", "x");
     sandbox.Set("ZELT", "ProgramDir", sandbox.Scratch() + "/file/ZELT/");
     testing::ScriptedDialogsGuard dialogs;
     auto form = CreateMainForm({});
-    ASSERT_GE(dialogs->messages.size(), 1u);
+    EXPECT_FALSE(form->StartAbandoned());
+    ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_TRUE(dialogs->messages[0].text.contains("cannot be created"));
+    EXPECT_EQ(form->windowTitle(), "Zelt Beat Analysis");
+    EXPECT_EQ(Var.FinometerExt, "OUT");
+    EXPECT_EQ(Var.FinometerColumns[1], 6);
+    EXPECT_EQ(Var.ActiveDisplaySet, 1);
+    Var.SaveSettings = 0;
     form->close();
     EXPECT_FALSE(QFileInfo::exists(sandbox.Scratch() + "/file/ZELT"));
 }
@@ -199,6 +233,35 @@ TEST(Startup, ACommandLineOfSeveralArgumentsNamesOneFile) {
     QString folder = sandbox.Scratch();
     auto form = CreateMainForm({folder + "/a", "b"});
     EXPECT_EQ(QString::fromStdString(Var.DataDir), folder);
+}
+
+// Exit while a report preview is open: the preview closes with the main window, so no window
+// is left to keep the process running.
+TEST(Startup, ClosingTheMainWindowClosesAnOpenPreview) {
+    testing::RegistrySandbox sandbox;
+    testing::ScriptedDialogsGuard dialogs;
+    auto previous = platform::RegisterPreviewInterface(std::make_unique<TQRMDIPreviewInterface>());
+    auto form = CreateMainForm({});
+    form->show();
+    auto layout =
+        testing::BuildSampleReport(platform::PaperSize::A4, platform::PaperOrientation::Portrait);
+    bool previewSeen = false;
+    bool previewLeftOpen = false;
+    QTimer::singleShot(0, [&] {
+        previewSeen = testing::OpenPreview() != nullptr;
+        form->close();
+        QCoreApplication::processEvents();
+        if (TfrmNetScapePreview* left = testing::OpenPreview()) {
+            previewLeftOpen = true;
+            left->close();
+        }
+    });
+    platform::PreviewReport(*layout);
+    EXPECT_TRUE(previewSeen);
+    EXPECT_FALSE(previewLeftOpen);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    platform::RegisterPreviewInterface(std::move(previous));
 }
 
 }  // namespace

@@ -16,8 +16,7 @@
 #include <QTest>
 
 #include "common/Errors.h"
-#include "gui_support/RegistrySandbox.h"
-#include "gui_support/ScriptedDialogs.h"
+#include "gui_support/MainWindowFixture.h"
 #include "mainwindow/EdZoomDlgForm.h"
 #include "mainwindow/IntroPanel.h"
 #include "mainwindow/MainForm.h"
@@ -32,36 +31,11 @@
 namespace zelt {
 namespace {
 
-using testing::RegistrySandbox;
-using testing::ScriptedDialogsGuard;
-
 const std::string kFinometerSample = ZELT_SOURCE_DIR "/ZELTsamples/Sample1h.OUT";
 const std::string kNiccomoSample = ZELT_SOURCE_DIR "/ZELTsamples/Sample20min.TXT";
 
-class TimeDiagrams : public ::testing::Test {
+class TimeDiagrams : public testing::MainWindowFixture {
   protected:
-    void SetUp() override {
-        form_ = CreateMainForm({});
-        form_->resize(1100, 720);
-        form_->show();
-        QCoreApplication::processEvents();
-    }
-
-    void Load(const std::string& path, int format) {
-        ASSERT_TRUE(form_->FileNalozi(path, format));
-        QCoreApplication::processEvents();
-    }
-
-    QAction* Item(const char* name) const {
-        QAction* item = form_->MenuItem(name);
-        EXPECT_NE(item, nullptr) << name;
-        return item;
-    }
-    QAbstractButton* Button(const char* name) const {
-        QAbstractButton* button = form_->ToolButton(name);
-        EXPECT_NE(button, nullptr) << name;
-        return button;
-    }
     platform::ColorButton* ParameterButton(const char* name) const {
         return form_->findChild<platform::ColorButton*>(name);
     }
@@ -75,10 +49,6 @@ class TimeDiagrams : public ::testing::Test {
     void Click(platform::Chart* chart, Qt::MouseButton button, QPoint pixel) {
         QTest::mouseClick(chart->findChild<QCustomPlot*>(), button, {}, pixel);
     }
-
-    RegistrySandbox sandbox_;
-    ScriptedDialogsGuard dialogs_;
-    std::unique_ptr<TMainForm> form_;
 };
 
 TEST_F(TimeDiagrams, BeforeALoadOnlyOpeningAndTheGeneralCommandsAreOffered) {
@@ -431,6 +401,60 @@ TEST_F(TimeDiagrams, OkOnTheDialogAsFilledKeepsTheView) {
     EXPECT_EQ(Var.ZoomActive, 1);
     EXPECT_EQ(Var.ViewStart, 0.0);
     EXPECT_EQ(Var.ViewEnd, Var.RecordDuration);
+}
+
+// A record longer than a day in h:m:s: the hours run on past 23, the dialog as filled keeps
+// the view, and a clock field refuses a fraction instead of cutting it.
+TEST_F(TimeDiagrams, TheClockOfTheZoomDialogCountsHoursBeyondADay) {
+    TEdZoomDlgForm& zoom = *EdZoomDlgForm;
+    const double end = 26 * 3600 + 9 * 60 + 26.5;  // 26:9:26 and a half second
+    zoom.recordDuration = end;
+    zoom.Fill(true, 3600, end);
+    EXPECT_EQ(zoom.MaxEditHH->text(), "26");
+    EXPECT_EQ(zoom.MaxEditMM->text(), "9");
+    EXPECT_EQ(zoom.MaxEditSS->text(), "26");
+    zoom.setResult(QDialog::Rejected);
+    zoom.OKBtn->click();
+    EXPECT_EQ(zoom.result(), QDialog::Accepted);
+    const ZoomWindow kept = ZoomWindowOf(zoom.Fields(), end);
+    EXPECT_EQ(kept.from, 3600.0);
+    EXPECT_EQ(kept.to, end);
+
+    struct Case {
+        platform::NumericEdit* edit;
+        const char* text;
+        const char* message;
+    };
+    const Case refused[] = {
+        {zoom.MaxEditSS, "20.5", "You must enter the value between 0 and 59!"},
+        {zoom.MinEditHH, "0.5", "You must enter the value between 0 and 26!"},
+        {zoom.MaxEditHH, "27", "You must enter the value between 0 and 26!"},
+    };
+    for (const Case& c : refused) {
+        zoom.Fill(true, 3600, end);
+        dialogs_->messages.clear();
+        c.edit->setText(c.text);
+        zoom.setResult(QDialog::Rejected);
+        zoom.OKBtn->click();
+        EXPECT_EQ(zoom.result(), QDialog::Rejected) << c.text;
+        ASSERT_EQ(dialogs_->messages.size(), 1u) << c.text;
+        EXPECT_EQ(dialogs_->messages[0].text, c.message);
+    }
+    zoom.Fill(true, 3600, end);
+    zoom.MaxEditHH->setText("25");
+    EXPECT_EQ(ZoomWindowOf(zoom.Fields(), end).to, 25 * 3600 + 9 * 60 + 26.0);
+}
+
+// Every read-out label shows its text whole, also the widest a read-out can hold.
+TEST_F(TimeDiagrams, TheReadOutsShowTheirWidestTextsWhole) {
+    Load(kFinometerSample, 1);
+    for (const char* name : {"DTime", "dY", "dY1", "Marker1Time", "Marker2Y", "tempT", "LTmax"})
+        form_->findChild<QLabel*>(name)->setText("-91597.05");
+    form_->findChild<QLabel*>("DTime")->setText("-1000000.0");
+    form_->Panel5->layout()->activate();
+    for (const QLabel* label : form_->Panel5->findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width())
+            << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
 }
 
 TEST_F(TimeDiagrams, XAutoScaleZoomsToTheWholeRecord) {

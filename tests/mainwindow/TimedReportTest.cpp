@@ -6,6 +6,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -290,19 +292,43 @@ TEST_F(TimedReport, PreviewShowsTheReportUntilClosedThenFreesIt) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST(ChartSlide, TheChartKeepsItsProportionsInTheMiddleOfThePage) {
-    struct Case {
-        QRectF area;
-        QSizeF chart;
-        QRectF expected;
-    };
-    const std::vector<Case> cases = {
-        {{10, 10, 200, 100}, {400, 100}, {10, 35, 200, 50}},   // wide: full width
-        {{10, 10, 200, 100}, {100, 100}, {60, 10, 100, 100}},  // square: full height
-        {{0, 0, 300, 150}, {600, 300}, {0, 0, 300, 150}},      // same proportions
-        {{0, 0, 300, 150}, {0, 0}, {0, 0, 300, 150}},          // never shown: the whole area
-    };
-    for (const Case& c : cases) EXPECT_EQ(SlideRect(c.area, c.chart), c.expected);
+TEST(ChartSlide, TheChartTakesThePrintableAreaFromThePaintersOrigin) {
+    // Landscape with 15 mm margins: the printable area is the paper less 30 mm each way (the
+    // page layout works in whole points, so within a millimetre).
+    for (const auto& [format, paper] :
+         {std::pair{0, QSizeF(297, 210)}, std::pair{1, QSizeF(279.4, 215.9)}}) {
+        const QRectF rect = SlideRect(DefaultSlidePage(format), 254);
+        EXPECT_EQ(rect.topLeft(), QPointF(0, 0)) << format;
+        EXPECT_NEAR(rect.width(), (paper.width() - 30) * 10, 10) << format;
+        EXPECT_NEAR(rect.height(), (paper.height() - 30) * 10, 10) << format;
+    }
+}
+
+// The bounds of what is not white on the first page of a PDF rendered at `dpi`.
+QRect InkBounds(const QString& pdf, int dpi) {
+    const QString prefix = pdf + "-page";
+    testing::RunTool("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf, prefix});
+    const QImage page(prefix + ".png");
+    QRect bounds;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != qRgb(255, 255, 255)) bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+TEST_F(TimedReport, TheSlideFillsThePrintableAreaOfThePdfExactly) {
+    charts.chart1.setPanelColor(QColor(255, 255, 200));
+    const QString pdf = path("slide-area.pdf");
+    QPdfWriter writer(pdf);
+    writer.setPageLayout(DefaultSlidePage(0));
+    PaintChartSlide(writer, charts.chart1);
+    testing::KeepFile(pdf);
+    // At 72 dpi, A4 landscape is 842 x 595 pixels and 15 mm are 42.5 pixels.
+    const QRect ink = InkBounds(pdf, 72);
+    EXPECT_NEAR(ink.left(), 42.5, 1.5);
+    EXPECT_NEAR(ink.top(), 42.5, 1.5);
+    EXPECT_NEAR(ink.right() + 1, 842 - 42.5, 1.5);
+    EXPECT_NEAR(ink.bottom() + 1, 595 - 42.5, 1.5);
 }
 
 TEST_F(TimedReport, SlidePreviewIsTitledWithTheDataFileAndPrintsTheChartAlone) {

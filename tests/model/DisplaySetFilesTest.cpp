@@ -61,7 +61,7 @@ class SettingsFolder : public ::testing::Test {
         std::copy(values.begin(), values.end(), set.begin());
         return set;
     }
-    testing::TempFolder folder;
+    testing::TempDir folder;
     SettingsRepairs repairs;
 };
 

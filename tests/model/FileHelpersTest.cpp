@@ -74,7 +74,8 @@ TEST(GetFileStamp, LineCountAndModificationTimeOfAReadOnlyFile) {
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     FileStamp stamp = GetFileStamp(path);
     EXPECT_EQ(stamp.lineCount, "4");
-    EXPECT_EQ(stamp.date, "12.12.2026");
+    // The locale's short date and long time; tests run in the C locale.
+    EXPECT_EQ(stamp.date, "12/12/26");
     EXPECT_EQ(stamp.time, "13:04:05");
     EXPECT_THROW(GetFileStamp(dir.File("missing")), EInOutError);
 }

@@ -33,7 +33,7 @@ class ExitRules : public ::testing::Test {
         testing::FillProgramFolder(folder);
         Var.ProgramDir = folder.str();
     }
-    testing::TempFolder folder;
+    testing::TempDir folder;
 };
 
 struct ExitCase {
@@ -42,6 +42,22 @@ struct ExitCase {
     ExitSaveRoad road;
     int questions;
 };
+
+// Comment lines of "ZELTSystem.cfg" are kept where they stood when the exit saves the keys
+// around them.
+TEST_F(ExitRules, CommentLinesSurviveTheSaveInTheirPlace) {
+    std::string cfg = ReadBytes(testing::InstallDir() + "/ZELTSystem.vmz");
+    const std::string comments = "; the upper graph\n# an older note\n";
+    cfg.insert(cfg.find("channel1="), comments);
+    WriteBytes(folder / "ZELTSystem.cfg", cfg);
+    SettingsStore store;
+    SettingsRepairs repairs;
+    store.Load(repairs);
+    Var.Channel1 = 7;
+    ASSERT_EQ(store.SaveOnExit([] { return true; }), ExitSaveRoad::SaveAll);
+    const std::string saved = ReadBytes(folder / "ZELTSystem.cfg");
+    EXPECT_NE(saved.find(comments + "channel1=7\n"), std::string::npos) << saved;
+}
 
 TEST_F(ExitRules, SaveSettingsDecidesWhichFilesChange) {
     for (const ExitCase& c :
@@ -116,7 +132,7 @@ TEST(SystemCfgLines, TheDiscardTextFindsTheEntryWhereverItStands) {
          "[System]\nsavesett.=5\n[settings]\nsavesett.=1\n"},
         {"", 0, "[settings]\nsavesett.=0\n"},
     };
-    testing::TempFolder folder;
+    testing::TempDir folder;
     ResetVariable();
     Var.ProgramDir = folder.str();
     for (const Case& c : cases) {
@@ -130,7 +146,7 @@ TEST(SystemCfgLines, TheDiscardTextFindsTheEntryWhereverItStands) {
 }
 
 TEST(SystemCfgLines, HaveNoLimitOnTheirNumber) {
-    testing::TempFolder folder;
+    testing::TempDir folder;
     ResetVariable();
     Var.ProgramDir = folder.str();
     std::string text = "[settings]\nsavesett.=1\n";

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +11,7 @@
 #include <string>
 
 #include "model/InstallCopies.h"
+#include "support/TempDir.h"
 
 namespace zelt::testing {
 
@@ -30,32 +29,9 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
     out << bytes;
 }
 
-// A fresh folder, removed with everything in it at the end of the test.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zelt-settings-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::string str() const { return path_.string(); }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 // A program folder as a first start leaves it: the five installation copies and the five
 // settings files made from them.
-inline void FillProgramFolder(const TempFolder& folder) {
+inline void FillProgramFolder(const TempDir& folder) {
     for (const std::string& name : SettingsFileNames()) {
         std::string copy = ReadBytes(std::filesystem::path(InstallDir()) / InstallCopyName(name));
         WriteBytes(folder / InstallCopyName(name), copy);
@@ -64,7 +40,7 @@ inline void FillProgramFolder(const TempFolder& folder) {
 }
 
 // Every regular file of the folder with its bytes.
-inline std::map<std::string, std::string> Snapshot(const TempFolder& folder) {
+inline std::map<std::string, std::string> Snapshot(const TempDir& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         if (entry.is_regular_file())

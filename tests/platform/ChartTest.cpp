@@ -276,6 +276,15 @@ TEST_F(ChartFixture, NearestPointIsTheFirstOfTheClosestOnScreen) {
     EXPECT_EQ(chart.nearestPointIndex(*line, chart.valueToPixel({100, 29})), 2);
     ChartSeries& empty = chart.addSeries(SeriesKind::Point, "Series2");
     EXPECT_EQ(chart.nearestPointIndex(empty, {10, 10}), -1);
+    // Two points equally near: the first in the series' order, whichever side it lies on.
+    ChartSeries& pair = chart.addSeries(SeriesKind::Point, "Series3");
+    for (const auto& [first, second] : {std::pair{40.0, 60.0}, std::pair{60.0, 40.0}}) {
+        pair.clear();
+        pair.addPoint(first, 20);
+        pair.addPoint(second, 20);
+        pair.addPoint(50, 45);
+        EXPECT_EQ(chart.nearestPointIndex(pair, chart.valueToPixel({50, 20})), 0) << first;
+    }
 }
 
 TEST_F(ChartFixture, AlignedChartsShareTheirPlotColumns) {

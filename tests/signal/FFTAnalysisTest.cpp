@@ -200,6 +200,22 @@ TEST_F(AnalysisFixture, AveragingKeepsMeanAndStandardDeviation) {
 
     analysis_.SetGetStandardDeviation(true);
     EXPECT_NEAR(Bin(0), 2, 1e-12);
+
+    // A run that ended with a deviation of NaN (a sample that was not a number) leaves
+    // nothing behind in the next one.
+    analysis_.SetGetStandardDeviation(false);
+    analysis_.ResetAveraging();
+    for (double level : {0.0, std::nan("")}) {
+        Fill(16, [level](int) { return level; });
+        analysis_.AnalyzeData();
+    }
+    EXPECT_TRUE(std::isnan(analysis_.StdDevSpectrum().Re()[0]));
+    analysis_.ResetAveraging();
+    for (double level : {1.0, 2.0}) {  // bin 0 holds 2, 4
+        Fill(16, [level](int) { return level; });
+        analysis_.AnalyzeData();
+    }
+    EXPECT_NEAR(analysis_.StdDevSpectrum().Re()[0], std::sqrt(2.0), 1e-12);
 }
 
 TEST_F(AnalysisFixture, FiniteAveragingStopsAtItsTarget) {
@@ -212,6 +228,16 @@ TEST_F(AnalysisFixture, FiniteAveragingStopsAtItsTarget) {
     }
     EXPECT_EQ(analysis_.Averaged(), 2u);
     EXPECT_NEAR(Bin(0), 3, 1e-12);
+
+    // A target of 0 takes one spectrum.
+    analysis_.SetAverages(0);
+    analysis_.ResetAveraging();
+    for (double level : {1.0, 2.0}) {
+        Fill(16, [level](int) { return level; });
+        analysis_.AnalyzeData();
+    }
+    EXPECT_EQ(analysis_.Averaged(), 1u);
+    EXPECT_NEAR(Bin(0), 2, 1e-12);
 
     analysis_.SetAveraging(TAveraging::avPeakHold);
     analysis_.SetAverages(5);
@@ -236,6 +262,16 @@ TEST_F(AnalysisFixture, ComplexRecordIsTransformedInReverseOrder) {
     ASSERT_EQ(analysis_.ResultSpectrum().Length(), 64);
     // The reversal mirrors the frequency of a complex record: +5 lands in bin 64 - 5.
     for (int k = 0; k < 64; ++k) EXPECT_NEAR(Bin(k), k == 59 ? 1 : 0, 1e-12) << k;
+
+    // Real and complex records of one length take turns: each transform is prepared for
+    // its own kind.
+    point_.SetComplex(false);
+    point_.SetLength(64);
+    for (int j = 0; j < 64; ++j) point_.TimeSignal().Re()[j] = std::cos(2 * kPi * 5 * j / 64);
+    analysis_.AnalyzeData();
+    EXPECT_EQ(analysis_.PreparedLength(false), 64);
+    EXPECT_EQ(analysis_.PreparedLength(true), 64);
+    for (int k = 0; k < 32; ++k) EXPECT_NEAR(Bin(k), k == 5 ? 1 : 0, 1e-12) << k;
 }
 
 TEST(FFTAnalysis, SettersKeepTheirRanges) {

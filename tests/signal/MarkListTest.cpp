@@ -4,6 +4,7 @@
 
 #include "common/Errors.h"
 #include "signal/MarkList.h"
+#include "signal/SignalErrors.h"
 
 namespace zelt {
 namespace {
@@ -51,9 +52,10 @@ TEST(MarkList, IndexRules) {
     list.Add(MarkOf(1, 0, 0, 0));
     list.Add(MarkOf(2, 0, 0, 0));
 
+    // Reading outside the list is refused instead of handing back a stale mark.
     TMark untouched = MarkOf(9, 9, 9, 9);
-    list.GetMark(2, untouched);
-    list.GetMark(-1, untouched);
+    EXPECT_THROW(list.GetMark(2, untouched), EInvalidParameter);
+    EXPECT_THROW(list.GetMark(-1, untouched), EInvalidParameter);
     EXPECT_EQ(untouched.Frequency, 9);
 
     list.Delete(5);  // beyond the last entry: nothing

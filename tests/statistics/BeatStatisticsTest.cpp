@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,36 +133,58 @@ void FillWithOldResults() {
         for (auto& row : *table) std::fill(row.begin(), row.end(), kOld);
 }
 
-std::string FailureText(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const EMathError& error) {
-        return error.what();
-    }
-    return "no error";
+using ResultTable = ParamStatistics::ResultTable;
+
+// The result tables of one range's statistics, with their names for the messages.
+const std::vector<std::pair<const char*, ResultTable>> kRangeResults = {
+    {"count", &ParamStatistics::StatCount},
+    {"max", &ParamStatistics::StatMax},
+    {"min", &ParamStatistics::StatMin},
+    {"max/min", &ParamStatistics::StatMaxMin},
+    {"range", &ParamStatistics::StatRange},
+    {"mean", &ParamStatistics::StatMean},
+    {"variance", &ParamStatistics::StatVariance},
+    {"SD", &ParamStatistics::StatSD},
+    {"ln variance", &ParamStatistics::StatLnVariance},
+    {"SE", &ParamStatistics::StatSE},
+    {"CI95", &ParamStatistics::StatCI95},
+    {"CI99", &ParamStatistics::StatCI99},
+    {"CoV", &ParamStatistics::StatCoV},
+    {"RMSSD", &ParamStatistics::StatRMSSD},
+    {"SDSD", &ParamStatistics::StatSDSD},
+    {"NN50", &ParamStatistics::StatNN50},
+    {"pNN50", &ParamStatistics::StatPNN50},
+    {"median", &ParamStatistics::StatMedian},
+};
+
+std::vector<std::string> NotComputed(int slot) {
+    std::vector<std::string> names;
+    for (const auto& [name, table] : kRangeResults)
+        if (!Var.StatComputed(table, slot)) names.emplace_back(name);
+    return names;
 }
 
-TEST(ParameterStatistics, FailuresKeepWhatWasWrittenBefore) {
-    const std::string invalidOp = "Invalid floating point operation";
+// A statistic that cannot be computed is left empty (0 and marked); every other one of the
+// slot is computed, also those after it.
+TEST(ParameterStatistics, AStatisticThatCannotBeComputedLeavesTheOthers) {
+    using Names = std::vector<std::string>;
     struct Case {
         const char* name;
         std::vector<float> values;  // one beat a second from 0
-        std::string text;
-        const ParamVector& lastWritten;
-        double lastValue;
-        const ParamVector& firstKept;
+        Names empty;
     };
     const std::vector<Case> cases = {
-        {"no beat", {}, invalidOp, Var.StatRange, -100000, Var.StatMean},
-        {"one beat", {700}, invalidOp, Var.StatMean, 700, Var.StatVariance},
-        {"two beats", {700, 760}, invalidOp, Var.StatRMSSD, 60, Var.StatSDSD},
-        {"equal values", {5, 5, 5}, "Value must be > 0", Var.StatSD, 0, Var.StatLnVariance},
-        {"zero mean",
-         {-1, 1, -2, 2, 0},
-         "Floating point division by zero",
-         Var.StatCI99,
-         std::sqrt(2.5 / 5) * 4.604,
-         Var.StatCoV},
+        {"no beat",
+         {},
+         {"mean", "variance", "SD", "ln variance", "SE", "CI95", "CI99", "CoV", "RMSSD", "SDSD",
+          "pNN50"}},
+        {"one beat",
+         {700},
+         {"variance", "SD", "ln variance", "SE", "CI95", "CI99", "CoV", "RMSSD", "SDSD"}},
+        {"two beats", {700, 760}, {"SDSD"}},
+        {"equal values", {5, 5, 5}, {"ln variance"}},
+        {"zero mean", {-1, 1, -2, 2, 0}, {"CoV"}},
+        {"a usual series", {800, 850, 820}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,21 +192,29 @@ TEST(ParameterStatistics, FailuresKeepWhatWasWrittenBefore) {
         for (size_t i = 0; i < c.values.size(); ++i) times.push_back(static_cast<float>(i));
         LoadBeats(times, c.values, static_cast<double>(c.values.size()), 1000, kSlot);
         FillWithOldResults();
-        EXPECT_EQ(FailureText([] { ParameterStatistics(kSlot); }), c.text);
+        Var.MarkStatComputed(&ParamStatistics::StatMean, kSlot, false);  // an earlier failure
+        ParameterStatistics(kSlot);
+        EXPECT_EQ(NotComputed(kSlot), c.empty);
+        for (const auto& [name, table] : kRangeResults)
+            if (!Var.StatComputed(table, kSlot)) EXPECT_EQ((Var.*table)[kSlot], 0) << name;
         EXPECT_EQ(Var.StatCount[kSlot], static_cast<double>(c.values.size()));
-        EXPECT_NEAR(c.lastWritten[kSlot], c.lastValue, 1e-12);
-        EXPECT_EQ(c.firstKept[kSlot], kOld);
-        EXPECT_EQ(Var.StatMedian[kSlot], kOld);
+        EXPECT_NE(Var.StatMedian[kSlot], kOld);
     }
+    // The equal values keep every statistic but the logarithm of their zero variance.
+    LoadBeats({0, 1, 2}, {5, 5, 5}, 3, 1000, kSlot);
+    ParameterStatistics(kSlot);
+    EXPECT_EQ(Var.StatSD[kSlot], 0);
+    EXPECT_EQ(Var.StatCoV[kSlot], 0);
+    EXPECT_EQ(Var.StatRMSSD[kSlot], 0);
 }
 
-TEST(ParameterStatistics, SegmentWithTooFewBeatsFails) {
+TEST(ParameterStatistics, ASegmentWithTooFewBeatsLeavesItsIndicesEmpty) {
     struct Case {
         const char* name;
         std::vector<float> times;
         double recordDuration;
         int32_t segments;
-        bool sdannWritten;
+        bool sdannComputed;
     };
     // 1-second segments; the last one runs past the last beat and ends with it.
     const std::vector<Case> cases = {
@@ -198,24 +227,17 @@ TEST(ParameterStatistics, SegmentWithTooFewBeatsFails) {
         for (size_t i = 0; i < c.times.size(); ++i) values.push_back(100.0f + 10 * (i % 3));
         LoadBeats(c.times, values, c.recordDuration, 1, kSlot);
         FillWithOldResults();
-        EXPECT_EQ(FailureText([] { ParameterStatistics(kSlot); }),
-                  "Invalid floating point operation");
+        ParameterStatistics(kSlot);
         EXPECT_EQ(Var.StatSegments[kSlot], c.segments);
         EXPECT_EQ(Var.SegCount[kSlot][c.segments - 1], c.times.size() == 6 ? 1 : 0);
         EXPECT_EQ(Var.SegMean[kSlot][0], 115);  // beats 1 (110) and 2 (120)
         EXPECT_EQ(Var.SegMean[kSlot][1], 105);  // beats 3 (100) and 4 (110)
-        if (c.sdannWritten) {
-            // The means are complete, and so are the spreads before the failing segment.
-            EXPECT_NE(Var.StatSDANN[kSlot], kOld);
-            EXPECT_NEAR(Var.SegSD[kSlot][1], std::sqrt(50.0), 1e-12);
-        } else {
-            // The segment without a beat has no mean.
-            EXPECT_EQ(Var.SegMean[kSlot][2], kOld);
-            EXPECT_EQ(Var.StatSDANN[kSlot], kOld);
-            EXPECT_EQ(Var.SegSD[kSlot][0], kOld);
-        }
-        EXPECT_EQ(Var.SegSD[kSlot][c.segments - 1], kOld);
-        EXPECT_EQ(Var.StatSDNNIndex[kSlot], kOld);
+        EXPECT_EQ(Var.StatComputed(&ParamStatistics::StatSDANN, kSlot), c.sdannComputed);
+        if (c.sdannComputed) EXPECT_NEAR(Var.SegSD[kSlot][1], std::sqrt(50.0), 1e-12);
+        EXPECT_FALSE(Var.StatComputed(&ParamStatistics::StatSDNNIndex, kSlot));
+        EXPECT_FALSE(Var.StatComputed(&ParamStatistics::StatSDASD, kSlot));
+        // The statistics of the whole range do not depend on the segments.
+        EXPECT_EQ(NotComputed(kSlot), std::vector<std::string>{});
     }
 }
 

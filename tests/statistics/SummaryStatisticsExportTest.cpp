@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "common/TextFile.h"
 #include "statistics/SummaryStatistics.h"
 #include "statistics/SummaryStatisticsFixture.h"
+#include "statistics/SummaryStatisticsGrid.h"
 
 namespace zelt {
 namespace {
@@ -147,6 +150,34 @@ TEST(SummaryExport, AFailedWriteRaisesAndLeavesNoFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("")),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+const std::string& LineStartingWith(const std::vector<std::string>& lines, const char* label) {
+    for (const std::string& line : lines)
+        if (line.starts_with(label)) return line;
+    throw std::logic_error(std::string("no line ") + label);
+}
+
+// A constant parameter has no logarithm of its variance: that cell is blank, of the width of
+// the others, in the export and in the window's grid; every other value is still given.
+TEST(SummaryExport, AStatisticThatCannotBeComputedLeavesABlankCellOfTheSameWidth) {
+    LoadSummaryFixture("summary_finometer.OUT", 1, 20);
+    std::fill_n(Var.BeatSeries[3].begin(), Var.LastBeatIndex + 1, 118.0f);  // SP, column 3
+    const auto lines = LinesOf(ExportOfModel());
+    constexpr size_t kLabel = 18, kCell = 11;  // "lnVariance       =", then 10 + 1 per column
+    const std::string& ln = LineStartingWith(lines, "lnVariance");
+    EXPECT_EQ(ln.size(), LineStartingWith(lines, "Maximum").size());
+    EXPECT_EQ(ln.substr(kLabel + 2 * kCell, kCell), std::string(kCell, ' '));
+    EXPECT_EQ(ln.substr(kLabel, kCell), "     8.361 ");
+    EXPECT_EQ(ln.substr(kLabel + 3 * kCell, kCell), "     1.632 ");
+    EXPECT_EQ(LineStartingWith(lines, "Mean").substr(kLabel + 2 * kCell, kCell), "   118.000 ");
+    EXPECT_EQ(LineStartingWith(lines, "Variance").substr(kLabel + 2 * kCell, kCell), "     0.000 ");
+
+    const SummaryStatisticsGrid grid = BuildSummaryGrid(CollectSummaryStatistics(Var));
+    constexpr int kLnVarianceRow = 10;
+    EXPECT_EQ(grid.columns[2][kLnVarianceRow], "");
+    EXPECT_EQ(grid.columns[1][kLnVarianceRow], "  3.636");
+    EXPECT_EQ(grid.columns[2][kLnVarianceRow + 2], "  0.000");  // its variance
 }
 
 }  // namespace

@@ -133,19 +133,26 @@ TEST(SummaryStatisticsGrid, MarksOnlyChannelsThatNameAColumn) {
     }
 }
 
-TEST(RecomputeSummaryStatistics, AFailureStopsAtItsSlotAndKeepsTheSlotsBefore) {
+TEST(RecomputeSummaryStatistics, EverySlotIsComputedOnItsOwn) {
     const std::vector<float> times = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     testing_support::LoadBeats(times, {800, 810, 790, 805, 795, 800, 815, 785, 800, 810}, 9.5, 3);
     Var.BeatSeries[2].assign(times.size(), 75.0f);  // no variance: its logarithm fails
     Var.SlotColumns[2] = 2;
     Var.BeatSeries[3].assign(times.size(), 120.0f);
     Var.SlotColumns[3] = 3;
-    Var.StatMean[3] = -5.0;
 
-    EXPECT_THROW(RecomputeSummaryStatistics(), EMathError);
+    RecomputeSummaryStatistics();
     EXPECT_DOUBLE_EQ(Var.StatMean[1], 801.0);
     EXPECT_DOUBLE_EQ(Var.StatMean[2], 75.0);
-    EXPECT_DOUBLE_EQ(Var.StatMean[3], -5.0);
+    EXPECT_DOUBLE_EQ(Var.StatMean[3], 120.0);
+    const SummaryStatisticsData data = CollectSummaryStatistics(Var);
+    for (int slot : {2, 3}) {
+        const SummaryColumn& column = data.columns[static_cast<size_t>(slot - 1)];
+        EXPECT_FALSE(column.Value(SummaryStatistic::LnVariance)) << slot;
+        EXPECT_EQ(column.Value(SummaryStatistic::SD), 0.0) << slot;
+        EXPECT_EQ(column.Value(SummaryStatistic::Median), column.Value(SummaryStatistic::Mean));
+    }
+    EXPECT_TRUE(data.columns[0].Value(SummaryStatistic::LnVariance));
 }
 
 TEST(SummaryStatisticsLayout, ResultsGridIsItsColumnsPlusTenOrTheRoomThereIs) {

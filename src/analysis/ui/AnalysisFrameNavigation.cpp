@@ -1,5 +1,6 @@
 // Leaving an analysis window: to another analysis, to the time diagrams, to another recording
 // or out of the program. Every road goes through the main window's commands.
+#include <QMdiSubWindow>
 #include <QPointer>
 
 #include "analysis/ui/AnalysisFrame.h"
@@ -56,6 +57,9 @@ void TAnalysisFrame::FileExitItemClick() {
     if (!main) return;
     const QPointer<TAnalysisFrame> self(this);
     main->Timedomainplot1Click();
+    // The question is asked over the time diagrams alone, with their menu and tool bar.
+    QWidget* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+    (window ? window : this)->hide();
     main->FileExit();
     // Yes closed the main window and the program is ending: nothing is touched any more.
     main = MainCommandsTarget();

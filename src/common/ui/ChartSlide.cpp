@@ -21,13 +21,12 @@ namespace zelt {
 
 namespace {
 
-// The size a chart is laid out for when it has none on the screen (a hidden chart): the page's
-// own proportions at the screen's resolution.
 constexpr double kScreenDpi = 96.0;
 constexpr double kSlideMarginMm = 15.0;
 
-QSize ScreenSizeOf(const platform::Chart& chart, const QRectF& area, const QPaintDevice& device) {
-    if (chart.width() > 0 && chart.height() > 0) return chart.size();
+// The size the chart is laid out for: the printable area at the screen's resolution, so that
+// texts and lines keep their screen sizes and the chart takes the area's proportions.
+QSize LayoutSizeOf(const QRectF& area, const QPaintDevice& device) {
     return QSize(std::max(1, qRound(area.width() * kScreenDpi / device.logicalDpiX())),
                  std::max(1, qRound(area.height() * kScreenDpi / device.logicalDpiY())));
 }
@@ -46,20 +45,17 @@ QPageLayout DefaultSlidePage(int reportFormat) {
     return QPageLayout(paper, QPageLayout::Landscape, margins, QPageLayout::Millimeter);
 }
 
-QRectF SlideRect(const QRectF& area, const QSizeF& chart) {
-    if (chart.isEmpty() || area.isEmpty()) return area;
-    QRectF fitted(QPointF(), chart.scaled(area.size(), Qt::KeepAspectRatio));
-    fitted.moveCenter(area.center());
-    return fitted;
+QRectF SlideRect(const QPageLayout& page, int dpi) {
+    // A painter on a printer starts at the top left corner of the printable area.
+    return QRectF(QPointF(), page.paintRectPixels(dpi).size());
 }
 
 void PaintChartSlide(QPagedPaintDevice& device, const platform::Chart& chart) {
     const platform::BusyCursor busy;
     QPainter painter;
     if (!painter.begin(&device)) throw platform::EPrinterError("The printer could not be started.");
-    const QRectF area = device.pageLayout().paintRectPixels(device.logicalDpiX());
-    const QSize screenSize = ScreenSizeOf(chart, area, device);
-    chart.render(painter, SlideRect(area, QSizeF(screenSize)), screenSize);
+    const QRectF area = SlideRect(device.pageLayout(), device.logicalDpiX());
+    chart.render(painter, area, LayoutSizeOf(area, device));
     if (!painter.end()) throw platform::EPrinterError("Printing the chart failed.");
 }
 

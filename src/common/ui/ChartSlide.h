@@ -4,7 +4,6 @@
 
 #include <QPageLayout>
 #include <QRectF>
-#include <QSizeF>
 
 class QPagedPaintDevice;
 class QWidget;
@@ -19,11 +18,11 @@ class Chart;
 // `reportFormat` (0 A4, else Letter), margins of 15 mm.
 QPageLayout DefaultSlidePage(int reportFormat);
 
-// The largest rectangle of the proportions of `chart` (the size it has on the screen) centred in
-// `area`.
-QRectF SlideRect(const QRectF& area, const QSizeF& chart);
+// Where the chart goes on a page of `page` painted at `dpi`, in the painter's coordinates:
+// the whole printable area.
+QRectF SlideRect(const QPageLayout& page, int dpi);
 
-// Draws `chart` on one page of `device`, proportional, inside the page's margins. Throws
+// Draws `chart` on one page of `device`, filling the area inside the page's margins. Throws
 // EPrinterError when the device cannot be painted on.
 void PaintChartSlide(QPagedPaintDevice& device, const platform::Chart& chart);
 

@@ -361,7 +361,9 @@ TEST_F(AnalysisFrame, ExitAnsweredYesTouchesNothingAfterTheMainWindowClosed) {
     EXPECT_TRUE(main->closed);
     testing::ProcessDeferredDeletes();
     EXPECT_TRUE(guard);
-    EXPECT_TRUE(window.isVisibleTo(main->area));
+    // Hidden while the question was asked, and left so: it is not released.
+    EXPECT_FALSE(window.isVisibleTo(main->area));
+    EXPECT_EQ(main->area->subWindowList().size(), 1);
 }
 
 TEST_F(AnalysisFrame, DisplaySetsCheckTheirItemAndStyleTheChartsFromTheWindowsSlots) {

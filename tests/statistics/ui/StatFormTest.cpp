@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -177,6 +179,26 @@ TEST_F(StatForm, ANiccomoRecordingShowsFourteenColumnsAndEmptyAbsentSlots) {
         for (int row = 2; row < 21; ++row) EXPECT_EQ(cells[row].isEmpty(), !present) << row;
     }
     EXPECT_EQ(window.SGrid2->item(17, 0)->text(), "  3 x 5  s");
+}
+
+// A parameter whose values are all equal has no logarithm of its variance: the window still
+// opens with every other value, and that cell stays empty on screen and in the report.
+TEST_F(StatForm, AConstantParameterLeavesOnlyItsLogarithmEmpty) {
+    TStatForm& window = Open("summary_finometer.OUT", 1, 20, 0, -1, [] {
+        std::fill_n(Var.BeatSeries[3].begin(), Var.LastBeatIndex + 1, 118.0f);
+    });
+    EXPECT_TRUE(dialogs->messages.empty());
+    constexpr int kLnVarianceRow = 10;
+    for (int column = 0; column < 12; ++column) {
+        const QStringList cells = Column(*window.SGrid2, column);
+        for (int row = 2; row < 21; ++row)
+            EXPECT_EQ(cells[row].isEmpty(), column == 2 && row == kLnVarianceRow)
+                << column << ", " << row;
+    }
+    testing::KeepPicture(*main, "statistics-window-constant-parameter.png");
+    const QString text = testing::PdfText(PrintTo(window, "constant.pdf"));
+    EXPECT_TRUE(text.contains("118.0")) << text.toStdString();
+    EXPECT_TRUE(text.contains("8.361")) << "the RR column's logarithm";
 }
 
 TEST_F(StatForm, WithoutTwoSegmentsTheSegmentRowsShowZero) {
