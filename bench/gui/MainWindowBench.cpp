@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "CapacityRecording.h"
 #include "common/TextFile.h"
 #include "import/RecordingLoader.h"
 #include "mainwindow/EdZoomDlgForm.h"
@@ -25,7 +26,6 @@
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
 #include "platform/ProgramFolder.h"
-#include "samplegen/SyntheticRecording.h"
 
 namespace zelt {
 namespace {
@@ -62,44 +62,6 @@ class BenchDialogs final : public platform::DialogProvider {
     void beep() override {}
 };
 
-// The capacity recording in the Finometer format, written once into the temporary folder.
-class CapacityRecording {
-  public:
-    CapacityRecording() {
-        samplegen::GeneratorOptions beats;
-        beats.beatCount = MaxBeats;
-        beats.meanBeatInterval = 0.49;
-        beats.seed = 7;
-        beats.markerEverySeconds = 600;
-        samplegen::FinometerTextOptions text;
-        text.seed = beats.seed;
-        const auto recording = samplegen::FinometerText(GenerateBeats(beats), text);
-        headerLines_ = recording.headerLines;
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("zelt_bench_capacity_" + std::to_string(::getpid()) + ".OUT"))
-                    .string();
-        WriteFileAtomic(path_, recording.bytes);
-    }
-    ~CapacityRecording() {
-        std::error_code ignored;
-        std::filesystem::remove(path_, ignored);
-    }
-    CapacityRecording(const CapacityRecording&) = delete;
-    CapacityRecording& operator=(const CapacityRecording&) = delete;
-
-    const std::string& path() const { return path_; }
-    int headerLines() const { return headerLines_; }
-
-  private:
-    std::string path_;
-    int headerLines_ = 0;
-};
-
-const CapacityRecording& Capacity() {
-    static const CapacityRecording recording;
-    return recording;
-}
-
 BenchDialogs& InstallBenchDialogs() {
     static BenchDialogs* dialogs = [] {
         auto owned = std::make_unique<BenchDialogs>();
@@ -132,12 +94,7 @@ struct LoadedWindow {
     LoadedWindow() {
         InstallBenchDialogs();
         form = ShownForm({});
-        LoadOptions options;
-        options.format = 1;
-        options.finometerColumns = Var.FinometerColumns;
-        options.finometerOffset = Capacity().headerLines();
-        options.sampleStep = Var.SampleStep;
-        Var.CommitRecording(LoadRecording(Capacity().path(), options));
+        Var.CommitRecording(LoadCapacityRecording(Var.FinometerColumns, Var.SampleStep));
         Var.FinometerOffset = Capacity().headerLines();
         Var.ZoomActive = 0;
         form->Gumbi();

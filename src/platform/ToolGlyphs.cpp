@@ -13,15 +13,15 @@ namespace {
 // Every glyph is drawn on a 24 x 24 grid.
 constexpr int kGrid = 24;
 
-const QColor kInk(0x33, 0x3d, 0x4a);
-const QColor kBlue(0x2b, 0x6c, 0xb0);
-const QColor kRed(0xc0, 0x39, 0x2b);
-const QColor kGreen(0x2e, 0x7d, 0x32);
+const QColor& kInk = kGlyphInk;
+const QColor& kBlue = kGlyphBlue;
+const QColor& kRed = kGlyphRed;
+const QColor& kGreen = kGlyphGreen;
 const QColor kAmber(0xe0, 0xa8, 0x2e);
 const QColor kPaper(0xfd, 0xfd, 0xfb);
 
 QPen Pen(const QColor& color, double width = 1.6) {
-    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return GlyphPen(color, width);
 }
 
 void Page(QPainter& p, const QRectF& rect) {
@@ -370,22 +370,30 @@ std::function<void(QPainter&)> Painter(ToolGlyph glyph) {
     return DrawResults;
 }
 
-QPixmap Render(ToolGlyph glyph, int size) {
+QPixmap Render(const std::function<void(QPainter&)>& draw, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(static_cast<double>(size) / kGrid, static_cast<double>(size) / kGrid);
-    Painter(glyph)(painter);
+    draw(painter);
     return pixmap;
 }
 
 }  // namespace
 
-QIcon ToolIcon(ToolGlyph glyph) {
+QPen GlyphPen(const QColor& color, double width) {
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QIcon PaintedIcon(const std::function<void(QPainter&)>& draw) {
     QIcon icon;
-    for (int size : {16, 20, 24, 48}) icon.addPixmap(Render(glyph, size));
+    for (int size : {16, 20, 24, 48}) icon.addPixmap(Render(draw, size));
     return icon;
+}
+
+QIcon ToolIcon(ToolGlyph glyph) {
+    return PaintedIcon(Painter(glyph));
 }
 
 }  // namespace zelt

@@ -3,7 +3,12 @@
 // screen scale.
 #pragma once
 
+#include <QColor>
 #include <QIcon>
+#include <QPen>
+#include <functional>
+
+class QPainter;
 
 namespace zelt {
 
@@ -39,5 +44,14 @@ enum class ToolGlyph {
 };
 
 QIcon ToolIcon(ToolGlyph glyph);
+
+// The flat style, for windows that draw the glyphs of their own tool buttons.
+inline const QColor kGlyphInk(0x33, 0x3d, 0x4a);
+inline const QColor kGlyphBlue(0x2b, 0x6c, 0xb0);
+inline const QColor kGlyphRed(0xc0, 0x39, 0x2b);
+inline const QColor kGlyphGreen(0x2e, 0x7d, 0x32);
+QPen GlyphPen(const QColor& color, double width = 1.6);
+// A glyph that `draw` paints on a 24 x 24 grid, in every size the tool bars use.
+QIcon PaintedIcon(const std::function<void(QPainter&)>& draw);
 
 }  // namespace zelt

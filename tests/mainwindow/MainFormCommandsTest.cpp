@@ -23,6 +23,7 @@
 #include <functional>
 #include <vector>
 
+#include "analysis/ui/AnalysisTestSupport.h"
 #include "common/TextFile.h"
 #include "common/ui/ChartEditorDialog.h"
 #include "common/ui/ProgramStart.h"
@@ -96,7 +97,13 @@ class MainFormCommands : public testing::MainWindowFixture {
     QTemporaryDir dir_;
 };
 
-TEST_F(MainFormCommands, EveryConnectedCommandIsOfferedOnceARecordingIsLoaded) {
+// The main window connects its launchers when it is made: these windows are set by then.
+class MainFormCommandsWithSomeWindows : public MainFormCommands {
+    const testing::TestWindowsGuard present_{{Launcher::Statistics, Launcher::Histogram}};
+    const testing::AbsentWindowsGuard absent_{{Launcher::Trend, Launcher::AR}};
+};
+
+TEST_F(MainFormCommandsWithSomeWindows, EveryConnectedCommandIsOfferedOnceARecordingIsLoaded) {
     for (const char* name : {"FilePrintSetupItem", "HelpContents1", "About2"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
     Load(Copy("Sample1h.OUT"));
@@ -109,17 +116,15 @@ TEST_F(MainFormCommands, EveryConnectedCommandIsOfferedOnceARecordingIsLoaded) {
     for (const char* name :
          {"SbPrint", "sbPreview", "sbYScale", "sbTseg", "sbShowSeg", "sbPatient", "sbExecKVX"})
         EXPECT_TRUE(Button(name)->isEnabled()) << name;
-    for (const char* name : {"Statistics1", "Histogram1", "FFT1", "AR1"})
+    for (const char* name : {"Statistics1", "Histogram1"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"sbStatistics", "sbhistogram", "sbFFT", "SbAR"})
+    for (const char* name : {"sbStatistics", "sbhistogram"})
         EXPECT_TRUE(Button(name)->isEnabled()) << name;
-    // Not connected: the settings window and the other analysis windows do not exist yet.
+    // Not connected: the settings window and the analysis windows that do not exist.
     Item("Custom2")->trigger();
-    for (const char* name :
-         {"System1", "Preferences1", "StatGraph1", "Trend1", "Scatterogram1"})
+    for (const char* name : {"System1", "Preferences1", "Trend1", "AR1"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    for (const char* name : {"sbEBars", "SbTrend", "sbScat"})
-        EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    for (const char* name : {"SbTrend", "SbAR"}) EXPECT_FALSE(Button(name)->isEnabled()) << name;
 }
 
 TEST_F(MainFormCommands, TimeSegmentDialogSetsTheLengthTheLabelAndTheBars) {

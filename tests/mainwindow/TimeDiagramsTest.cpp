@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "analysis/ui/AnalysisTestSupport.h"
 #include "common/Errors.h"
 #include "gui_support/MainWindowFixture.h"
 #include "mainwindow/EdZoomDlgForm.h"
@@ -179,7 +180,13 @@ TEST_F(TimeDiagrams, LoadingShowsTheRecordingAndEnablesItsCommands) {
     EXPECT_EQ(ParameterButton("sbHR1")->faceColor(), QColor(0xc0, 0xdc, 0xc0));
 }
 
-TEST_F(TimeDiagrams, ACommandIsOfferedOnlyOnceItsHandlerIsBound) {
+// The main window connects its launchers when it is made: these windows are gone by then.
+class TimeDiagramsWithoutSomeWindows : public TimeDiagrams {
+    const testing::AbsentWindowsGuard absent_{
+        {Launcher::SegmentedStatistics, Launcher::Trend, Launcher::AR}};
+};
+
+TEST_F(TimeDiagramsWithoutSomeWindows, ACommandIsOfferedOnlyOnceItsHandlerIsBound) {
     bool ran = false;
     QObject::connect(Item("AR1"), &QAction::triggered, [&] { ran = true; });
     QObject::connect(Button("sbStatistics"), &QAbstractButton::clicked, [&] { ran = true; });

@@ -219,7 +219,6 @@ TEST_F(PrintSystem, TheSlideLiesInsideThePrintableAreaOfThePaper) {
     const QSizeF paper = points / kPointsPerMm;
     EXPECT_EQ(jobs[0].title.toStdString(), "Print Preview / Data File = Sample01.OUT");
 
-    GTEST_SKIP() << "slide margin fix pending merge";
     // The chart keeps the page's 15 mm margins (half a millimetre for the raster).
     const QRectF ink = InkOnFirstPage(jobs[0].pdf, dir.path());
     const QRectF printable =

@@ -254,21 +254,40 @@ class TestAnalysisWindow : public TAnalysisFrame {
     }
 };
 
-// Makes TestAnalysisWindow the window of each kind for the lifetime of the guard.
-class TestWindowsGuard {
+// Puts back, when it goes, the windows that a guard below replaced.
+class WindowRegistrationGuard {
   public:
-    explicit TestWindowsGuard(std::initializer_list<Launcher> kinds) {
-        for (Launcher kind : kinds)
-            saved_.emplace_back(kind, RegisterAnalysisWindow(kind, [kind] {
-                                    return std::make_unique<TestAnalysisWindow>(kind);
-                                }));
-    }
-    ~TestWindowsGuard() {
+    WindowRegistrationGuard(const WindowRegistrationGuard&) = delete;
+    WindowRegistrationGuard& operator=(const WindowRegistrationGuard&) = delete;
+    ~WindowRegistrationGuard() {
         for (auto& [kind, factory] : saved_) RegisterAnalysisWindow(kind, std::move(factory));
+    }
+
+  protected:
+    WindowRegistrationGuard() = default;
+    void Replace(Launcher kind, AnalysisWindowFactory factory) {
+        saved_.emplace_back(kind, RegisterAnalysisWindow(kind, std::move(factory)));
     }
 
   private:
     std::vector<std::pair<Launcher, AnalysisWindowFactory>> saved_;
+};
+
+// Makes TestAnalysisWindow the window of each kind for the lifetime of the guard.
+class TestWindowsGuard : public WindowRegistrationGuard {
+  public:
+    explicit TestWindowsGuard(std::initializer_list<Launcher> kinds) {
+        for (Launcher kind : kinds)
+            Replace(kind, [kind] { return std::make_unique<TestAnalysisWindow>(kind); });
+    }
+};
+
+// Leaves each kind without a window for the lifetime of the guard.
+class AbsentWindowsGuard : public WindowRegistrationGuard {
+  public:
+    explicit AbsentWindowsGuard(std::initializer_list<Launcher> kinds) {
+        for (Launcher kind : kinds) Replace(kind, {});
+    }
 };
 
 }  // namespace zelt::testing
