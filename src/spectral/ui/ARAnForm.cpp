@@ -10,7 +10,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "model/ParameterCatalogue.h"
 #include "platform/Chart.h"
 #include "spectral/ArBurg.h"
 #include "spectral/ArReport.h"
@@ -165,13 +164,8 @@ void TARAnForm::CreationFinished() {
 }
 
 void TARAnForm::Recompute() {
-    const int format = Var.InputFormat;
-    auto abbreviation = [format](int slot) {
-        const bool known = format >= 1 && format <= 2 && slot >= 1 && slot <= ParamCount;
-        return QString(known ? ParamAbbrevs[format][slot] : "");
-    };
-    Label8->setText((abbreviation(Var.Channel1) + " Sp. Density").left(15));
-    Label3->setText((abbreviation(Var.Channel2) + " Sp. Density").left(15));
+    Label8->setText((ParameterAbbreviation(Var.Channel1) + " Sp. Density").left(15));
+    Label3->setText((ParameterAbbreviation(Var.Channel2) + " Sp. Density").left(15));
     RedrawBoth();
 }
 
@@ -185,26 +179,21 @@ void TARAnForm::RedrawBoth() {
 }
 
 std::optional<ChartStyleSlots> TARAnForm::StyleSlots(int) const {
-    ChartStyleSlots style;
-    style.background = 207;
-    style.gradientVisible = 210;
-    style.gradientStart = 208;
-    style.gradientDirection = 215;
-    style.backWall = 206;
-    style.backWallTransparent = 209;
-    style.grid = 203;
-    style.axis = 204;
-    style.title = 205;
-    style.foot = 198;
-    return style;
+    return ChartStyleSlots{.background = 207,
+                           .gradientVisible = 210,
+                           .gradientStart = 208,
+                           .gradientDirection = 215,
+                           .backWall = 206,
+                           .backWallTransparent = 209,
+                           .grid = 203,
+                           .axis = 204,
+                           .title = 205,
+                           .foot = 198};
 }
 
 void TARAnForm::LayOut() {
     TAnalysisFrame::LayOut();
-    for (platform::Chart* chart : {ChartAR, Chart2}) {
-        chart->leftAxis().setLabelsSize(40);
-        chart->leftAxis().setTitleSize(5);
-    }
+    SizeSpectrumValueAxes({ChartAR, Chart2});
     PlaceTables();
 }
 

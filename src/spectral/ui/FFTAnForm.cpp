@@ -225,15 +225,10 @@ void TFFTAnForm::CreationFinished() {
 }
 
 void TFFTAnForm::Recompute() {
-    const int format = Var.InputFormat;
-    auto abbreviation = [format](int slot) {
-        const bool known = format >= 1 && format <= 2 && slot >= 1 && slot <= ParamCount;
-        return QString(known ? ParamAbbrevs[format][slot] : "");
-    };
-    Label7->setText(abbreviation(Var.Channel1) + " Sp. Density");
-    Label3->setText(abbreviation(Var.Channel2) + " Sp. Density");
-    Label9->setText(abbreviation(Var.Channel1) + " Smoothed");
-    Label8->setText(abbreviation(Var.Channel2) + " Smoothed");
+    Label7->setText(ParameterAbbreviation(Var.Channel1) + " Sp. Density");
+    Label3->setText(ParameterAbbreviation(Var.Channel2) + " Sp. Density");
+    Label9->setText(ParameterAbbreviation(Var.Channel1) + " Smoothed");
+    Label8->setText(ParameterAbbreviation(Var.Channel2) + " Smoothed");
     RedrawBoth();
 }
 
@@ -247,26 +242,21 @@ void TFFTAnForm::RedrawBoth() {
 }
 
 std::optional<ChartStyleSlots> TFFTAnForm::StyleSlots(int) const {
-    ChartStyleSlots style;
-    style.background = 78;
-    style.gradientVisible = 93;
-    style.gradientStart = 85;
-    style.gradientDirection = 95;
-    style.backWall = 79;
-    style.backWallTransparent = 92;
-    style.grid = 80;
-    style.axis = 81;
-    style.title = 82;
-    style.foot = 91;
-    return style;
+    return ChartStyleSlots{.background = 78,
+                           .gradientVisible = 93,
+                           .gradientStart = 85,
+                           .gradientDirection = 95,
+                           .backWall = 79,
+                           .backWallTransparent = 92,
+                           .grid = 80,
+                           .axis = 81,
+                           .title = 82,
+                           .foot = 91};
 }
 
 void TFFTAnForm::LayOut() {
     TAnalysisFrame::LayOut();
-    for (platform::Chart* chart : {ChartFFT, Chart2}) {
-        chart->leftAxis().setLabelsSize(40);
-        chart->leftAxis().setTitleSize(5);
-    }
+    SizeSpectrumValueAxes({ChartFFT, Chart2});
     PlaceTables();
 }
 

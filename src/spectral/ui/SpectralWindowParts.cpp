@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "model/ParameterCatalogue.h"
+#include "platform/Chart.h"
 #include "platform/ChartSeries.h"
 #include "platform/ChartTypes.h"
 #include "platform/Colors.h"
@@ -36,6 +38,19 @@ QLabel* PanelLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     return label;
+}
+
+QString ParameterAbbreviation(int slot) {
+    const int format = Var.InputFormat;
+    const bool known = format >= 1 && format <= 2 && slot >= 1 && slot <= ParamCount;
+    return known ? ParamAbbrevs[format][slot] : "";
+}
+
+void SizeSpectrumValueAxes(std::initializer_list<platform::Chart*> charts) {
+    for (platform::Chart* chart : charts) {
+        chart->leftAxis().setLabelsSize(40);
+        chart->leftAxis().setTitleSize(5);
+    }
 }
 
 RatioLabels AddRatioLabels(QWidget* panel, QVBoxLayout& layout, int graph,

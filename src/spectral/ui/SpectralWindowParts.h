@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,21 @@ class QWidget;
 namespace zelt {
 
 namespace platform {
+class Chart;
 class ChartSeries;
-}
+}  // namespace platform
 
 // A tool-button picture: a short text in a rounded frame.
 QIcon SpectralToolIcon(const QString& text);
 
 QLabel* PanelLabel(QWidget* parent, const char* name, const QString& text = {});
+
+// The abbreviation of a parameter slot of the recording's format ("RR"); empty for a slot
+// outside the format's parameters.
+QString ParameterAbbreviation(int slot);
+
+// The value axes of the spectrum charts: label size 40, title size 5.
+void SizeSpectrumValueAxes(std::initializer_list<platform::Chart*> charts);
 
 // The ratio labels of one graph: LF/HF, LF/(LF+HF), HF/(LF+HF), CCVLF, CCVHF.
 struct RatioLabels {

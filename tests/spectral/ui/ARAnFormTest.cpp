@@ -30,6 +30,7 @@
 #include "platform/NumericEdit.h"
 #include "spectral/ArExport.h"
 #include "spectral/ArFixture.h"
+#include "spectral/ui/SpectralWindowChecks.h"
 #include "spectral/ui/YScARForm.h"
 
 namespace zelt {
@@ -239,16 +240,7 @@ TEST_F(ARAnForm, ABandTableIsDraggedAndItsPlaceStored) {
     TARAnForm& window = Open();
     QTableWidget& table = *window.grids[1];
     const QPoint start = table.pos();
-    QWidget* viewport = table.viewport();
-    const QPoint origin = viewport->mapToGlobal(QPoint(0, 0));
-    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, QPointF(at), QPointF(origin + at), Qt::LeftButton, buttons,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &event);
-    };
-    send(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
-    send(QEvent::MouseMove, {25, 15}, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, {45, 25}, Qt::NoButton);
+    testing::DragTableBy(table, {40, 20});
     EXPECT_EQ(table.pos(), start + QPoint(40, 20));
     EXPECT_EQ(Var.CommonSet[82], table.x());
     EXPECT_EQ(Var.CommonSet[83], table.y());
@@ -269,14 +261,8 @@ TEST_F(ARAnForm, SaveAsWritesTheLayoutOfTheChosenFilterAndRemembersIt) {
     EXPECT_EQ(ReadWholeFile(path.toStdString()),
               ArExportText(FftExportLayout::BandTable, ArState(), ArResultsState(), Var));
 
-    // A folder that does not exist: the error box, no file, no hourglass left.
-    const QString missing = dir.filePath("missing/spectrum.txt");
-    dialogs->saveAnswers.push_back(platform::FileChoice{missing, 1});
-    window.MenuItem("FileSaveAsItem")->trigger();
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Error);
-    EXPECT_FALSE(QFileInfo::exists(missing));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    testing::ExpectFailedExportLeavesNothing(*dialogs, dir.filePath("missing/spectrum.txt"),
+                                             [&] { window.MenuItem("FileSaveAsItem")->trigger(); });
 }
 
 TEST_F(ARAnForm, TheReportPrintsBothGraphsOnPortraitA4AndLetter) {
@@ -294,23 +280,17 @@ TEST_F(ARAnForm, TheReportPrintsBothGraphsOnPortraitA4AndLetter) {
         dialogs->saveAnswers.push_back(platform::FileChoice{pdf, 1});
         window.ToolButton("sbprintt")->click();
         testing::KeepFile(pdf);
-        ASSERT_TRUE(QFileInfo::exists(pdf));
-        EXPECT_EQ(testing::PdfPageCount(pdf), 1);
-        const QSizeF size = testing::PdfPageSize(pdf);
-        EXPECT_NEAR(size.width(), c.points.width(), 1);
-        EXPECT_NEAR(size.height(), c.points.height(), 1);
-        const QString text = testing::PdfText(pdf, true).simplified();
         const ArGraph& g1 = ArResultsState().graphs[1];
         const std::string lfRow = " LF    0.040 - 0.150" +
                                   FixedText(g1.bands.bands[3].peakFrequency, 13, 3) +
                                   FixedText(g1.bands.bands[3].abs, 13, 6);
-        for (const std::string& expected :
-             {std::string("Autoregressive Spectrum"), std::string("SYNTHETIC.OUT"),
-              std::string("ZELT - Zelt Beat Analysis / Ver. 2.2.0.0"), std::string("RR Interval"),
-              std::string("Systolic Blood Pressure"), "LF/HF= " + g1.ratios.lfhf,
-              "CCV LF= " + g1.ratios.ccvLf + " %", std::string("Range (Hz)"),
-              std::string("max. Freq. (Hz)"), std::string("Power (n.u.)"), lfRow})
-            EXPECT_TRUE(text.contains(QString::fromStdString(expected).simplified())) << expected;
+        testing::ExpectReportPage(
+            pdf, c.points,
+            {"Autoregressive Spectrum", "SYNTHETIC.OUT", "ZELT - Zelt Beat Analysis / Ver. 2.2.0.0",
+             "RR Interval", "Systolic Blood Pressure",
+             QString::fromStdString("LF/HF= " + g1.ratios.lfhf),
+             QString::fromStdString("CCV LF= " + g1.ratios.ccvLf + " %"), "Range (Hz)",
+             "max. Freq. (Hz)", "Power (n.u.)", QString::fromStdString(lfRow)});
         window.Release();
         testing::ProcessDeferredDeletes();
     }
