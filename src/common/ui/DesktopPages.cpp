@@ -28,9 +28,6 @@ constexpr int kColoursInOneColumn = 10;
 constexpr int kColourButtonWidth = 96;
 constexpr int kSwatchWidth = 44;
 constexpr int kListWidth = 130;
-constexpr double kResolutionMin = 0.0001;
-constexpr double kResolutionMax = 1;
-constexpr int kResolutionDecimals = 4;
 
 // The colour button of swatch "SPanelEdit" is "SPanel", that of "Edit1" "Button1".
 QString ColourButtonName(const QString& swatch) {
@@ -182,8 +179,6 @@ void TDesktopForm::AddPageExtras(int page, QWidget* parent, QVBoxLayout& column)
         row->addWidget(new QLabel("Resolution (Hz):", parent));
         resEdit = new platform::NumericEdit(parent);
         resEdit->setObjectName("resEdit");
-        resEdit->setDecimals(kResolutionDecimals);
-        resEdit->setRange(kResolutionMin, kResolutionMax);
         resEdit->setFixedWidth(kListWidth);
         connect(resEdit, &platform::NumericEdit::invalidEntry, this,
                 &TDesktopForm::resEditInvalidEntry);

@@ -275,6 +275,9 @@ TEST_F(SettingsWindow, RadioGroupsShowAValueOutsideThemAsTheNearestChoice) {
 }
 
 TEST_F(SettingsWindow, AnInvalidResolutionNamesItsRangeWithoutDecimals) {
+    // The limits the autoregressive window gives the edit.
+    form.resEdit->setDecimals(4);
+    form.resEdit->setRange(0.0001, 1);
     EXPECT_EQ(Show(8, SettingsOK([](TDesktopForm& shown) { shown.resEdit->setText("5"); })),
               QDialog::Rejected);
     ASSERT_EQ(dialogs->messages.size(), 1u);
