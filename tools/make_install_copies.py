@@ -104,7 +104,7 @@ def display_set(p, wide):
     s[149] = p["bars"]
     s[150] = p["line"]
     s[151] = p["mean"]        # Gauss curve
-    s[152] = p["back"]        # background of the statistics marks
+    s[152] = colour("#FFFFE1")  # background of the statistics marks, under their black text
     s[153] = p["cursor"]
     s[154] = p["grid"]
     s[155] = p["axis"]
