@@ -8,11 +8,11 @@
 namespace zelt {
 namespace {
 
-// The correction term of Quinn's second estimator.
+// The correction term of the second Quinn estimator.
 double QuinnTau(double x) {
     const double root = std::sqrt(2.0 / 3.0);
-    return 0.25 * std::log(3 * x * x + 6 * x + 1) -
-           std::sqrt(6.0) / 24 * std::log((x + 1 - root) / (x + 1 + root));
+    return 0.25 * std::log10(3 * x * x + 6 * x + 1) -
+           std::sqrt(6.0) / 24 * ((x + 1 - root) / (x + 1 + root));
 }
 
 }  // namespace
@@ -70,12 +70,14 @@ double TFFTAnalysis::QuinnOffset(double frequency, bool second) {
         (std::complex<double>(above.re, above.im) * std::conj(x0)).real() / norm;
     const double alphaBelow =
         (std::complex<double>(below.re, below.im) * std::conj(x0)).real() / norm;
-    // Both are estimates of the offset: from the bin below and from the bin above.
     const double dBelow = alphaBelow / (1 - alphaBelow);
+    if (!second) {
+        // The first estimator takes the offset from the bin below unless both ratios say
+        // the peak lies above the centre.
+        const double dAbove = alphaAbove / (1 - alphaAbove);
+        return dAbove > 0 && dBelow > 0 ? dAbove : dBelow;
+    }
     const double dAbove = -alphaAbove / (1 - alphaAbove);
-    // First estimator: both positive puts the peak above the centre, where the bin above
-    // gives the better estimate.
-    if (!second) return dAbove > 0 && dBelow > 0 ? dAbove : dBelow;
     return (dAbove + dBelow) / 2 + QuinnTau(dAbove * dAbove) - QuinnTau(dBelow * dBelow);
 }
 

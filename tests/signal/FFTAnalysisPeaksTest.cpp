@@ -82,6 +82,21 @@ TEST_F(PeakFixture, EachInterpolationRecoversASineBetweenBinsWithinItsAccuracy) 
     EXPECT_DOUBLE_EQ(analysis_.PeakApproximate(97.0 / 1024), 100.0 / 1024);
 }
 
+TEST_F(PeakFixture, EstimatorsOnTheComplexBinsFindAPeakBelowTheLargestBin) {
+    // 100.7 bins: the largest bin is 101, the peak lies 0.3 bins below it, which takes the
+    // other branch of the estimators that choose between the bins below and above.
+    constexpr double kBelowBin = 100.7 / 1024;
+    Fill(1024, [](int j) { return std::sin(2 * kPi * kBelowBin * j); });
+    analysis_.SetWindow(TTimeWindow::wtRectangular);
+    for (const TInterpolation method :
+         {TInterpolation::itQuinnFirst, TInterpolation::itQuinnSecond, TInterpolation::itJain}) {
+        analysis_.SetInterpolation(method);
+        analysis_.AnalyzeData();
+        EXPECT_NEAR(analysis_.PeakApproximate(101.0 / 1024) * 1024, 100.7, 2e-3)
+            << static_cast<int>(method);
+    }
+}
+
 TEST_F(PeakFixture, FilterPeakRemovesTheMarkedSine) {
     // A sine between bins over a smaller one that must stay.
     const auto other = [](int j) { return 0.5 * std::sin(2 * kPi * 300 * j / 1024.0); };
