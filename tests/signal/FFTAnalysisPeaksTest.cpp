@@ -206,6 +206,34 @@ TEST(FFTAnalysisComplex, InverseAndExactValuesFollowTheBinsOfAComplexRecord) {
     }
 }
 
+TEST(FFTAnalysisComplex, FilterPeakRemovesTheMarkedComponentOfAComplexRecord) {
+    TSpectrumPoint point;
+    point.SetComplex(true);
+    point.SetLength(64);
+    point.SetSampleTime(64);
+    const auto marked = [](int j) { return 2.0 * std::polar(1.0, 2 * kPi * 5.3 * j / 64 + 0.7); };
+    const auto other = [](int j) { return 0.5 * std::polar(1.0, -2 * kPi * 20 * j / 64 - 1.1); };
+    for (int j = 0; j < 64; ++j) {
+        const std::complex<double> z = marked(j) + other(j);
+        point.TimeSignal().Re()[j] = z.real();
+        point.TimeSignal().Im()[j] = z.imag();
+    }
+    TFFTAnalysis analysis;
+    analysis.SetMPoint(&point);
+    analysis.SetDCDump(false);
+    analysis.SetWindow(TTimeWindow::wtHanning);
+    analysis.SetInterpolation(TInterpolation::itNumeric);
+    analysis.SetPeakTrace(TPeakTrace::ptLargest);
+    analysis.AnalyzeData();
+    ASSERT_EQ(analysis.ResultSpectrum().Marks().Count(), 1);
+
+    analysis.FilterPeak(0);
+    for (int j = 0; j < 64; ++j) {
+        EXPECT_NEAR(point.TimeSignal().Re()[j], other(j).real(), 1e-4) << j;
+        EXPECT_NEAR(point.TimeSignal().Im()[j], other(j).imag(), 1e-4) << j;
+    }
+}
+
 TEST_F(PeakFixture, LargestPeaksAreKeptSmallestFirstAndTracedMarksFollowTheirPeak) {
     Fill(256, [](int j) {
         return 5 * std::sin(2 * kPi * 20 * j / 256) + 3 * std::sin(2 * kPi * 50 * j / 256) +
