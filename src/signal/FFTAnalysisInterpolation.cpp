@@ -19,7 +19,9 @@ double QuinnTau(double x) {
 
 double TFFTAnalysis::PeakApproximate(double frequency) {
     const double binWidth = resultSpectrum_.BinWidth();
-    if (interpolation_ == TInterpolation::itNumeric) return ClimbToPeak(LocalMaximum(frequency));
+    // The numeric search climbs from the frequency given; the others start at the bin of the
+    // local maximum.
+    if (interpolation_ == TInterpolation::itNumeric) return ClimbToPeak(frequency);
     const double peak = LocalMaximum(frequency);
     if (interpolation_ == TInterpolation::itNone || resultSpectrum_.Length() < 3) return peak;
     const int k = static_cast<int>(std::nearbyint(peak / binWidth));

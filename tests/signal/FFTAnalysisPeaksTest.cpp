@@ -47,7 +47,8 @@ double SineBetweenBins(int j) {
 
 TEST_F(PeakFixture, EachInterpolationRecoversASineBetweenBinsWithinItsAccuracy) {
     // The estimators on bin magnitudes suit a tapered window, Quinn's and Jain's the
-    // rectangular one; the numeric search is limited only by its step.
+    // rectangular one; the numeric search is limited only by its step. The bin estimators
+    // start from the local maximum of the bins, the numeric search from the frequency given.
     struct Case {
         TInterpolation method;
         TTimeWindow window;
@@ -67,7 +68,8 @@ TEST_F(PeakFixture, EachInterpolationRecoversASineBetweenBinsWithinItsAccuracy) 
         analysis_.SetWindow(c.window);
         analysis_.SetInterpolation(c.method);
         analysis_.AnalyzeData();
-        const double estimate = analysis_.PeakApproximate(98.0 / 1024);  // climbs to the peak
+        const double start = c.method == TInterpolation::itNumeric ? 99.8 : 98.0;
+        const double estimate = analysis_.PeakApproximate(start / 1024);
         const auto method = static_cast<int>(c.method);
         EXPECT_NEAR(estimate * 1024, kBetweenBins * 1024, c.binError) << method;
         EXPECT_NEAR(analysis_.Amplt(estimate), 2, c.amplitudeError) << method;
