@@ -4,6 +4,7 @@
 
 #include "common/Errors.h"
 #include "signal/FFTAnalysis.h"
+#include "signal/SpectrumMath.h"
 
 namespace zelt {
 namespace {
@@ -43,16 +44,16 @@ double TFFTAnalysis::BinOffset(int k) {
     switch (interpolation_) {
         case TInterpolation::itQuadratic:
             // The vertex of the parabola through the three bins.
-            return (y3 - y1) / (2 * (2 * y2 - y1 - y3));
+            return Quotient(y3 - y1, 2 * (2 * y2 - y1 - y3));
         case TInterpolation::itBarycentric:
-            return (y3 - y1) / (y1 + y2 + y3);
+            return Quotient(y3 - y1, y1 + y2 + y3);
         case TInterpolation::itJain: {
             if (y1 > y3) {
-                const double alpha = y2 / y1;
-                return alpha / (1 + alpha) - 1;
+                const double alpha = Quotient(y2, y1);
+                return Quotient(alpha, 1 + alpha) - 1;
             }
-            const double alpha = y3 / y2;
-            return alpha / (1 + alpha);
+            const double alpha = Quotient(y3, y2);
+            return Quotient(alpha, 1 + alpha);
         }
         default:
             return 0;
@@ -72,14 +73,14 @@ double TFFTAnalysis::QuinnOffset(double frequency, bool second) {
         (std::complex<double>(above.re, above.im) * std::conj(x0)).real() / norm;
     const double alphaBelow =
         (std::complex<double>(below.re, below.im) * std::conj(x0)).real() / norm;
-    const double dBelow = alphaBelow / (1 - alphaBelow);
+    const double dBelow = Quotient(alphaBelow, 1 - alphaBelow);
     if (!second) {
         // The first estimator takes the offset from the bin below unless both ratios say
         // the peak lies above the centre.
-        const double dAbove = alphaAbove / (1 - alphaAbove);
+        const double dAbove = Quotient(alphaAbove, 1 - alphaAbove);
         return dAbove > 0 && dBelow > 0 ? dAbove : dBelow;
     }
-    const double dAbove = -alphaAbove / (1 - alphaAbove);
+    const double dAbove = Quotient(-alphaAbove, 1 - alphaAbove);
     return (dAbove + dBelow) / 2 + QuinnTau(dAbove * dAbove) - QuinnTau(dBelow * dBelow);
 }
 

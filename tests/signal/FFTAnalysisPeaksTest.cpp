@@ -99,6 +99,18 @@ TEST_F(PeakFixture, EstimatorsOnTheComplexBinsFindAPeakBelowTheLargestBin) {
     }
 }
 
+TEST_F(PeakFixture, EstimatesThatDivideByZeroFailAsTheArithmeticWould) {
+    // A silent record gives three equal bins around every mark: the quadratic estimate is
+    // 0 / 0, and the averaged spectrum is then read at the frequency estimated.
+    Fill(64, [](int) { return 0.0; });
+    analysis_.SetAveraging(TAveraging::avInfiniteLinear);
+    analysis_.SetInterpolation(TInterpolation::itQuadratic);
+    analysis_.SetPeakTrace(TPeakTrace::ptCurrent);
+    analysis_.ResultSpectrum().Marks().Add(TMark{10.0 / 64});
+    EXPECT_THROW(analysis_.AnalyzeData(), EInvalidOp);
+    EXPECT_THROW(analysis_.Amplt(std::nan("")), EInvalidOp);
+}
+
 TEST_F(PeakFixture, FilterPeakRemovesTheMarkedSine) {
     // A sine between bins over a smaller one that must stay.
     const auto other = [](int j) { return 0.5 * std::sin(2 * kPi * 300 * j / 1024.0); };
