@@ -346,6 +346,9 @@ TEST(SpectrumDistortion, MeasuresThatCannotBeComputedGiveZero) {
 
     spectrum.Marks().Add(TMark{10, 0});  // a fundamental of amplitude 0
     EXPECT_EQ(measureAll(), zeros);
+    spectrum.Marks().Clear();
+    spectrum.Marks().Add(TMark{std::nan(""), 1});  // a mark at no frequency
+    EXPECT_EQ(measureAll(), zeros);
 
     // One mark: no harmonics and no second peak; SNR from the noise bins alone.
     spectrum.Marks().Clear();
