@@ -19,11 +19,12 @@ namespace {
 
 using platform::ToQ;
 
-constexpr int kPanel3Width = 300;
+// Two value columns wide enough for a t value such as "-13.443392".
+constexpr int kPanel3Width = 320;
 constexpr int kMargin = 8;
 constexpr int kRowHeight = 20;
-constexpr int kCaptionWidth = 170;
-constexpr int kValueWidth = 58;
+constexpr int kCaptionWidth = 160;
+constexpr int kValueWidth = 74;
 constexpr int kValueLeft = kMargin + kCaptionWidth;
 constexpr int kValue2Left = kValueLeft + kValueWidth + 2;
 
@@ -133,7 +134,7 @@ void TSegStatForm::BuildPanel3() {
          {std::tuple{"LabelT", kValueLeft, kUpperValueColour},
           std::tuple{"LabelT2", kValue2Left, kLowerValueColour}}) {
         QLabel* value = AddLabel(panel, name, "0");
-        Place(*value, left, top, kValueWidth + 20);
+        Place(*value, left, top, kValueWidth);
         MarkAsValue(*value, colour);
         value->hide();
     }
