@@ -104,6 +104,8 @@ void TSegStatForm::BuildPanel3() {
         MarkAsValue(*shown, 0);
         top += kRowHeight;
     }
+    // A second holder of the nearest segment's number, which the panel does not show.
+    AddLabel(panel, "LabelNearest", "")->hide();
     QLabel* head1 = AddLabel(panel, "ValueHead1", "");
     QLabel* head2 = AddLabel(panel, "ValueHead2", "");
     Place(*head1, kValueLeft, top, kValueWidth);
@@ -294,6 +296,7 @@ void TSegStatForm::Chart2MouseMove(QPoint position) {
 void TSegStatForm::ShowReadout(int segment) {
     const SegmentReadout readout = ReadoutOf(data_, segment, Var.HmsAxis != 0);
     labels_["Labelnear"]->setText(ToQ(readout.number));
+    labels_["LabelNearest"]->setText(ToQ(readout.number));
     labels_["LabelTime"]->setText(ToQ(readout.time));
     for (std::size_t row = 0; row < kReadoutRows.size(); ++row) {
         labels_[kReadoutRows[row].upper]->setText(ToQ(readout.values[0][row]));

@@ -246,6 +246,7 @@ TEST_F(SegStatForm, MeasurementModeReadsOutTheNearestSegment) {
     window.Chart2MouseMove(PickPixel(window, 1) + QPoint(3, -4));
     EXPECT_EQ(window.NearestIndex(), 1);
     EXPECT_EQ(Text(window, "Labelnear"), "2");
+    EXPECT_EQ(Text(window, "LabelNearest"), "2");
     EXPECT_EQ(Text(window, "LabelTime"), "15.0");
     EXPECT_EQ(Text(window, "LabelMean"), "805.769");
     EXPECT_EQ(Text(window, "LabelC99"), "57.463");
