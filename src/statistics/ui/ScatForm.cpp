@@ -166,7 +166,7 @@ void TScatForm::BuildValuePanels() {
         panel->setObjectName(graph == 1 ? "PanelValues" : "Panel5");
         auto* grid = new QGridLayout(panel);
         grid->setContentsMargins(4, 2, 4, 2);
-        grid->setHorizontalSpacing(6);
+        grid->setHorizontalSpacing(3);
         grid->setVerticalSpacing(0);
         for (std::size_t k = 0; k < kValueCells.size(); ++k) {
             const ValueCell& cell = kValueCells[k];
