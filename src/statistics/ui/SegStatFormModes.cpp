@@ -284,8 +284,15 @@ void TSegStatForm::sbtTestClick() {
     NarisiGraf();
 }
 
-void TSegStatForm::Chart2MouseMove(QPoint position) {
-    const int index = ChartEBars->nearestPointIndex(*series_[0].picks, position);
+int TSegStatForm::NearestSegment(int chart, QPoint position) const {
+    // Each chart measures against its own points: the lower chart's values lie elsewhere on the
+    // screen than the upper chart's, so the upper points would pick by the wrong heights there.
+    const auto k = static_cast<std::size_t>(chart == 1 ? 1 : 0);
+    return ChartOf(static_cast<int>(k))->nearestPointIndex(*series_[k].picks, position);
+}
+
+void TSegStatForm::Chart2MouseMove(QPoint position, int chart) {
+    const int index = NearestSegment(chart, position);
     if (index == nearest_) return;
     nearest_ = index;
     if (index < 0) return;
@@ -324,11 +331,11 @@ void TSegStatForm::ShowPickedSegment(PickButton button, int segment) {
     labels_[left ? "LabelTime1" : "LabelTime2"]->setText(ToQ(readout.time));
 }
 
-void TSegStatForm::Chart2MouseDown(Qt::MouseButton mouseButton, QPoint position) {
+void TSegStatForm::Chart2MouseDown(Qt::MouseButton mouseButton, QPoint position, int chart) {
     if (!tTestMode_) return;
     if (mouseButton != Qt::LeftButton && mouseButton != Qt::RightButton) return;
     const PickButton button = mouseButton == Qt::LeftButton ? PickButton::Left : PickButton::Right;
-    const int segment = ChartEBars->nearestPointIndex(*series_[0].picks, position);
+    const int segment = NearestSegment(chart, position);
     ShowPickedSegment(button, segment);
     bool completed = false;
     try {

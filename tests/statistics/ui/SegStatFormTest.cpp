@@ -199,6 +199,22 @@ TEST_F(SegStatForm, TheFirstDrawingShowsTheSegmentsOfTheRange) {
     testing::KeepPicture(*main, "segmented-statistics-window.png");
 }
 
+// The mouse on the lower chart reads out and picks by the lower chart's own points, whose
+// heights differ from the upper chart's.
+TEST_F(SegStatForm, TheLowerChartPicksByItsOwnPoints) {
+    TSegStatForm& window = Open();
+    window.ToolButton("sbtTest")->click();
+    const platform::ChartSeries& picks = *window.Chart2->findSeries("PointSeries1");
+    for (int segment : {2, 0, 1}) {
+        const QPoint pixel =
+            window.Chart2->valueToPixel({picks.x(segment), picks.y(segment)}).toPoint();
+        window.Chart2MouseMove(pixel, 1);
+        EXPECT_EQ(window.NearestIndex(), segment);
+        window.Chart2MouseDown(Qt::LeftButton, pixel, 1);
+        EXPECT_EQ(SegTTest.TTestPick1, segment);
+    }
+}
+
 TEST_F(SegStatForm, AFlatParameterShowsItsMeansWithZeroSpread) {
     testing::LoadSummaryFixture("summary_finometer.OUT", 1, 10);
     Var.DataFileName = "/data/summary_finometer.OUT";
