@@ -373,6 +373,9 @@ void TSegStatForm::NarisiGraf() {
     StoreSegShowFlags(flags_, ActiveSetForWriting(), Var.CommonSet);
     FillPickPoints();
     for (int chart = 0; chart < 2; ++chart) DrawChart(chart);
+    // One time axis over the other, whatever the widths of the value labels.
+    const std::array<platform::Chart*, 2> charts = {ChartEBars, Chart2};
+    platform::AlignPlotAreas(charts);
     ShowTTestValues();
     ShowNearestCircles();
 }
