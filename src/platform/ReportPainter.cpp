@@ -151,16 +151,22 @@ class PagePainter final : public ReportItemVisitor {
         if (text.isEmpty()) return;
         constexpr double kSmallestScale = 0.5;
         QFont qfont = font.toQFont();
+        const double size = qfont.pointSizeF();
         const double baseline = rect.top() + QFontMetricsF(qfont, painter_.device()).ascent();
-        const double width = QFontMetricsF(qfont, painter_.device()).horizontalAdvance(text);
-        QString shown = text;
-        if (width > rect.width()) {
-            const double scale = std::max(kSmallestScale, rect.width() / width);
-            qfont.setPointSizeF(qfont.pointSizeF() * scale);
-            const QFontMetricsF smaller(qfont, painter_.device());
-            // Glyph advances do not scale exactly with the size: shorten what still overhangs.
-            shown = smaller.elidedText(text, Qt::ElideMiddle, rect.width());
+        auto widthOf = [&](const QString& shown) {
+            return QFontMetricsF(qfont, painter_.device()).horizontalAdvance(shown);
+        };
+        // Glyph advances do not scale exactly with the size, so the size is narrowed a few times.
+        double scale = 1.0;
+        for (int step = 0; step < 4 && widthOf(text) > rect.width() && scale > kSmallestScale;
+             ++step) {
+            scale = std::max(kSmallestScale, scale * rect.width() / widthOf(text) * 0.99);
+            qfont.setPointSizeF(size * scale);
         }
+        QString shown = text;
+        if (widthOf(text) > rect.width())
+            shown = QFontMetricsF(qfont, painter_.device())
+                        .elidedText(text, Qt::ElideMiddle, rect.width());
         drawAt(qfont, font.color, align, rect, baseline, shown);
     }
 
