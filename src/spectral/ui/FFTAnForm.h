@@ -9,6 +9,7 @@
 
 #include "analysis/ui/AnalysisFrame.h"
 #include "spectral/BandPowers.h"
+#include "spectral/ui/SpectralWindowParts.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -65,11 +66,6 @@ class TFFTAnForm : public TAnalysisFrame {
     QLabel *freqLabel = nullptr, *SpectrumLabel = nullptr, *SmoothLabel = nullptr,
            *SpectrumLabel2 = nullptr, *SmoothLabel2 = nullptr;
     QLabel *Label7 = nullptr, *Label9 = nullptr, *Label3 = nullptr, *Label8 = nullptr;
-    // Per graph: LF/HF, LF/(LF+HF), HF/(LF+HF), CCVLF, CCVHF.
-    struct RatioLabels {
-        QLabel *lfhf = nullptr, *lfShare = nullptr, *hfShare = nullptr, *ccvLf = nullptr,
-               *ccvHf = nullptr;
-    };
     std::array<RatioLabels, 3> ratioLabels{};
 
   protected:
@@ -96,13 +92,11 @@ class TFFTAnForm : public TAnalysisFrame {
     void BuildCharts();
     void BuildTools();
     void BuildPanel3();
-    void BuildGrid(int graph);
     void BuildMenus();
     void RedrawBoth();
     void ShowState();
     void FillSeries(int graph);
     void ShowTexts();
-    void ShowRatios(int graph);
     void ShowTable(int graph);
     void PlaceTables();
     void ApplySeriesLooks();
@@ -114,8 +108,7 @@ class TFFTAnForm : public TAnalysisFrame {
     std::array<GraphSeries, 3> series_{};
     std::array<QAction*, 12> windowItems_{};
     bool showingState_ = false;  // the controls are being set from the state
-    QWidget* draggedGrid_ = nullptr;
-    QPoint dragStart_;
+    BandGridDrag drag_;
 };
 
 }  // namespace zelt

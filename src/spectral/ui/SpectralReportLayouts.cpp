@@ -1,7 +1,8 @@
-#include "spectral/ui/FFTAnReportLayout.h"
+#include "spectral/ui/SpectralReportLayouts.h"
 
 #include "common/ui/ReportHeaderLayout.h"
 #include "platform/ReportPages.h"
+#include "spectral/ArReport.h"
 #include "spectral/FftReport.h"
 
 namespace zelt {
@@ -18,9 +19,13 @@ constexpr double kHeadingHeight = 5;
 constexpr double kMemoHeight = 26;
 constexpr double kGraphHeight =
     kNameHeight + kChartHeight + kRatioHeight + kHeadingHeight + kMemoHeight + 2;
-constexpr double kMemoPoints = 8;
+constexpr double kFftMemoPoints = 8;
+constexpr double kArMemoPoints = 10;
+
 // The fixed-pitch font's advance is 0.602 em; a memo field is 13 characters wide.
-constexpr double kFieldMm = 13 * 0.602 * kMemoPoints * 25.4 / 72;
+constexpr double FieldMm(double memoPoints) {
+    return 13 * 0.602 * memoPoints * 25.4 / 72;
+}
 
 struct GraphNames {
     const char* abbreviation;
@@ -49,7 +54,9 @@ constexpr GraphNames kGraphs[2] = {
 constexpr const char* kHeadingTexts[5] = {"Range (Hz)", "max. Freq. (Hz)", "Power", "Power (n.u.)",
                                           "%"};
 
-void AddGraph(ReportBand& detail, const GraphNames& names, double top, double width) {
+void AddGraph(ReportBand& detail, const GraphNames& names, double top, double width,
+              double memoPoints) {
+    const double fieldMm = FieldMm(memoPoints);
     AddReportLabel(detail, names.abbreviation, {0, top, 14, kNameHeight},
                    ReportFont::Sans(11, true));
     AddReportLabel(detail, names.name, {16, top + 0.6, width - 16, kNameHeight},
@@ -67,16 +74,16 @@ void AddGraph(ReportBand& detail, const GraphNames& names, double top, double wi
     // edge; each heading ends where its column ends.
     const double memoRight = width - 6;
     for (int k = 4; k >= 1; --k) {
-        const double right = memoRight - (4 - k) * kFieldMm;
-        AddReportLabel(detail, names.headings[k], {right - kFieldMm, top, kFieldMm, kHeadingHeight},
+        const double right = memoRight - (4 - k) * fieldMm;
+        AddReportLabel(detail, names.headings[k], {right - fieldMm, top, fieldMm, kHeadingHeight},
                        ReportFont::Sans(8, true), TextAlign::Right, kHeadingTexts[k]);
     }
     AddReportLabel(detail, names.headings[0],
-                   {memoRight - 6.6 * kFieldMm, top, 2 * kFieldMm, kHeadingHeight},
+                   {memoRight - 6.6 * fieldMm, top, 2 * fieldMm, kHeadingHeight},
                    ReportFont::Sans(8, true), TextAlign::Left, kHeadingTexts[0]);
     top += kHeadingHeight;
     ReportMemo& memo = detail.add<ReportMemo>(names.memo, {0, top, memoRight, kMemoHeight});
-    memo.font = ReportFont::Fixed(kMemoPoints);
+    memo.font = ReportFont::Fixed(memoPoints);
     memo.align = TextAlign::Right;
     memo.autoStretch = false;
 }
@@ -91,12 +98,18 @@ void AddFileNameLabel(ReportLayout& layout) {
     file.align = shared.align;
 }
 
-void AddBody(ReportLayout& layout) {
+ReportBand& AddGraphs(ReportLayout& layout, double memoPoints) {
     AddFileNameLabel(layout);
     const double width = layout.bandWidthMm();
     ReportBand& detail = layout.addBand(BandKind::Detail, ReportDetailHeight(layout));
-    AddGraph(detail, kGraphs[0], 1, width);
-    AddGraph(detail, kGraphs[1], 1 + kGraphHeight, width);
+    AddGraph(detail, kGraphs[0], 1, width, memoPoints);
+    AddGraph(detail, kGraphs[1], 1 + kGraphHeight, width, memoPoints);
+    return detail;
+}
+
+void AddFftBody(ReportLayout& layout) {
+    ReportBand& detail = AddGraphs(layout, kFftMemoPoints);
+    const double width = layout.bandWidthMm();
     const double notesTop = 1 + 2 * kGraphHeight;
     AddReportLabel(detail, "QRNote1", {0, notesTop, 14, 5}, ReportFont::Sans(8, true));
     AddReportLabel(detail, "QRNote2", {14, notesTop, width - 14, 5}, ReportFont::Sans(8));
@@ -106,7 +119,14 @@ void AddBody(ReportLayout& layout) {
 
 const ReportLayoutPair& FftReportLayouts() {
     static const ReportLayoutPair pair{kFftReportA4, kFftReportLetter, PaperOrientation::Portrait,
-                                       kMargins, AddBody};
+                                       kMargins, AddFftBody};
+    return pair;
+}
+
+const ReportLayoutPair& ArReportLayouts() {
+    static const ReportLayoutPair pair{
+        kArReportA4, kArReportLetter, PaperOrientation::Portrait, kMargins,
+        [](ReportLayout& layout) { AddGraphs(layout, kArMemoPoints); }};
     return pair;
 }
 
