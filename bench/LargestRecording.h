@@ -71,9 +71,9 @@ inline void UseStandardBands() {
 // The same with slots 1 to `resampledSlots` resampled as a load would, RR intervals on Graph1 and
 // heart rate on Graph2, numbers with three places.
 inline void LoadLargestRecordingResampled(int resampledSlots) {
-    std::vector<int> slots(static_cast<std::size_t>(resampledSlots));
-    std::iota(slots.begin(), slots.end(), 1);
-    LoadLargestRecording(slots);
+    std::vector<int> resampled(static_cast<std::size_t>(resampledSlots));
+    std::iota(resampled.begin(), resampled.end(), 1);
+    LoadLargestRecording(resampled);
     Var.InputFormat = 1;
     Var.Channel1 = 1;
     Var.Channel2 = 2;
