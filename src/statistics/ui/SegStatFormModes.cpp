@@ -44,9 +44,7 @@ constexpr std::array<ReadoutRow, 3> kIndexRows = {{
 }};
 
 QString CatalogueText(const FormatSlotTexts& table, int32_t slot) {
-    const int format = Var.InputFormat;
-    if (format < 1 || format > 2 || slot < 1 || slot > ParamCount) return {};
-    return table[static_cast<std::size_t>(format)][static_cast<std::size_t>(slot)];
+    return zelt::CatalogueText(table, Var.InputFormat, slot);
 }
 
 QString CaptionOf(int32_t slot) {
