@@ -100,6 +100,8 @@ class TARAnForm : public TAnalysisFrame {
     std::array<GraphSeries, 3> series_{};
     bool showingState_ = false;  // the controls are being set from the state
     BandGridDrag drag_;
+    // A table the user put aside stays there until the next resize centres both again.
+    bool tablesMoved_ = false;
 };
 
 }  // namespace zelt

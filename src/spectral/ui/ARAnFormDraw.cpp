@@ -175,7 +175,7 @@ void TARAnForm::ShowTables() {
         ShowBandGrid(*grid, BandTableCells(result.bands, BandLimitsOf(Var), " Power (abs.u.)"));
         grid->setVisible(shown);
     }
-    PlaceTables();
+    if (!tablesMoved_) PlaceTables();
 }
 
 }  // namespace zelt
