@@ -68,7 +68,7 @@ class TARAnForm : public TAnalysisFrame {
     void ApplyOwnSettings() override;
     void AfterDisplaySetChange() override;
     void AfterPreferences(bool accepted) override;
-    void FillPreferencesPage(QDialog& settings) override;
+    void FillPreferencesPage(TDesktopForm& settings) override;
     void LayOut() override;
     std::optional<TextExportFormat> ExportFormat() const override;
     void WriteTextExport(const std::string& path, int filterIndex) override;

@@ -7,7 +7,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
-#include "common/ui/SharedDialogs.h"
+#include "common/ui/DesktopForm.h"
 #include "model/ParameterCatalogue.h"
 #include "platform/Chart.h"
 #include "platform/Colors.h"
@@ -123,22 +123,19 @@ void TARAnForm::YAxisScaleClick() {
     RedrawBoth();
 }
 
-void TARAnForm::FillPreferencesPage(QDialog& settings) {
-    auto* resolution = settings.findChild<platform::NumericEdit*>("resEdit");
-    if (!resolution) return;
-    resolution->setDecimals(kResolutionLimits.decimals);
-    resolution->setRange(kResolutionLimits.minValue, kResolutionLimits.maxValue);
-    resolution->setValue(Var.PointsPerHz > 0 ? 1.0 / Var.PointsPerHz : 0.01);
+void TARAnForm::FillPreferencesPage(TDesktopForm& settings) {
+    platform::NumericEdit& resolution = *settings.resEdit;
+    resolution.setDecimals(kResolutionLimits.decimals);
+    resolution.setRange(kResolutionLimits.minValue, kResolutionLimits.maxValue);
+    resolution.setValue(Var.PointsPerHz > 0 ? 1.0 / Var.PointsPerHz : 0.01);
 }
 
 void TARAnForm::AfterPreferences(bool accepted) {
-    const QDialog* settings = DesktopForm;
-    const auto* resolution =
-        settings ? settings->findChild<platform::NumericEdit*>("resEdit") : nullptr;
-    if (accepted && resolution) {
+    const TDesktopForm* settings = SettingsWindow();
+    if (accepted && settings) {
         // The edit keeps its range, so the grid never outgrows the density table.
         const auto value =
-            ParseNumericEntry(platform::ToStd(resolution->text()), kResolutionLimits);
+            ParseNumericEntry(platform::ToStd(settings->resEdit->text()), kResolutionLimits);
         if (value) Var.PointsPerHz = static_cast<int32_t>(std::nearbyint(1.0 / *value));
     }
     RedrawBoth();

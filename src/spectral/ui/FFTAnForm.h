@@ -75,6 +75,8 @@ class TFFTAnForm : public TAnalysisFrame {
     std::optional<ChartStyleSlots> StyleSlots(int graph) const override;
     void ApplyOwnSettings() override;
     void AfterDisplaySetChange() override;
+    // Both graphs are drawn again after the settings page closed, OK or Cancel.
+    void AfterPreferences(bool) override { AfterDisplaySetChange(); }
     void LayOut() override;
     std::optional<TextExportFormat> ExportFormat() const override;
     void WriteTextExport(const std::string& path, int filterIndex) override;

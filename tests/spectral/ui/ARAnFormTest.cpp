@@ -26,6 +26,7 @@
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
+#include "gui_support/SettingsWindow.h"
 #include "platform/Chart.h"
 #include "platform/NumericEdit.h"
 #include "spectral/ArExport.h"
@@ -347,19 +348,13 @@ TEST_F(ARAnForm, AConstantParameterDrawsAZeroSpectrumWithoutAnErrorBox) {
 }
 
 TEST_F(ARAnForm, PreferencesSetTheResolutionOfTheGridAndRecomputeAfterCancelToo) {
-    QDialog settings;
-    settings.setObjectName("DesktopForm");
-    auto* resolution = new platform::NumericEdit(&settings);
-    resolution->setObjectName("resEdit");
-    const QPointer<QDialog> saved = DesktopForm;
-    DesktopForm = &settings;
+    testing::SettingsWindowGuard settings;
     TARAnForm& window = Open();
-    Var.ActiveDisplaySet = 1;
-    dialogs->execAnswers.push_back([&](QDialog&) {
-        EXPECT_EQ(resolution->text(), "0.0100");
-        resolution->setText("0.0050");
-        return static_cast<int>(QDialog::Accepted);
-    });
+    window.MenuItem("Custom2")->trigger();
+    dialogs->execAnswers.push_back(testing::SettingsOK([](TDesktopForm& shown) {
+        EXPECT_EQ(shown.resEdit->text(), "0.0100");
+        shown.resEdit->setText("0.0050");
+    }));
     window.Preferences1Click();
     EXPECT_EQ(Var.SettingsPage, 8);
     EXPECT_EQ(Var.ActiveDisplaySet, 3);
@@ -367,11 +362,19 @@ TEST_F(ARAnForm, PreferencesSetTheResolutionOfTheGridAndRecomputeAfterCancelToo)
     EXPECT_EQ(ArResultsState().gridPoints, 200);
     EXPECT_EQ(window.Chart2->look().foot, "(256 data points,   order = 10   res.=0.0050 Hz)");
 
+    // A resolution outside the edit's range is refused by the settings window itself.
+    dialogs->execAnswers.push_back(
+        testing::SettingsOK([](TDesktopForm& shown) { shown.resEdit->setText("2"); }));
+    window.Preferences1Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text,
+              "Invalid AR RESOLUTION entry!\r\n(AR RESOLUTION must be in the range of 0 to 1)");
+    EXPECT_EQ(Var.PointsPerHz, 200);
+
     Var.PointsPerHz = 100;  // changed elsewhere; Cancel still recomputes
-    dialogs->execAnswers.push_back([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    dialogs->execAnswers.push_back(testing::SettingsCancel());
     window.Preferences1Click();
     EXPECT_EQ(ArResultsState().gridPoints, 100);
-    DesktopForm = saved;
 }
 
 }  // namespace

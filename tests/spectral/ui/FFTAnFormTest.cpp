@@ -22,6 +22,7 @@
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
+#include "gui_support/SettingsWindow.h"
 #include "platform/Chart.h"
 #include "platform/NumericEdit.h"
 #include "spectral/FftExport.h"
@@ -349,6 +350,11 @@ TEST_F(FFTAnForm, TheReportPrintsBothGraphsOnPortraitA4AndLetter) {
         window.Release();
         testing::ProcessDeferredDeletes();
     }
+}
+
+TEST_F(FFTAnForm, PreferencesEditItsPageOfTheCustomSetAndRestyleTheCharts) {
+    testing::SettingsWindowGuard settings;
+    testing::ExpectPreferencesRestyleThePanel(Open(), *dialogs, 6, "Edit79", 78);
 }
 
 }  // namespace
