@@ -195,6 +195,7 @@ std::optional<ChartStyleSlots> TARAnForm::StyleSlots(int) const {
 void TARAnForm::LayOut() {
     TAnalysisFrame::LayOut();
     SizeSpectrumValueAxes({ChartAR, Chart2});
+    AlignCharts();
     tablesMoved_ = false;
     PlaceTables();
 }

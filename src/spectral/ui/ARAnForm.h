@@ -92,6 +92,7 @@ class TARAnForm : public TAnalysisFrame {
     void ShowTexts();
     void ShowTables();
     void PlaceTables();
+    void AlignCharts();
     void ApplySeriesLooks();
     void ClearReadout();
     void DrawCross(QPoint position);

@@ -257,6 +257,20 @@ TEST_F(ARAnForm, TheCursorReadsTheGridPointLeftOfTheMouseAndNothingOutsideTheGri
     EXPECT_TRUE(window.freqlabel->text().isEmpty());
 }
 
+TEST_F(ARAnForm, BothChartsShareOneFrequencyScaleSoTheCrossMarksOneFrequency) {
+    // RR densities need wider value labels than SP ones.
+    TARAnForm& window = Open();
+    window.resize(1100, 700);
+    QApplication::processEvents();
+    for (double f : {0.1, 0.9}) {
+        EXPECT_EQ(window.ChartAR->valueToPixel({f, 0}).x(), window.Chart2->valueToPixel({f, 0}).x())
+            << f;
+    }
+    window.CheckYAuto->click();  // fixed value ranges, other labels
+    EXPECT_EQ(window.ChartAR->valueToPixel({0.5, 0}).x(),
+              window.Chart2->valueToPixel({0.5, 0}).x());
+}
+
 TEST_F(ARAnForm, ABandTableIsDraggedAndItsPlaceStored) {
     TARAnForm& window = Open();
     QTableWidget& table = *window.grids[1];
