@@ -99,8 +99,10 @@ void AddBandRows(const FftGraph& graph, const Variable& var, Lines& lines) {
     for (int b = 1; b <= BandCount; ++b) {
         if (!var.BandEnabled[b]) continue;
         const BandPower& band = powers.bands[b];
-        lines.push_back(FixedText(var.BandMin[b], 5, 3) + "  " + FixedText(var.BandMax[b], 0, 3) +
-                        FixedText(band.peakFrequency, 15, 3) + FixedText(band.abs, 15, 6) +
+        // The range column opens with a blank before the lower limit: " 0.040  0.150".
+        lines.push_back(" " + FixedText(var.BandMin[b], 5, 3) + "  " +
+                        FixedText(var.BandMax[b], 0, 3) + FixedText(band.peakFrequency, 15, 3) +
+                        FixedText(band.abs, 15, 6) +
                         BlankOr(powers.nuAvailable, FixedText(band.nu, 15, 3), 15) +
                         FixedText(*BandPercent(powers, b), 15, 2));
     }
