@@ -327,16 +327,17 @@ void TFFTAnForm::LayOut() {
         chart->leftAxis().setLabelsSize(40);
         chart->leftAxis().setTitleSize(5);
     }
-    PlaceTables();
+    for (int g = 1; g <= 2; ++g) {
+        gridMoved_[static_cast<std::size_t>(g)] = false;
+        PlaceTable(g);
+    }
 }
 
-void TFFTAnForm::PlaceTables() {
-    for (int g = 1; g <= 2; ++g) {
-        QTableWidget* grid = grids[static_cast<std::size_t>(g)];
-        const QWidget* chart = grid->parentWidget();
-        grid->move(chart->width() / 2 - grid->width() / 2,
-                   chart->height() / 2 - (3 * grid->height()) / 4);
-    }
+void TFFTAnForm::PlaceTable(int graph) {
+    QTableWidget* grid = grids[static_cast<std::size_t>(graph)];
+    const QWidget* chart = grid->parentWidget();
+    grid->move(chart->width() / 2 - grid->width() / 2,
+               chart->height() / 2 - (3 * grid->height()) / 4);
 }
 
 }  // namespace zelt

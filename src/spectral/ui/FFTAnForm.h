@@ -104,7 +104,8 @@ class TFFTAnForm : public TAnalysisFrame {
     void ShowTexts();
     void ShowRatios(int graph);
     void ShowTable(int graph);
-    void PlaceTables();
+    // Centres the band table of graph 1 or 2 on its chart.
+    void PlaceTable(int graph);
     void ApplySeriesLooks();
     void ClearReadout();
     void SetAutoScaleBoxes();
@@ -116,6 +117,8 @@ class TFFTAnForm : public TAnalysisFrame {
     bool showingState_ = false;  // the controls are being set from the state
     QWidget* draggedGrid_ = nullptr;
     QPoint dragStart_;
+    // A table the user dragged stays where it was put until the window is laid out again.
+    std::array<bool, 3> gridMoved_{};
 };
 
 }  // namespace zelt

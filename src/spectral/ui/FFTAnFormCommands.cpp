@@ -217,6 +217,7 @@ bool TFFTAnForm::eventFilter(QObject* watched, QEvent* event) {
             dragStart_ = now;
             if (event->type() == QEvent::MouseButtonRelease) {
                 draggedGrid_ = nullptr;
+                gridMoved_[grid == grids[1] ? 1u : 2u] = true;
                 Var.CommonSet[fftslot::TableLeft] = grid->x();
                 Var.CommonSet[fftslot::TableTop] = grid->y();
             }

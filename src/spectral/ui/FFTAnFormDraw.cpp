@@ -239,7 +239,7 @@ void TFFTAnForm::ShowTable(int graph) {
     int width = 2 * grid->frameWidth();
     for (int c = 0; c < 6; ++c) width += grid->columnWidth(c);
     grid->resize(width, grid->rowCount() * rowHeight + rowHeight / 2);
-    PlaceTables();
+    if (!gridMoved_[static_cast<std::size_t>(graph)]) PlaceTable(graph);
 }
 
 }  // namespace zelt
