@@ -24,6 +24,7 @@
 #include "spectral/FftWindowState.h"
 #include "spectral/ui/AreaDlgForm.h"
 #include "spectral/ui/FFTAnForm.h"
+#include "spectral/ui/FFTAnReportLayout.h"
 #include "spectral/ui/SpectralDialogs.h"
 #include "spectral/ui/YscSpectForm.h"
 
@@ -240,6 +241,7 @@ void TFFTAnForm::WriteTextExport(const std::string& path, int filterIndex) {
 
 void TFFTAnForm::FillReport(int, platform::ReportLayout& layout) {
     platform::ApplyReportTexts(FftReport(FftState(), FftResultsState(), Var), layout);
+    FitReportAxisTitles(layout);
 }
 
 }  // namespace zelt

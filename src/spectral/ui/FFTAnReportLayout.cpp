@@ -1,6 +1,10 @@
 #include "spectral/ui/FFTAnReportLayout.h"
 
+#include <cmath>
+
 #include "common/ui/ReportHeaderLayout.h"
+#include "platform/Chart.h"
+#include "platform/ReportChartCopy.h"
 #include "platform/ReportPages.h"
 #include "spectral/FftReport.h"
 
@@ -12,13 +16,15 @@ using namespace platform;
 
 constexpr ReportMargins kMargins{15.0, 15.0, 15.0, 15.0};
 constexpr double kNameHeight = 6;
-constexpr double kChartHeight = 60;
 constexpr double kRatioHeight = 5;
 constexpr double kHeadingHeight = 5;
 constexpr double kMemoHeight = 26;
-constexpr double kGraphHeight =
-    kNameHeight + kChartHeight + kRatioHeight + kHeadingHeight + kMemoHeight + 2;
+constexpr double kNotesHeight = 5;
+// What a graph takes besides its chart.
+constexpr double kGraphTextHeight =
+    kNameHeight + 1 + kRatioHeight + kHeadingHeight + kMemoHeight + 1;
 constexpr double kMemoPoints = 8;
+constexpr int kAxisTitlePoints = 8;
 // The fixed-pitch font's advance is 0.602 em; a memo field is 13 characters wide.
 constexpr double kFieldMm = 13 * 0.602 * kMemoPoints * 25.4 / 72;
 
@@ -49,15 +55,16 @@ constexpr GraphNames kGraphs[2] = {
 constexpr const char* kHeadingTexts[5] = {"Range (Hz)", "max. Freq. (Hz)", "Power", "Power (n.u.)",
                                           "%"};
 
-void AddGraph(ReportBand& detail, const GraphNames& names, double top, double width) {
+void AddGraph(ReportBand& detail, const GraphNames& names, double top, double width,
+              double chartHeight) {
     AddReportLabel(detail, names.abbreviation, {0, top, 14, kNameHeight},
                    ReportFont::Sans(11, true));
     AddReportLabel(detail, names.name, {16, top + 0.6, width - 16, kNameHeight},
                    ReportFont::Sans(10));
     top += kNameHeight;
-    ReportChart& chart = detail.add<ReportChart>(names.chart, {0, top, width, kChartHeight});
+    ReportChart& chart = detail.add<ReportChart>(names.chart, {0, top, width, chartHeight});
     chart.frame = true;
-    top += kChartHeight + 1;
+    top += chartHeight + 1;
     const double ratioWidth = width / 5;
     for (int k = 0; k < 5; ++k)
         AddReportLabel(detail, names.ratios[k], {k * ratioWidth, top, ratioWidth, kRatioHeight},
@@ -71,8 +78,10 @@ void AddGraph(ReportBand& detail, const GraphNames& names, double top, double wi
         AddReportLabel(detail, names.headings[k], {right - kFieldMm, top, kFieldMm, kHeadingHeight},
                        ReportFont::Sans(8, true), TextAlign::Right, kHeadingTexts[k]);
     }
-    AddReportLabel(detail, names.headings[0],
-                   {memoRight - 6.6 * kFieldMm, top, 2 * kFieldMm, kHeadingHeight},
+    // The range "0.040 - 0.150" fills the 13 characters left of the peak column, whose heading
+    // is wider than its column; this heading starts two characters before the range.
+    const double rangeLeft = memoRight - 5 * kFieldMm - 2 * kFieldMm / 13;
+    AddReportLabel(detail, names.headings[0], {rangeLeft, top, kFieldMm, kHeadingHeight},
                    ReportFont::Sans(8, true), TextAlign::Left, kHeadingTexts[0]);
     top += kHeadingHeight;
     ReportMemo& memo = detail.add<ReportMemo>(names.memo, {0, top, memoRight, kMemoHeight});
@@ -94,15 +103,27 @@ void AddFileNameLabel(ReportLayout& layout) {
 void AddBody(ReportLayout& layout) {
     AddFileNameLabel(layout);
     const double width = layout.bandWidthMm();
-    ReportBand& detail = layout.addBand(BandKind::Detail, ReportDetailHeight(layout));
-    AddGraph(detail, kGraphs[0], 1, width);
-    AddGraph(detail, kGraphs[1], 1 + kGraphHeight, width);
-    const double notesTop = 1 + 2 * kGraphHeight;
-    AddReportLabel(detail, "QRNote1", {0, notesTop, 14, 5}, ReportFont::Sans(8, true));
-    AddReportLabel(detail, "QRNote2", {14, notesTop, width - 14, 5}, ReportFont::Sans(8));
+    const double height = ReportDetailHeight(layout);
+    ReportBand& detail = layout.addBand(BandKind::Detail, height);
+    // The charts take what the page leaves: taller on A4 than on Letter.
+    const double chartHeight = std::floor((height - 1 - kNotesHeight) / 2 - kGraphTextHeight);
+    const double graphHeight = kGraphTextHeight + chartHeight;
+    AddGraph(detail, kGraphs[0], 1, width, chartHeight);
+    AddGraph(detail, kGraphs[1], 1 + graphHeight, width, chartHeight);
+    const double notesTop = 1 + 2 * graphHeight;
+    AddReportLabel(detail, "QRNote1", {0, notesTop, 14, kNotesHeight}, ReportFont::Sans(8, true));
+    AddReportLabel(detail, "QRNote2", {14, notesTop, width - 14, kNotesHeight},
+                   ReportFont::Sans(8));
 }
 
 }  // namespace
+
+void FitReportAxisTitles(ReportLayout& layout) {
+    for (const GraphNames& names : kGraphs)
+        if (auto* chart = layout.find<ReportChart>(names.chart))
+            if (auto* copy = dynamic_cast<ReportChartCopy*>(chart->content()))
+                copy->chart().leftAxis().setTitleFontSize(kAxisTitlePoints);
+}
 
 const ReportLayoutPair& FftReportLayouts() {
     static const ReportLayoutPair pair{kFftReportA4, kFftReportLetter, PaperOrientation::Portrait,

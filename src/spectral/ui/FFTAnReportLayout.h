@@ -9,4 +9,12 @@ namespace zelt {
 
 const ReportLayoutPair& FftReportLayouts();
 
+namespace platform {
+class ReportLayout;
+}
+
+// Sets the value-axis titles of the report's copies of both charts in a smaller font than the
+// window's: the charts are shorter on paper, and a title longer than its axis is cut off.
+void FitReportAxisTitles(platform::ReportLayout& layout);
+
 }  // namespace zelt
