@@ -61,7 +61,7 @@ std::vector<std::string> BandMemo(const FftGraph& graph, const Variable& var) {
     }
     lines.push_back(FixedText(powers.totalAbs, 13, 3) +
                     (powers.nuAvailable ? FixedText(powers.totalNu, 13, 3) : Blanks(13)) +
-                    FixedText(100, 13, 0));
+                    (powers.totalAbs != 0 ? FixedText(100, 13, 0) : Blanks(13)));
     return lines;
 }
 
