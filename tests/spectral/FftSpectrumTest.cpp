@@ -144,6 +144,7 @@ TEST(FftConstantParameter, HasNoNuValuesNoRatiosAndNoError) {
         200, 64.5, [](int) { return 800.0; }, [](int) { return 0.0; });
     FftState() = PowerSpectrumState();
     FftState().normalized = true;
+    FftState().dcFlag = false;  // the mean is removed whatever the stored flag says
     ASSERT_NO_THROW(ComputeBothGraphs());
     for (int g = 1; g <= 2; ++g) {
         const FftGraph& graph = FftResultsState().graphs[g];
