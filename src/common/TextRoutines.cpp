@@ -105,6 +105,15 @@ std::string TextBeforeLast(std::string_view sub, std::string_view s) {
     return std::string(p == 0 ? s : s.substr(0, static_cast<size_t>(p) - 1));
 }
 
+std::string FirstChars(std::string_view s, int count) {
+    int seen = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80;
+        if (startsCharacter && ++seen > count) return std::string(s.substr(0, i));
+    }
+    return std::string(s);
+}
+
 std::string CollapseChar(std::string_view s, char c) {
     std::string text;
     bool runPending = false;

@@ -30,6 +30,9 @@ std::string TextAfter(std::string_view sub, std::string_view s, int from);
 // s before the last occurrence of sub; all of s when there is none.
 std::string TextBeforeLast(std::string_view sub, std::string_view s);
 
+// The first `count` characters of the UTF-8 text s (all of s when it has no more).
+std::string FirstChars(std::string_view s, int count);
+
 // s without c at either end and with every inner run of c shortened to one c.
 std::string CollapseChar(std::string_view s, char c);
 std::string RemoveChars(std::string_view s, const CharSet& set);

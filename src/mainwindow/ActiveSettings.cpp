@@ -6,12 +6,6 @@
 
 namespace zelt {
 
-const DisplaySet& ActiveSet() {
-    const int set =
-        Var.ActiveDisplaySet >= 1 && Var.ActiveDisplaySet <= 3 ? Var.ActiveDisplaySet : 1;
-    return Var.DisplaySets[static_cast<std::size_t>(set)];
-}
-
 QColor ActiveSlotColor(int slot) {
     return platform::ColorFromDisplaySet(ActiveSet()[static_cast<std::size_t>(slot)]);
 }

@@ -1,16 +1,15 @@
-// What the main window draws with: the display set in force and the parameter vocabulary of
-// the loaded recording's format.
+// What the main window draws with: the colours of the display set in force (ActiveSet) and the
+// parameter vocabulary of the loaded recording's format.
 #pragma once
 
 #include <QColor>
 #include <span>
 
+#include "model/DisplayChoices.h"
 #include "model/Variable.h"
 
 namespace zelt {
 
-// The display set ActiveDisplaySet names (Standard when it names none).
-const DisplaySet& ActiveSet();
 // The colour a slot of the active display set holds.
 QColor ActiveSlotColor(int slot);
 

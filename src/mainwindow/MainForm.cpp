@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 
+#include "common/ui/DesktopForm.h"
 #include "mainwindow/MainDialogs.h"
 #include "mainwindow/SpeedBar.h"
 #include "platform/Dialogs.h"
@@ -42,6 +43,11 @@ std::unique_ptr<TMainForm> CreateMainForm(const QStringList& arguments) {
     SetMainCommandsTarget(form.get());
     form->FormCreate(arguments);
     CreateSharedDialogs(form.get());
+    if (TDesktopForm* settings = SettingsWindow()) {
+        TMainForm* window = form.get();
+        settings->SetTimeDiagramRestyle(
+            [window](const DisplaySet& look) { window->ApplyTimeDiagramLook(look); });
+    }
     return form;
 }
 

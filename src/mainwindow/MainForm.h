@@ -117,6 +117,9 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     void Velikost();
     // Applies the active display set and the common set, then Gumbi.
     void Opcija();
+    // The looks of the time diagrams and their read-out swatches from `set`: the active set,
+    // or the settings window's Time Diagram page while it is open.
+    void ApplyTimeDiagramLook(const DisplaySet& set);
     // Marks the parameters in view on the buttons and menus, redraws, keeps the zoom.
     void Gumbi();
     // Captions, hints and enabled states of the parameter buttons for the loaded format.
@@ -154,6 +157,10 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     void TimeSegments1Click();
     void Yscale1Click();
     void sbPatientClick();
+    // The System page of the settings window; OK stores it in the model and the INI object.
+    void System1Click();
+    // The Time Diagram page of the settings window; OK applies the Custom set.
+    void Preferences1Click();
     void Standard1Click();
     void Presentation2Click();
     void Custom2Click();
@@ -220,7 +227,7 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     void SelectTimeAxis(bool hms);
 
     // Display.
-    void ApplyChartLooks(platform::Chart& chart);
+    void ApplyChartLooks(platform::Chart& chart, const DisplaySet& set);
     void MarkParameterButtons();
     void ApplyTimeAxisFormat();
     void ShowParameterLabels();

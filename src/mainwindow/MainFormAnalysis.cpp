@@ -66,7 +66,7 @@ void TMainForm::FFT1Click() {
 
 void TMainForm::ConnectLaunchers() {
     for (const Launcher kind : kAnalysisLaunchers) {
-        // Launchers whose window is not built yet stay disabled (nothing is connected).
+        // A launcher without a registered window stays disabled (nothing is connected).
         if (!AnalysisWindowExists(kind)) continue;
         const LauncherButtonSpec& spec = LauncherButtonOf(kind);
         const auto launch = spec.launch;

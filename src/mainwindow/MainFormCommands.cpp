@@ -10,6 +10,7 @@
 #include "common/ui/ChartEditorDialog.h"
 #include "common/ui/ChartExports.h"
 #include "common/ui/ChartSlide.h"
+#include "common/ui/DesktopForm.h"
 #include "common/ui/PrinterSetup.h"
 #include "common/ui/ProgramStart.h"
 #include "mainwindow/MainCommands.h"
@@ -18,6 +19,7 @@
 #include "mainwindow/TimedReport.h"
 #include "model/DiagramReadouts.h"
 #include "model/DisplayChoices.h"
+#include "model/SystemPage.h"
 #include "model/Variable.h"
 #include "platform/Chart.h"
 #include "platform/QtText.h"
@@ -26,6 +28,10 @@
 namespace zelt {
 
 using platform::ToQ;
+
+namespace {
+constexpr std::size_t kGradientDirectionSlot = 45;  // of the time diagrams
+}  // namespace
 
 void TMainForm::TimeSegments1Click() {
     TimeSegmentsCommand();
@@ -46,6 +52,28 @@ void TMainForm::Yscale1Click() {
 
 void TMainForm::sbPatientClick() {
     PatientRecordCommand(this);
+    RepaintTimeDiagrams();
+}
+
+void TMainForm::System1Click() {
+    TDesktopForm* settings = SettingsWindow();
+    if (!settings) return;
+    Var.SettingsPage = kSystemPage;
+    settings->ShowSystemPage(SystemPageFrom(Var));
+    if (settings->Execute() == QDialog::Accepted)
+        ApplySystemPage(settings->SystemPage(), Var, SystemIni());
+    RepaintTimeDiagrams();
+}
+
+void TMainForm::Preferences1Click() {
+    TDesktopForm* settings = SettingsWindow();
+    if (!settings || Var.ActiveDisplaySet != 3) return;
+    Var.SettingsPage = kTimeDiagramPage;
+    settings->FillPage(kTimeDiagramPage, Var.DisplaySets[3]);
+    if (settings->Execute() == QDialog::Accepted) {
+        Var.DisplaySets[3][kGradientDirectionSlot] = settings->ChosenGradientDirection();
+        Opcija();
+    }
     RepaintTimeDiagrams();
 }
 

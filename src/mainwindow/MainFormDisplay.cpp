@@ -16,6 +16,7 @@
 #include "model/Variable.h"
 #include "platform/Chart.h"
 #include "platform/ColorButton.h"
+#include "platform/Colors.h"
 #include "platform/QtText.h"
 
 namespace zelt {
@@ -31,6 +32,10 @@ const QColor kMarkedButton(0xff, 0xff, 0x00);  // yellow
 // Least room for the labels and the title of the left axes once a display set applies.
 constexpr int kLeftLabelsSize = 40;
 constexpr int kLeftTitleSize = 10;
+
+QColor SlotColor(const DisplaySet& set, int slot) {
+    return platform::ColorFromDisplaySet(set[static_cast<std::size_t>(slot)]);
+}
 
 QString BottomAxisTitle() {
     return Var.CommonSet[101] != 0 ? "Time (h:m:s)" : "Time (s)";
@@ -65,20 +70,9 @@ void TMainForm::Opcija() {
     EnableCommand(MenuItem("Preferences1"), Var.ActiveDisplaySet == 3);
     if (Var.ResultsDir.empty()) Var.ResultsDir = ProgramFilePath(Var.ProgramDir, "ZELTsamples");
 
-    for (platform::ChartSeries* line : {Series1, FastLineSeries2})
-        line->setColor(ActiveSlotColor(0));
-    for (platform::ChartSeries* bars : {Series5, VolumeSeries2})
-        bars->setColor(ActiveSlotColor(17));
     GridShown = Var.CommonSet[84] == 1 ? 1 : 0;
     MenuItem("Grid1")->setChecked(GridShown == 1);
-    for (platform::Chart* chart : {Chart1, Chart4}) ApplyChartLooks(*chart);
-
-    SetSwatchColor(Panel5->Marker1Edit, ActiveSlotColor(6));
-    SetSwatchColor(Panel5->Marker1Edit1, ActiveSlotColor(6));
-    SetSwatchColor(Panel5->Marker2Edit, ActiveSlotColor(7));
-    SetSwatchColor(Panel5->Marker2Edit2, ActiveSlotColor(7));
-    SetSwatchColor(Panel5->Cursor1Edit, ActiveSlotColor(8));
-    SetSwatchColor(Panel5->Cursor2Edit, ActiveSlotColor(8));
+    ApplyTimeDiagramLook(set);
     // The cursor colour over the back wall, for windows that draw the cursor inverted.
     Var.CursorPenColor = set[8] ^ set[2];
 
@@ -92,34 +86,47 @@ void TMainForm::Opcija() {
     yAutoBoxArmed_ = true;
 
     Var.HmsAxis = Var.CommonSet[101] != 0 ? 1 : 0;
-    SetSwatchColor(Panel5->TsegEdit1, ActiveSlotColor(17));
     Var.SegmentLength = Var.CommonSet[4];
     Panel5->TsegLabel->setText(ToQ(SegmentLengthText(Var.SegmentLength, Var.HmsAxis == 1)));
 
-    const int lineWidth = set[46] == 1 ? 2 : 1;
-    for (platform::ChartSeries* line : {Series1, FastLineSeries2}) line->setLineWidth(lineWidth);
     ApplyTimeAxisFormat();
     for (platform::ChartSeries* bars : {Series5, VolumeSeries2})
         bars->setActive(SegmentsShown == 1);
     Gumbi();
 }
 
-void TMainForm::ApplyChartLooks(platform::Chart& chart) {
-    const DisplaySet& set = ActiveSet();
+void TMainForm::ApplyTimeDiagramLook(const DisplaySet& set) {
+    const int lineWidth = set[46] == 1 ? 2 : 1;
+    for (platform::ChartSeries* line : {Series1, FastLineSeries2}) {
+        line->setColor(SlotColor(set, 0));
+        line->setLineWidth(lineWidth);
+    }
+    for (platform::ChartSeries* bars : {Series5, VolumeSeries2}) bars->setColor(SlotColor(set, 17));
+    for (platform::Chart* chart : {Chart1, Chart4}) ApplyChartLooks(*chart, set);
+    SetSwatchColor(Panel5->Marker1Edit, SlotColor(set, 6));
+    SetSwatchColor(Panel5->Marker1Edit1, SlotColor(set, 6));
+    SetSwatchColor(Panel5->Marker2Edit, SlotColor(set, 7));
+    SetSwatchColor(Panel5->Marker2Edit2, SlotColor(set, 7));
+    SetSwatchColor(Panel5->Cursor1Edit, SlotColor(set, 8));
+    SetSwatchColor(Panel5->Cursor2Edit, SlotColor(set, 8));
+    SetSwatchColor(Panel5->TsegEdit1, SlotColor(set, 17));
+}
+
+void TMainForm::ApplyChartLooks(platform::Chart& chart, const DisplaySet& set) {
     platform::ChartLook look = chart.look();
-    look.panelColor = ActiveSlotColor(1);
+    look.panelColor = SlotColor(set, 1);
     look.gradient.visible = set[10] == 1;
-    look.gradient.start = ActiveSlotColor(47);
+    look.gradient.start = SlotColor(set, 47);
     look.gradient.direction = platform::GradientDirectionFromIndex(set[45]);
-    look.backWallColor = ActiveSlotColor(2);
+    look.backWallColor = SlotColor(set, 2);
     look.backWallTransparent = set[9] == 1;
-    look.titleColor = ActiveSlotColor(5);
+    look.titleColor = SlotColor(set, 5);
     look.legendVisible = false;
     chart.setLook(look);
     for (platform::ChartAxis* axis : {&chart.leftAxis(), &chart.bottomAxis()}) {
         axis->setGridVisible(GridShown == 1);
-        axis->setGridColor(ActiveSlotColor(3));
-        axis->setColor(ActiveSlotColor(4));
+        axis->setGridColor(SlotColor(set, 3));
+        axis->setColor(SlotColor(set, 4));
     }
     chart.leftAxis().setLabelsSize(kLeftLabelsSize);
     chart.leftAxis().setTitleSize(kLeftTitleSize);

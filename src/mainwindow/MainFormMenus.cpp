@@ -204,6 +204,8 @@ void TMainForm::BindCommands() {
     bind("Standard1", nullptr, [this] { Standard1Click(); });
     bind("Presentation2", nullptr, [this] { Presentation2Click(); });
     bind("Custom2", nullptr, [this] { Custom2Click(); });
+    bind("Preferences1", nullptr, [this] { Preferences1Click(); });
+    bind("System1", nullptr, [this] { System1Click(); });
     bind("ShowTimeSegments1", "sbShowSeg", [this] { ShowTimeSegments1Click(); });
     bind("Grid1", nullptr, [this] { Grid1Click(); });
     bind("HelpContents1", nullptr, [this] { HelpContents1Click(); });

@@ -14,6 +14,11 @@ bool Toggle(bool shown, int slot) {
 }
 }  // namespace
 
+DisplaySet& ActiveSet() {
+    const int set = Var.ActiveDisplaySet;
+    return Var.DisplaySets[static_cast<std::size_t>(set >= 1 && set <= 3 ? set : 1)];
+}
+
 void SelectDisplaySet(int set, IniFile& systemIni) {
     Var.ActiveDisplaySet = static_cast<uint8_t>(set);
     systemIni.WriteInteger("System", "screen", set);

@@ -3,8 +3,12 @@
 #pragma once
 
 #include "model/IniFile.h"
+#include "model/Variable.h"
 
 namespace zelt {
+
+// The display set ActiveDisplaySet names (Standard when it names none).
+DisplaySet& ActiveSet();
 
 // ActiveDisplaySet := set (1 Standard, 2 Presentation, 3 Custom), also as [System] "screen"
 // of the system settings.

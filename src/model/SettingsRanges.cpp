@@ -1,5 +1,8 @@
 #include "model/SettingsRanges.h"
 
+#include "common/TextRoutines.h"
+#include "model/PreferencePages.h"
+
 #include <array>
 #include <cmath>
 #include <span>
@@ -8,7 +11,6 @@ namespace zelt {
 
 namespace {
 
-constexpr int MaxExtensionChars = 4;
 constexpr int ComputedPulsePressureColumn = 111;  // PP is SP - DP, never a column of the file
 
 template <typename T>
@@ -22,18 +24,6 @@ void Clamp(T& value, T low, T high) {
     if (value > high) value = high;
 }
 
-// Cuts a UTF-8 text after `count` characters.
-void CutToChars(std::string& text, int count) {
-    int seen = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (startsCharacter && ++seen > count) {
-            text.resize(i);
-            return;
-        }
-    }
-}
-
 void KeepFactor(double& factor) {
     if (!std::isfinite(factor) || factor == 0) factor = 1;
 }
@@ -43,10 +33,6 @@ void KeepSlots(DisplaySet& set, std::span<const int> slots, int32_t low, int32_t
     for (int slot : slots) KeepWithin(set[slot], low, high, fallback);
 }
 
-// Display-set slots holding an index into the gradient-direction list (7 entries) and into
-// the brush-style list (8 entries).
-constexpr std::array<int, 7> GradientDirectionSlots = {45, 58, 95, 104, 127, 157, 215};
-constexpr std::array<int, 11> BrushStyleSlots = {24, 29, 30, 41, 164, 170, 171, 172, 212, 213, 214};
 // Common-set slots holding the filter index (1..3) of a text export's save dialog.
 constexpr std::array<int, 3> ExportFilterSlots = {85, 86, 98};
 
@@ -65,8 +51,8 @@ void KeepSystemSettingsInRange(Variable& v) {
     Clamp(v.NiccomoOffset, 0, 100);
     Clamp(v.Decimals1, 0, 10);
     Clamp(v.Decimals2, 0, 10);
-    CutToChars(v.FinometerExt, MaxExtensionChars);
-    CutToChars(v.NiccomoExt, MaxExtensionChars);
+    v.FinometerExt = FirstChars(v.FinometerExt, kFileExtensionChars);
+    v.NiccomoExt = FirstChars(v.NiccomoExt, kFileExtensionChars);
     for (double& width : v.HistClassWidth)
         if (!std::isfinite(width) || width < 0.001 || width > 100) width = 1;
     for (double& factor : v.ARCorrection) KeepFactor(factor);
@@ -74,8 +60,13 @@ void KeepSystemSettingsInRange(Variable& v) {
 }
 
 void KeepDisplaySetInRange(DisplaySet& set) {
-    KeepSlots(set, GradientDirectionSlots, 0, 6, 0);
-    KeepSlots(set, BrushStyleSlots, 0, 7, 0);
+    // The slots of the settings window's lists hold an index into the list's items.
+    for (const PreferenceEntry& entry : PreferenceEntries()) {
+        std::size_t items = 0;
+        if (entry.kind == PreferenceKind::Direction) items = GradientDirectionItems().size();
+        if (entry.kind == PreferenceKind::Pattern) items = BrushPatternItems().size();
+        if (items > 0) KeepWithin<int32_t>(set[entry.slot], 0, static_cast<int32_t>(items) - 1, 0);
+    }
 }
 
 void KeepCommonSetInRange(DisplaySet& set) {

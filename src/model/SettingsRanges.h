@@ -6,6 +6,9 @@
 
 namespace zelt {
 
+// The characters a "file extension" setting keeps.
+inline constexpr int kFileExtensionChars = 4;
+
 // The globals of "ZELTSystem.cfg" (except "resolution", which its conversion keeps in range).
 void KeepSystemSettingsInRange(Variable& v);
 

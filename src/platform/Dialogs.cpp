@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -71,6 +72,19 @@ class QtDialogs final : public DialogProvider {
 
     std::optional<FileChoice> saveFile(QWidget* parent, const FileRequest& request) override {
         return run(parent, request, QFileDialog::AcceptSave);
+    }
+
+    std::optional<QColor> chooseColor(QWidget* parent, const QColor& current) override {
+        const QColor chosen = QColorDialog::getColor(current, parent);
+        if (!chosen.isValid()) return std::nullopt;
+        return chosen;
+    }
+
+    std::optional<QString> chooseFolder(QWidget* parent, const QString& caption,
+                                        const QString& folder) override {
+        const QString chosen = QFileDialog::getExistingDirectory(parent, caption, folder);
+        if (chosen.isEmpty()) return std::nullopt;
+        return chosen;
     }
 
     int exec(QDialog& dialog) override { return dialog.exec(); }

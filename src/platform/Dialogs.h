@@ -3,6 +3,7 @@
 // nothing in a test ever blocks on a modal window.
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -39,6 +40,17 @@ class DialogProvider {
     virtual std::optional<FileChoice> openFile(QWidget* parent, const FileRequest& request) = 0;
     // Asks before overwriting an existing file.
     virtual std::optional<FileChoice> saveFile(QWidget* parent, const FileRequest& request) = 0;
+    // The colour dialog opened on `current`; nothing when it is cancelled. A stand-in that
+    // does not script it answers as if it were cancelled.
+    virtual std::optional<QColor> chooseColor(QWidget* /*parent*/, const QColor& /*current*/) {
+        return std::nullopt;
+    }
+    // The folder dialog opened on `folder`; nothing when it is cancelled (also in a stand-in
+    // that does not script it).
+    virtual std::optional<QString> chooseFolder(QWidget* /*parent*/, const QString& /*caption*/,
+                                                const QString& /*folder*/) {
+        return std::nullopt;
+    }
     // Runs one of the program's own dialogs modally; returns QDialog::Accepted or Rejected.
     virtual int exec(QDialog& dialog) = 0;
     virtual void beep() = 0;

@@ -22,6 +22,8 @@ class ScriptedDialogs final : public platform::DialogProvider {
     std::deque<platform::MsgResult> messageAnswers;  // default: Ok / Yes
     std::deque<std::optional<platform::FileChoice>> openAnswers;
     std::deque<std::optional<platform::FileChoice>> saveAnswers;
+    std::deque<std::optional<QColor>> colourAnswers;   // default: cancelled
+    std::deque<std::optional<QString>> folderAnswers;  // default: cancelled
     // Each answer may fill the dialog's fields and returns Accepted or Rejected.
     std::deque<std::function<int(QDialog&)>> execAnswers;
     // Runs while a message box is up, before it is answered: what the user sees then.
@@ -29,6 +31,8 @@ class ScriptedDialogs final : public platform::DialogProvider {
 
     std::vector<RecordedMessage> messages;
     std::vector<platform::FileRequest> openRequests, saveRequests;
+    std::vector<QColor> colourRequests;    // the colour each colour dialog opened on
+    std::vector<QString> folderRequests;   // the folder each folder dialog opened on
     std::vector<QString> executedDialogs;  // objectName of each dialog run
     int beeps = 0;
 
@@ -55,6 +59,14 @@ class ScriptedDialogs final : public platform::DialogProvider {
         saveRequests.push_back(r);
         return take(saveAnswers);
     }
+    std::optional<QColor> chooseColor(QWidget*, const QColor& current) override {
+        colourRequests.push_back(current);
+        return take(colourAnswers);
+    }
+    std::optional<QString> chooseFolder(QWidget*, const QString&, const QString& folder) override {
+        folderRequests.push_back(folder);
+        return take(folderAnswers);
+    }
     int exec(QDialog& dialog) override {
         executedDialogs.push_back(dialog.objectName());
         if (execAnswers.empty()) return QDialog::Rejected;
@@ -65,8 +77,8 @@ class ScriptedDialogs final : public platform::DialogProvider {
     void beep() override { ++beeps; }
 
   private:
-    static std::optional<platform::FileChoice> take(
-        std::deque<std::optional<platform::FileChoice>>& q) {
+    template <typename T>
+    static std::optional<T> take(std::deque<std::optional<T>>& q) {
         if (q.empty()) return std::nullopt;
         auto answer = q.front();
         q.pop_front();

@@ -39,7 +39,6 @@ class AnalysisLaunch : public testing::MainWindowFixture {
 TEST_F(AnalysisLaunch, StatisticsOpensMaximisedOverHiddenDiagrams) {
     ASSERT_TRUE(form_->MenuItem("Statistics1")->isEnabled());
     ASSERT_TRUE(form_->ToolButton("sbStatistics")->isEnabled());
-    EXPECT_FALSE(form_->MenuItem("AR1")->isEnabled());  // its window is not built yet
     TStatForm* stat = OpenStatistics();
     ASSERT_NE(stat, nullptr);
     EXPECT_TRUE(form_->mdiArea()->activeSubWindow()->isMaximized());

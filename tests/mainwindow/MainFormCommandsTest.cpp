@@ -104,7 +104,7 @@ class MainFormCommandsWithSomeWindows : public MainFormCommands {
 };
 
 TEST_F(MainFormCommandsWithSomeWindows, EveryConnectedCommandIsOfferedOnceARecordingIsLoaded) {
-    for (const char* name : {"FilePrintSetupItem", "HelpContents1", "About2"})
+    for (const char* name : {"FilePrintSetupItem", "HelpContents1", "About2", "System1"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
     Load(Copy("Sample1h.OUT"));
     for (const char* name :
@@ -120,9 +120,14 @@ TEST_F(MainFormCommandsWithSomeWindows, EveryConnectedCommandIsOfferedOnceARecor
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
     for (const char* name : {"sbStatistics", "sbhistogram"})
         EXPECT_TRUE(Button(name)->isEnabled()) << name;
-    // Not connected: the settings window and the analysis windows that do not exist.
+    // Preferences only in the Custom set.
+    Item("Standard1")->trigger();
+    EXPECT_FALSE(Item("Preferences1")->isEnabled());
     Item("Custom2")->trigger();
-    for (const char* name : {"System1", "Preferences1", "Trend1", "AR1"})
+    EXPECT_TRUE(Item("Preferences1")->isEnabled());
+    EXPECT_TRUE(Item("System1")->isEnabled());
+    // Not connected: the analysis windows that do not exist.
+    for (const char* name : {"Trend1", "AR1"})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
     for (const char* name : {"SbTrend", "SbAR"}) EXPECT_FALSE(Button(name)->isEnabled()) << name;
 }

@@ -54,11 +54,9 @@ class TimeDiagrams : public testing::MainWindowFixture {
 
 TEST_F(TimeDiagrams, BeforeALoadOnlyOpeningAndTheGeneralCommandsAreOffered) {
     for (const char* name : {"FileOpenItem", "FilePrintSetupItem", "DefaultInputFileFormat1", "w0",
-                             "w1", "FileExitItem", "HelpContents1", "About2"})
+                             "w1", "FileExitItem", "HelpContents1", "About2", "System1"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
-    // The settings window does not exist yet, so "&System" has nothing to open.
-    for (const char* name : {"System1",
-                             "FileSaveAsItem",
+    for (const char* name : {"FileSaveAsItem",
                              "SaveAsBMP1",
                              "CopytoClipboard1",
                              "PatientRecord1",

@@ -1,5 +1,7 @@
 #include "model/PreferencePages.h"
 
+#include "model/SettingsRanges.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -23,6 +25,31 @@ TEST(PreferencePages, EveryEntryComesBackWithItsPageOnce) {
         }
     EXPECT_EQ(found, PreferenceEntries().size());
     EXPECT_TRUE(PreferencePage(0).empty());
+}
+
+// Two controls storing into one slot would make one of them lose its value on OK.
+TEST(PreferencePages, EverySlotHasOneControlAndEveryDisplaySetPageHasControls) {
+    std::set<int> slots;
+    for (const PreferenceEntry& entry : PreferenceEntries())
+        EXPECT_TRUE(slots.insert(entry.slot).second) << entry.control << " slot " << entry.slot;
+    for (int page = 1; page <= kPreferencePageCount; ++page) {
+        const bool holdsSlots = page != kSystemPage && page != kDataEditorPage;
+        EXPECT_EQ(!PreferencePage(page).empty(), holdsSlots) << page;
+        EXPECT_STRNE(PreferencePageCaption(page), "") << page;
+    }
+}
+
+// The list slots read from a settings file are kept to the items of their list.
+TEST(PreferencePages, ListSlotsAreKeptToTheirItems) {
+    DisplaySet set;
+    set.fill(7);
+    KeepDisplaySetInRange(set);
+    for (const PreferenceEntry& entry : PreferenceEntries()) {
+        const int32_t expected = entry.kind == PreferenceKind::Direction ? 0 : 7;
+        EXPECT_EQ(set[entry.slot], expected) << entry.control;
+    }
+    EXPECT_EQ(GradientDirectionItems().size(), 7u);
+    EXPECT_EQ(BrushPatternItems().size(), 8u);
 }
 
 TEST(PreferencePages, TheStatisticsPageShowsItsFourColours) {

@@ -5,6 +5,7 @@
 #include "model/SettingsStore.h"
 #include "model/SettingsTestSupport.h"
 #include "model/SystemCfgFile.h"
+#include "model/SystemPage.h"
 #include "model/Variable.h"
 
 namespace zelt {
@@ -112,6 +113,42 @@ TEST_F(ExitRules, TheDiscardRoadSetsOnlyTheSaveSettingsEntry) {
     EXPECT_EQ(store.SaveOnExit([] { return true; }), ExitSaveRoad::Discard);
     std::string expected = ForeignCfg(1);
     EXPECT_EQ(ReadBytes(folder / "ZELTSystem.cfg"), expected);
+}
+
+// What the page stores reaches "ZELTSystem.cfg" when the exit saves everything, and the next
+// start reads the same values back; a page that chooses the discard road keeps the file as it
+// was read except for its own entry.
+TEST_F(ExitRules, TheSystemPageReachesTheFileByTheSaveRuleAndReadsBack) {
+    for (int32_t saveSettings : {0, 1}) {
+        SCOPED_TRACE(saveSettings);
+        testing::FillProgramFolder(folder);
+        const std::string asRead = ReadBytes(folder / "ZELTSystem.cfg");
+        SettingsStore store;
+        SettingsRepairs repairs;
+        store.Load(repairs);
+        const SystemPageValues page{"/data/results", "BTX", saveSettings, 1};
+        ApplySystemPage(page, Var, store.SystemIni());
+        EXPECT_EQ(Var.ResultsDir, "/data/results");
+        EXPECT_EQ(Var.FinometerExt, "BTX");
+        EXPECT_EQ(Var.SaveSettings, saveSettings);
+        EXPECT_EQ(Var.ReportFormat, 1);
+        store.SaveOnExit([] { return true; });
+
+        ResetVariable();
+        Var.ProgramDir = folder.str();
+        SettingsStore next;
+        next.Load(repairs);
+        if (saveSettings == 0) {
+            EXPECT_EQ(SystemPageFrom(Var).resultsDir, page.resultsDir);
+            EXPECT_EQ(SystemPageFrom(Var).finometerExt, page.finometerExt);
+            EXPECT_EQ(SystemPageFrom(Var).saveSettings, 0);
+            EXPECT_EQ(SystemPageFrom(Var).reportFormat, 1);
+        } else {
+            std::string expected = asRead;
+            expected.replace(expected.find("savesett.=0"), 11, "savesett.=1");
+            EXPECT_EQ(ReadBytes(folder / "ZELTSystem.cfg"), expected);
+        }
+    }
 }
 
 TEST(SystemCfgLines, TheDiscardTextFindsTheEntryWhereverItStands) {

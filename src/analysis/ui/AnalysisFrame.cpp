@@ -10,6 +10,7 @@
 #include "analysis/ui/AnalysisChartLooks.h"
 #include "analysis/ui/AnalysisFrameLayout.h"
 #include "common/ui/MainWindowCommands.h"
+#include "model/DisplayChoices.h"
 #include "platform/Chart.h"
 #include "platform/ColorButton.h"
 
@@ -99,8 +100,7 @@ int TAnalysisFrame::ParameterPanelWidth() const {
 }
 
 const DisplaySet& TAnalysisFrame::ActiveSet() {
-    const int set = Var.ActiveDisplaySet;
-    return Var.DisplaySets[static_cast<std::size_t>(set >= 1 && set <= 3 ? set : 1)];
+    return zelt::ActiveSet();
 }
 
 void TAnalysisFrame::SetCharts(platform::Chart* graph1, platform::Chart* graph2) {

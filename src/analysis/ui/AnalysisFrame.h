@@ -47,9 +47,12 @@
 // - Chart styles: StyleSlots(graph) names the display-set slots (ChartStyleSlots in
 //   analysis/ChartStyleRules.h), including the separate axis-line colour, the foot colour and
 //   the series the "wider line" slot widens (all series when none are named).
-// - Preferences: the page's controls are filled from PreferencePage(settingsPage)
-//   (model/PreferencePages.h), then FillPreferencesPage(dialog) adds what the table cannot say.
-//   Preferences stays disabled until SettingsWindowReady().
+// - Preferences: the settings window (common/ui/DesktopForm.h) fills the page settingsPage
+//   from the active display set through the preference table (model/PreferencePages.h), then
+//   FillPreferencesPage(dialog) adds what the table cannot say (the AR page's resEdit); after
+//   OK the page is stored in the Custom set, which becomes active, Opcija runs, and
+//   AfterPreferences(accepted) redraws. Preferences is offered while the Custom set is active
+//   and the settings window exists (SettingsWindowReady()).
 #pragma once
 
 #include <QPointer>
@@ -76,7 +79,6 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDialog;
 class QIcon;
 class QFrame;
 class QLabel;
@@ -91,6 +93,8 @@ class Chart;
 class ColorButton;
 class ReportLayout;
 }  // namespace platform
+
+class TDesktopForm;
 
 // The autoscale check box of a chart window, on its tool bar.
 struct AutoScaleBoxSpec {
@@ -222,7 +226,7 @@ class TAnalysisFrame : public QWidget {
     // Sets the flag, its CommonSet slot (1/0), its button's down state and its item's check.
     void ShowDisplayFlag(const DisplayFlag& flag, bool on);
 
-    // Whether the settings window can be shown; until it exists Preferences stays disabled.
+    // Whether the settings window exists; without it Preferences stays disabled.
     static bool SettingsWindowReady();
 
   protected:
@@ -246,8 +250,9 @@ class TAnalysisFrame : public QWidget {
     virtual void AfterPreferences(bool accepted) {
         if (accepted) AfterDisplaySetChange();
     }
-    // Fills the window's page of the settings window from the active display set.
-    virtual void FillPreferencesPage(QDialog& /*settings*/) {}
+    // Fills what the preference table does not hold on the window's page of the settings
+    // window (the AR page's resEdit).
+    virtual void FillPreferencesPage(TDesktopForm& /*settings*/) {}
     // Layout of the window's own components; the frame has placed the tool bar and the
     // parameter columns. The default lays out the charts one above the other.
     virtual void LayOut();
@@ -311,7 +316,6 @@ class TAnalysisFrame : public QWidget {
     void EnableOutputCommands();
     void BuildAutoScaleBox();
     void AutoScaleToggled(bool ticked);
-    void FillPreferencesFromTable(QDialog& settings) const;
     QObject* Command(const QString& name) const;
     void BuildLaunchers();
     void BuildParameterPanels();

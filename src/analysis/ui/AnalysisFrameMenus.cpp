@@ -2,7 +2,6 @@
 // Preferences, chart editors, help and About.
 #include <QAbstractButton>
 #include <QAction>
-#include <QComboBox>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,11 +14,10 @@
 #include "analysis/ui/AnalysisWindows.h"
 #include "common/ui/AboutBox.h"
 #include "common/ui/ChartEditorDialog.h"
+#include "common/ui/DesktopForm.h"
 #include "common/ui/ProgramStart.h"
 #include "common/ui/SharedDialogs.h"
-#include "model/PreferencePages.h"
 #include "platform/Chart.h"
-#include "platform/Colors.h"
 #include "platform/Dialogs.h"
 #include "platform/ToolGlyphs.h"
 
@@ -45,7 +43,7 @@ constexpr AnalyseEntry kAnalyseEntries[] = {
 }  // namespace
 
 bool TAnalysisFrame::SettingsWindowReady() {
-    return false;
+    return SettingsWindow() != nullptr;
 }
 
 QAction* TAnalysisFrame::MenuItem(const QString& name) const {
@@ -207,43 +205,17 @@ void TAnalysisFrame::BuildOptionsMenu() {
 }
 
 void TAnalysisFrame::Preferences1Click() {
-    if (!DesktopForm) return;
+    TDesktopForm* settings = SettingsWindow();
+    if (!settings) return;
     Var.SettingsPage = traits_.settingsPage;
-    FillPreferencesFromTable(*DesktopForm);
-    FillPreferencesPage(*DesktopForm);
-    const bool accepted = platform::Dialogs().exec(*DesktopForm) != QDialog::Rejected;
+    settings->FillPage(traits_.settingsPage, ActiveSet());
+    FillPreferencesPage(*settings);
+    const bool accepted = settings->Execute() != QDialog::Rejected;
     if (accepted) {
         Var.ActiveDisplaySet = 3;
         Opcija();
     }
     AfterPreferences(accepted);
-}
-
-void TAnalysisFrame::FillPreferencesFromTable(QDialog& settings) const {
-    const DisplaySet& set = ActiveSet();
-    for (const PreferenceEntry& entry : PreferencePage(traits_.settingsPage)) {
-        QWidget* control = settings.findChild<QWidget*>(entry.control);
-        if (!control || entry.slot < 0 || entry.slot >= DisplaySetSize) continue;
-        const int32_t value = set[static_cast<std::size_t>(entry.slot)];
-        switch (entry.kind) {
-            case PreferenceKind::Colour: {
-                QPalette palette = control->palette();
-                palette.setColor(QPalette::Base, platform::ColorFromDisplaySet(value));
-                control->setPalette(palette);
-                break;
-            }
-            case PreferenceKind::Check:
-                if (auto* box = qobject_cast<QAbstractButton*>(control))
-                    box->setChecked(value == 1);
-                break;
-            case PreferenceKind::ListIndex:
-                if (auto* list = qobject_cast<QComboBox*>(control)) list->setCurrentIndex(value);
-                break;
-            case PreferenceKind::Number:
-                control->setProperty("value", value);
-                break;
-        }
-    }
 }
 
 void TAnalysisFrame::ChartEditorClick(int graph) {

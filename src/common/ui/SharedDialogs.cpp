@@ -1,5 +1,7 @@
 #include "common/ui/SharedDialogs.h"
 
+#include "common/ui/DesktopForm.h"
+
 #include <QDialog>
 #include <map>
 #include <stdexcept>
@@ -19,11 +21,16 @@ struct SharedDialogEntry {
     const char* name;
     const char* caption;  // of the empty stand-in
     QPointer<QDialog>* global;
+    QDialog* (*makeOwn)(QWidget* owner) = nullptr;  // the dialog this folder builds itself
 };
+
+QDialog* MakeDesktopForm(QWidget* owner) {
+    return new TDesktopForm(owner);
+}
 
 // In their start-up order.
 const SharedDialogEntry kSharedDialogs[] = {
-    {"DesktopForm", "Custom Preferences", &DesktopForm},
+    {"DesktopForm", "Custom Preferences", &DesktopForm, &MakeDesktopForm},
     {"BarDlgForm", "Set Class Interval", &BarDlgForm},
     {"YScARForm", "Y Axis Scale", &YScARForm},
     {"AreaDlgForm", "Area Limits", &AreaDlgForm},
@@ -36,7 +43,9 @@ std::map<std::string, SharedDialogMaker>& Makers() {
     return makers;
 }
 
-QDialog* MakeEmpty(QWidget* owner, const SharedDialogEntry& entry) {
+// The folder's own dialog, or an empty stand-in.
+QDialog* MakeDefault(QWidget* owner, const SharedDialogEntry& entry) {
+    if (entry.makeOwn) return entry.makeOwn(owner);
     auto* dialog = new QDialog(owner);
     dialog->setObjectName(entry.name);
     dialog->setWindowTitle(entry.caption);
@@ -58,7 +67,7 @@ void CreateAnalysisDialogs(QWidget* owner) {
     for (const SharedDialogEntry& entry : kSharedDialogs) {
         const auto found = Makers().find(entry.name);
         *entry.global = found != Makers().end() && found->second ? found->second(owner)
-                                                                 : MakeEmpty(owner, entry);
+                                                                 : MakeDefault(owner, entry);
     }
 }
 

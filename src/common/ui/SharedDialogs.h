@@ -1,7 +1,8 @@
 // The dialogs the analysis windows share with the main window: created once at start-up, alive
 // until the end, each reached through its global. The dialog classes come with the windows
 // that use them: a window folder's registration names the maker of its dialog, and a dialog
-// without a maker is an empty dialog with its name and caption.
+// without a maker is an empty dialog with its name and caption. The settings window is built
+// here (common/ui/DesktopForm.h).
 #pragma once
 
 #include <QPointer>

@@ -4,12 +4,10 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -21,7 +19,7 @@
 #include "spectral/FftSpectrum.h"
 #include "spectral/FftTexts.h"
 #include "spectral/FftWindowState.h"
-#include "spectral/ui/FFTAnReportLayout.h"
+#include "spectral/ui/SpectralReportLayouts.h"
 
 namespace zelt {
 
@@ -49,27 +47,6 @@ AnalysisWindowTraits FftTraits() {
     report.preview = {"sbPreview", "Print Preview", "FilePrintItem", "Print Pre&view", ""};
     traits.reports = {report};
     return traits;
-}
-
-// A tool-button picture: a short text in a rounded frame.
-QIcon TextIcon(const QString& text) {
-    QPixmap pixmap(48, 48);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x30, 0x30, 0x60), 3));
-    painter.setBrush(QColor(0xF4, 0xF4, 0xFF));
-    painter.drawRoundedRect(QRectF(3, 3, 42, 42), 8, 8);
-    QFont font("DejaVu Sans", text.size() > 2 ? 11 : 17, QFont::Bold);
-    painter.setFont(font);
-    painter.drawText(QRectF(0, 0, 48, 48), Qt::AlignCenter, text);
-    return QIcon(pixmap);
-}
-
-QLabel* PanelLabel(QWidget* parent, const char* name, const QString& text = {}) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
 }
 
 }  // namespace
@@ -107,35 +84,16 @@ void TFFTAnForm::BuildCharts() {
             ClearReadout();
         });
         (g == 1 ? ChartFFT : Chart2) = chart;
-        BuildGrid(g);
+        grids[static_cast<std::size_t>(g)] =
+            MakeBandGrid(chart, g == 1 ? "FFTStringGrid" : "FFTStringGrid2", this);
     }
     SetCharts(ChartFFT, Chart2);
-}
-
-void TFFTAnForm::BuildGrid(int graph) {
-    platform::Chart* chart = graph == 1 ? ChartFFT : Chart2;
-    auto* grid = new QTableWidget(0, 6, chart);
-    grid->setObjectName(graph == 1 ? "FFTStringGrid" : "FFTStringGrid2");
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setFocusPolicy(Qt::NoFocus);
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->verticalHeader()->setDefaultSectionSize(18);
-    grid->setFont(QFont("DejaVu Sans Mono", 8));
-    grid->setCursor(Qt::SizeAllCursor);
-    grid->viewport()->setCursor(Qt::SizeAllCursor);
-    grid->viewport()->installEventFilter(this);
-    grid->hide();
-    grids[static_cast<std::size_t>(graph)] = grid;
 }
 
 void TFFTAnForm::BuildTools() {
     auto toggle = [this](const char* name, const char* hint, const QString& glyph,
                          const QString& group = {}) {
-        return AddToggleButton(name, hint, TextIcon(glyph), group);
+        return AddToggleButton(name, hint, SpectralToolIcon(glyph), group);
     };
     sbA = toggle("sbA", "Amplitude", "A", "SpectrumType");
     sbR = toggle("sbR", "RMS", "R", "SpectrumType");
@@ -150,8 +108,8 @@ void TFFTAnForm::BuildTools() {
     SpinEdit1 = AddToolSpinEdit("SpinEdit1", "Smooth Index", 1, 100000, 1, 10);
     sbNU = toggle("sbNU", "NU", "NU");
     sbRes = toggle("sbRes", "Show Results", "▦");
-    sbYscale = AddToolButton("sbYscale", "Axis Scale", TextIcon("↕"));
-    SpeedButton9 = AddToolButton("SpeedButton9", "Area Limits", TextIcon("↔"));
+    sbYscale = AddToolButton("sbYscale", "Axis Scale", SpectralToolIcon("↕"));
+    SpeedButton9 = AddToolButton("SpeedButton9", "Area Limits", SpectralToolIcon("↔"));
     CheckBox2 = AddToolCheckBox("CheckBox2", "A.S. AutoSc.");
     CheckBox1 = AddToolCheckBox("CheckBox1", "R.S. AutoSc.");
     CheckYAuto = AddToolCheckBox("CheckYAuto", "P.S. AutoSc.");
@@ -208,27 +166,9 @@ void TFFTAnForm::BuildPanel3() {
         layout->addWidget(*r.caption);
         layout->addWidget(*r.value);
     }
-    const char* ratioNames[3][5] = {
-        {},
-        {"LabelLFHF", "Labellflfhf", "Labelhflfhf", "LabelCCVLF", "LabelCCVHF"},
-        {"LabelLFHF2", "Labellflfhf2", "Labelhflfhf2", "LabelCCVLF2", "LabelCCVHF2"}};
-    const char* ratioCaptions[5] = {"LF/HF", "LF/(LF+HF)", "HF/(LF+HF)", "CCVLF (%)", "CCVHF (%)"};
-    for (int g = 1; g <= 2; ++g) {
-        layout->addSpacing(8);
-        layout->addWidget(PanelLabel(Panel3, g == 1 ? "LabelRatios" : "LabelRatios2",
-                                     g == 1 ? "Graph1" : "Graph2"));
-        RatioLabels& labels = ratioLabels[static_cast<std::size_t>(g)];
-        QLabel** targets[5] = {&labels.lfhf, &labels.lfShare, &labels.hfShare, &labels.ccvLf,
-                               &labels.ccvHf};
-        for (int k = 0; k < 5; ++k) {
-            auto* row = new QHBoxLayout;
-            row->addWidget(new QLabel(ratioCaptions[k], Panel3));
-            *targets[k] = PanelLabel(Panel3, ratioNames[g][k]);
-            (*targets[k])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            row->addWidget(*targets[k]);
-            layout->addLayout(row);
-        }
-    }
+    for (int g = 1; g <= 2; ++g)
+        ratioLabels[static_cast<std::size_t>(g)] = AddRatioLabels(
+            Panel3, *layout, g, {"LF/HF", "LF/(LF+HF)", "HF/(LF+HF)", "CCVLF (%)", "CCVHF (%)"});
     layout->addStretch();
 }
 
@@ -285,15 +225,10 @@ void TFFTAnForm::CreationFinished() {
 }
 
 void TFFTAnForm::Recompute() {
-    const int format = Var.InputFormat;
-    auto abbreviation = [format](int slot) {
-        const bool known = format >= 1 && format <= 2 && slot >= 1 && slot <= ParamCount;
-        return QString(known ? ParamAbbrevs[format][slot] : "");
-    };
-    Label7->setText(abbreviation(Var.Channel1) + " Sp. Density");
-    Label3->setText(abbreviation(Var.Channel2) + " Sp. Density");
-    Label9->setText(abbreviation(Var.Channel1) + " Smoothed");
-    Label8->setText(abbreviation(Var.Channel2) + " Smoothed");
+    Label7->setText(ParameterAbbreviation(Var.Channel1) + " Sp. Density");
+    Label3->setText(ParameterAbbreviation(Var.Channel2) + " Sp. Density");
+    Label9->setText(ParameterAbbreviation(Var.Channel1) + " Smoothed");
+    Label8->setText(ParameterAbbreviation(Var.Channel2) + " Smoothed");
     RedrawBoth();
 }
 
@@ -307,37 +242,27 @@ void TFFTAnForm::RedrawBoth() {
 }
 
 std::optional<ChartStyleSlots> TFFTAnForm::StyleSlots(int) const {
-    ChartStyleSlots style;
-    style.background = 78;
-    style.gradientVisible = 93;
-    style.gradientStart = 85;
-    style.gradientDirection = 95;
-    style.backWall = 79;
-    style.backWallTransparent = 92;
-    style.grid = 80;
-    style.axis = 81;
-    style.title = 82;
-    style.foot = 91;
-    return style;
+    return ChartStyleSlots{.background = 78,
+                           .gradientVisible = 93,
+                           .gradientStart = 85,
+                           .gradientDirection = 95,
+                           .backWall = 79,
+                           .backWallTransparent = 92,
+                           .grid = 80,
+                           .axis = 81,
+                           .title = 82,
+                           .foot = 91};
 }
 
 void TFFTAnForm::LayOut() {
     TAnalysisFrame::LayOut();
-    for (platform::Chart* chart : {ChartFFT, Chart2}) {
-        chart->leftAxis().setLabelsSize(40);
-        chart->leftAxis().setTitleSize(5);
-    }
-    for (int g = 1; g <= 2; ++g) {
-        gridMoved_[static_cast<std::size_t>(g)] = false;
-        PlaceTable(g);
-    }
+    SizeSpectrumValueAxes({ChartFFT, Chart2});
+    gridMoved_ = {};
+    PlaceTables();
 }
 
-void TFFTAnForm::PlaceTable(int graph) {
-    QTableWidget* grid = grids[static_cast<std::size_t>(graph)];
-    const QWidget* chart = grid->parentWidget();
-    grid->move(chart->width() / 2 - grid->width() / 2,
-               chart->height() / 2 - (3 * grid->height()) / 4);
+void TFFTAnForm::PlaceTables() {
+    for (int g = 1; g <= 2; ++g) CentreBandGrid(*grids[static_cast<std::size_t>(g)]);
 }
 
 }  // namespace zelt

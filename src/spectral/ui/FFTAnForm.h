@@ -9,6 +9,7 @@
 
 #include "analysis/ui/AnalysisFrame.h"
 #include "spectral/BandPowers.h"
+#include "spectral/ui/SpectralWindowParts.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -65,11 +66,6 @@ class TFFTAnForm : public TAnalysisFrame {
     QLabel *freqLabel = nullptr, *SpectrumLabel = nullptr, *SmoothLabel = nullptr,
            *SpectrumLabel2 = nullptr, *SmoothLabel2 = nullptr;
     QLabel *Label7 = nullptr, *Label9 = nullptr, *Label3 = nullptr, *Label8 = nullptr;
-    // Per graph: LF/HF, LF/(LF+HF), HF/(LF+HF), CCVLF, CCVHF.
-    struct RatioLabels {
-        QLabel *lfhf = nullptr, *lfShare = nullptr, *hfShare = nullptr, *ccvLf = nullptr,
-               *ccvHf = nullptr;
-    };
     std::array<RatioLabels, 3> ratioLabels{};
 
   protected:
@@ -79,6 +75,8 @@ class TFFTAnForm : public TAnalysisFrame {
     std::optional<ChartStyleSlots> StyleSlots(int graph) const override;
     void ApplyOwnSettings() override;
     void AfterDisplaySetChange() override;
+    // Both graphs are drawn again after the settings page closed, OK or Cancel.
+    void AfterPreferences(bool) override { AfterDisplaySetChange(); }
     void LayOut() override;
     std::optional<TextExportFormat> ExportFormat() const override;
     void WriteTextExport(const std::string& path, int filterIndex) override;
@@ -96,16 +94,14 @@ class TFFTAnForm : public TAnalysisFrame {
     void BuildCharts();
     void BuildTools();
     void BuildPanel3();
-    void BuildGrid(int graph);
     void BuildMenus();
     void RedrawBoth();
     void ShowState();
     void FillSeries(int graph);
     void ShowTexts();
-    void ShowRatios(int graph);
     void ShowTable(int graph);
-    // Centres the band table of graph 1 or 2 on its chart.
-    void PlaceTable(int graph);
+    // Centres both band tables on their charts.
+    void PlaceTables();
     void ApplySeriesLooks();
     void ClearReadout();
     void SetAutoScaleBoxes();
@@ -115,9 +111,8 @@ class TFFTAnForm : public TAnalysisFrame {
     std::array<GraphSeries, 3> series_{};
     std::array<QAction*, 12> windowItems_{};
     bool showingState_ = false;  // the controls are being set from the state
-    QWidget* draggedGrid_ = nullptr;
-    QPoint dragStart_;
-    // A table the user dragged stays where it was put until the window is laid out again.
+    BandGridDrag drag_;
+    // A table the user took hold of stays where it was put until the window is laid out again.
     std::array<bool, 3> gridMoved_{};
 };
 

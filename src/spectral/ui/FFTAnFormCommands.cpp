@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -24,22 +23,11 @@
 #include "spectral/FftWindowState.h"
 #include "spectral/ui/AreaDlgForm.h"
 #include "spectral/ui/FFTAnForm.h"
-#include "spectral/ui/FFTAnReportLayout.h"
 #include "spectral/ui/SpectralDialogs.h"
+#include "spectral/ui/SpectralReportLayouts.h"
 #include "spectral/ui/YscSpectForm.h"
 
 namespace zelt {
-
-namespace {
-
-// A retry loop's error box: a beep and the message with Retry; whatever closes it retries.
-void RetryBox(QWidget* parent, const std::string& message) {
-    platform::Dialogs().beep();
-    platform::ShowMessage(parent, platform::ToQ(message), platform::MsgIcon::Error,
-                          platform::MsgButtons::Retry);
-}
-
-}  // namespace
 
 void TFFTAnForm::SetSpectrumType(int type) {
     FftState().spectrumType = type;
@@ -199,34 +187,17 @@ void TFFTAnForm::ChartFFTMouseMove(QPoint position) {
 }
 
 bool TFFTAnForm::eventFilter(QObject* watched, QEvent* event) {
-    QWidget* grid = nullptr;
-    for (QTableWidget* table : {grids[1], grids[2]})
-        if (table && watched == table->viewport()) grid = table;
-    if (!grid) return TAnalysisFrame::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            draggedGrid_ = grid;
-            dragStart_ = mouse->globalPosition().toPoint();
-            EraseCross();
-            return true;
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease: {
-            if (draggedGrid_ != grid) return false;
-            const QPoint now = mouse->globalPosition().toPoint();
-            grid->move(grid->pos() + now - dragStart_);
-            dragStart_ = now;
-            if (event->type() == QEvent::MouseButtonRelease) {
-                draggedGrid_ = nullptr;
-                gridMoved_[grid == grids[1] ? 1u : 2u] = true;
-                Var.CommonSet[fftslot::TableLeft] = grid->x();
-                Var.CommonSet[fftslot::TableTop] = grid->y();
-            }
-            return true;
-        }
-        default:
-            return false;
-    }
+    for (std::size_t g = 1; g <= 2; ++g)
+        if (event->type() == QEvent::MouseButtonPress && grids[g] &&
+            watched == grids[g]->viewport())
+            gridMoved_[g] = true;
+    const bool handled = drag_.handle(
+        watched, event, {grids[1], grids[2]}, [this] { EraseCross(); },
+        [](QPoint place) {
+            Var.CommonSet[fftslot::TableLeft] = place.x();
+            Var.CommonSet[fftslot::TableTop] = place.y();
+        });
+    return handled || TAnalysisFrame::eventFilter(watched, event);
 }
 
 std::optional<TextExportFormat> TFFTAnForm::ExportFormat() const {
@@ -241,7 +212,7 @@ void TFFTAnForm::WriteTextExport(const std::string& path, int filterIndex) {
 
 void TFFTAnForm::FillReport(int, platform::ReportLayout& layout) {
     platform::ApplyReportTexts(FftReport(FftState(), FftResultsState(), Var), layout);
-    FitReportAxisTitles(layout);
+    FitFftReportAxisTitles(layout);
 }
 
 }  // namespace zelt

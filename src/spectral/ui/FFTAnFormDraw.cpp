@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -64,11 +63,7 @@ void TFFTAnForm::ApplySeriesLooks() {
         s.line->setLineWidth(set[kWideLine] == 1 ? 2 : 1);
         s.smooth->setColor(ColorFromDisplaySet(set[kSmoothColor]));
         s.smooth->setLineWidth(set[kWideSmooth] == 1 ? 2 : 1);
-        for (int b = 1; b <= BandCount; ++b) {
-            platform::ChartSeries* area = s.areas[static_cast<std::size_t>(b)];
-            area->setColor(ColorFromDisplaySet(set[kAreaColors[b]]));
-            area->setPattern(platform::BrushPatternFromIndex(set[kAreaBrushes[b]]));
-        }
+        ApplyBandAreaLooks(s.areas, set, kAreaColors, kAreaBrushes);
     }
 }
 
@@ -128,7 +123,8 @@ void TFFTAnForm::NarisiFFT(int graph) {
     GrafAxe();
     for (QTableWidget* grid : {grids[1], grids[2]}) grid->setVisible(FftState().showResults);
     Var.CommonSet[fftslot::ShowResults] = FftState().showResults ? 1 : 0;
-    ShowRatios(graph);
+    ShowRatioTexts(ratioLabels[static_cast<std::size_t>(graph)],
+                   FftResultsState().graphs[static_cast<std::size_t>(graph)].ratios);
     ShowTable(graph);
     ChartFFT->update();
     Chart2->update();
@@ -210,36 +206,13 @@ void TFFTAnForm::GrafAxe() {
     SetChecked(MenuItem("Grid1"), Var.SpectrumGridShown == 1);
 }
 
-void TFFTAnForm::ShowRatios(int graph) {
-    const BandRatioTexts& r = FftResultsState().graphs[static_cast<std::size_t>(graph)].ratios;
-    const RatioLabels& labels = ratioLabels[static_cast<std::size_t>(graph)];
-    labels.lfhf->setText(platform::ToQ(r.lfhf));
-    labels.lfShare->setText(platform::ToQ(r.lfShare));
-    labels.hfShare->setText(platform::ToQ(r.hfShare));
-    labels.ccvLf->setText(platform::ToQ(r.ccvLf));
-    labels.ccvHf->setText(platform::ToQ(r.ccvHf));
-}
-
 void TFFTAnForm::ShowTable(int graph) {
     const FftGraph& result = FftResultsState().graphs[static_cast<std::size_t>(graph)];
     const auto rows = BandTableCells(result.bands, BandLimitsOf(Var),
                                      FftAbsPowerHeading(FftState().spectrumType));
-    QTableWidget* grid = grids[static_cast<std::size_t>(graph)];
-    grid->clearContents();
-    grid->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < grid->rowCount(); ++r)
-        for (int c = 0; c < 6; ++c) {
-            auto* item = new QTableWidgetItem(platform::ToQ(rows[static_cast<std::size_t>(r)][c]));
-            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                                          : Qt::AlignRight | Qt::AlignVCenter);
-            grid->setItem(r, c, item);
-        }
-    grid->resizeColumnsToContents();
-    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
-    int width = 2 * grid->frameWidth();
-    for (int c = 0; c < 6; ++c) width += grid->columnWidth(c);
-    grid->resize(width, grid->rowCount() * rowHeight + rowHeight / 2);
-    if (!gridMoved_[static_cast<std::size_t>(graph)]) PlaceTable(graph);
+    QTableWidget& grid = *grids[static_cast<std::size_t>(graph)];
+    ShowBandGrid(grid, rows);
+    if (!gridMoved_[static_cast<std::size_t>(graph)]) CentreBandGrid(grid);
 }
 
 }  // namespace zelt

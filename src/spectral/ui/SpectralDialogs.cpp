@@ -4,6 +4,7 @@
 
 #include "common/ui/SharedDialogs.h"
 #include "spectral/ui/AreaDlgForm.h"
+#include "spectral/ui/YScARForm.h"
 #include "spectral/ui/YscSpectForm.h"
 
 namespace zelt {
@@ -20,6 +21,7 @@ Dialog& SharedOrOwn(const QPointer<QDialog>& shared, QPointer<Dialog>& own, QWid
 QPointer<TAreaDlgForm> ownAreaDialog;
 QPointer<TSmDlgForm> ownIndexDialog;
 QPointer<TYscSpectForm> ownAxisDialog;
+QPointer<TYScARForm> ownArAxisDialog;
 
 }  // namespace
 
@@ -27,6 +29,7 @@ void RegisterSpectralDialogs() {
     RegisterSharedDialog("AreaDlgForm", [](QWidget* owner) { return new TAreaDlgForm(owner); });
     RegisterSharedDialog("SmDlgForm", [](QWidget* owner) { return new TSmDlgForm(owner); });
     RegisterSharedDialog("YscSpectForm", [](QWidget* owner) { return new TYscSpectForm(owner); });
+    RegisterSharedDialog("YScARForm", [](QWidget* owner) { return new TYScARForm(owner); });
 }
 
 TAreaDlgForm& AreaLimitsDialog(QWidget* owner) {
@@ -39,6 +42,10 @@ TSmDlgForm& SmoothIndexDialog(QWidget* owner) {
 
 TYscSpectForm& AxisScaleDialog(QWidget* owner) {
     return SharedOrOwn(YscSpectForm, ownAxisDialog, owner);
+}
+
+TYScARForm& ArAxisScaleDialog(QWidget* owner) {
+    return SharedOrOwn(YScARForm, ownArAxisDialog, owner);
 }
 
 }  // namespace zelt

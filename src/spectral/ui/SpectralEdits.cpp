@@ -1,5 +1,6 @@
 #include "spectral/ui/SpectralEdits.h"
 
+#include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
 #include "platform/QtText.h"
 
@@ -20,6 +21,17 @@ bool AcceptsEntry(platform::NumericEdit* edit, const NumericLimits& limits) {
     if (ParseNumericEntry(platform::ToStd(edit->text()), limits)) return true;
     emit edit->invalidEntry();
     return false;
+}
+
+bool EntriesAccepted(const QWidget& dialog, const std::vector<EditRule>& edits) {
+    for (const auto& [edit, limits] : edits) {
+        if (!edit->isEnabled() || !edit->isVisibleTo(&dialog)) continue;
+        if (ParseNumericEntry(platform::ToStd(edit->text()), *limits)) continue;
+        platform::Dialogs().beep();
+        edit->setFocus();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace zelt

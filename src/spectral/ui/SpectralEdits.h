@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "common/NumericEntry.h"
 
@@ -20,5 +22,12 @@ platform::NumericEdit* SpectralEdit(QWidget* parent, const QString& name,
 // Whether the edit's text keeps the rules; an entry that breaks them raises the edit's
 // invalid-entry event.
 bool AcceptsEntry(platform::NumericEdit* edit, const NumericLimits& limits);
+
+// An edit and the rules its entry keeps.
+using EditRule = std::pair<platform::NumericEdit*, const NumericLimits*>;
+
+// Whether every enabled edit shown in `dialog` keeps its rules; the first that does not gets a
+// beep and the focus.
+bool EntriesAccepted(const QWidget& dialog, const std::vector<EditRule>& edits);
 
 }  // namespace zelt

@@ -3,8 +3,8 @@
 
 namespace zelt {
 
-// Registers the FFT window with RegisterAnalysisWindow and the shared dialogs of the spectrum
-// windows with RegisterSharedDialog.
+// Registers the FFT and autoregressive windows with RegisterAnalysisWindow and the shared
+// dialogs of the spectrum windows with RegisterSharedDialog.
 void RegisterSpectralWindows();
 
 }  // namespace zelt

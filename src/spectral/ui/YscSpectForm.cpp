@@ -183,22 +183,16 @@ void TYscSpectForm::maxEditInvalidEntry() {
 bool TYscSpectForm::AllAccepted() {
     // Only the frequency edits have a message; a value edit out of its range beeps and keeps
     // the focus.
+    std::vector<EditRule> rules;
     for (int type = 1; type <= 3; ++type)
         for (const GraphEdits* edits : {&graph1, &graph2}) {
             const auto t = static_cast<std::size_t>(type);
-            const std::pair<platform::NumericEdit*, const NumericLimits*> fields[] = {
-                {edits->absMin[t], &kFftAbsScaleEditLimits},
-                {edits->absMax[t], &kFftAbsScaleEditLimits},
-                {edits->nuMin[t], &kFftNuScaleEditLimits},
-                {edits->nuMax[t], &kFftNuScaleEditLimits}};
-            for (const auto& [edit, limits] : fields) {
-                if (!edit->isEnabled() || !edit->isVisibleTo(this)) continue;
-                if (ParseNumericEntry(edit->text().toStdString(), *limits)) continue;
-                platform::Dialogs().beep();
-                edit->setFocus();
-                return false;
-            }
+            rules.insert(rules.end(), {{edits->absMin[t], &kFftAbsScaleEditLimits},
+                                       {edits->absMax[t], &kFftAbsScaleEditLimits},
+                                       {edits->nuMin[t], &kFftNuScaleEditLimits},
+                                       {edits->nuMax[t], &kFftNuScaleEditLimits}});
         }
+    if (!EntriesAccepted(*this, rules)) return false;
     if (CheckXauto->isChecked()) return true;
     return AcceptsEntry(minEdit, kFftFrequencyEditLimits) &&
            AcceptsEntry(maxEdit, kFftFrequencyEditLimits);

@@ -26,6 +26,7 @@
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
+#include "gui_support/SettingsWindow.h"
 #include "model/ParameterCatalogue.h"
 #include "platform/ColorButton.h"
 #include "platform/Colors.h"
@@ -385,6 +386,7 @@ TEST_F(AnalysisFrame, DisplaySetsCheckTheirItemAndStyleTheChartsFromTheWindowsSl
             values[s.foot] = 0x008000 + set;
         }
     }
+    testing::SettingsWindowGuard settings;
     TestAnalysisWindow& window = Open();
     struct Case {
         const char* item;
@@ -400,8 +402,7 @@ TEST_F(AnalysisFrame, DisplaySetsCheckTheirItemAndStyleTheChartsFromTheWindowsSl
         EXPECT_EQ(window.MenuItem("Standard1")->isChecked(), c.set == 1);
         EXPECT_EQ(window.MenuItem("Presentation2")->isChecked(), c.set == 2);
         EXPECT_EQ(window.MenuItem("Custom2")->isChecked(), c.set == 3);
-        // The settings window is not there yet: Preferences stays disabled.
-        EXPECT_FALSE(window.MenuItem("Preferences1")->isEnabled());
+        EXPECT_EQ(window.MenuItem("Preferences1")->isEnabled(), c.set == 3);
         for (int graph : {1, 2}) {
             const platform::Chart& chart = *window.Graph(graph);
             EXPECT_EQ(chart.look().panelColor, ColorFromDisplaySet(0x112233 * c.set));
@@ -428,31 +429,38 @@ TEST_F(AnalysisFrame, DisplaySetsCheckTheirItemAndStyleTheChartsFromTheWindowsSl
 }
 
 TEST_F(AnalysisFrame, PreferencesShowTheWindowsPageAndOkMakesTheCustomSetActive) {
-    QDialog settings;
-    settings.setObjectName("DesktopForm");
-    QDialog* saved = DesktopForm;
-    DesktopForm = &settings;
+    testing::SettingsWindowGuard settings;
     Var.ActiveDisplaySet = 3;
     TestAnalysisWindow& window = Open();
+    EXPECT_TRUE(window.MenuItem("Preferences1")->isEnabled());
 
+    // The page comes from the active set; Cancel stores nothing and keeps the set.
     window.hooks.clear();
     Var.ActiveDisplaySet = 1;
-    dialogs->execAnswers.push_back([](QDialog&) { return QDialog::Rejected; });
+    Var.DisplaySets[1][128] = 1;
+    dialogs->execAnswers.push_back(testing::SettingsCancel([](TDesktopForm& form) {
+        EXPECT_TRUE(form.findChild<QCheckBox*>("CheckTNB")->isChecked());
+        form.findChild<QCheckBox*>("CheckTNB")->setChecked(false);
+    }));
     window.Preferences1Click();
     EXPECT_EQ(Var.SettingsPage, 7);
     EXPECT_EQ(Var.ActiveDisplaySet, 1);
+    EXPECT_EQ(Var.DisplaySets[1][128], 1);
     EXPECT_EQ(window.hooks,
               (std::vector<std::string>{"FillPreferencesPage", "AfterPreferences Cancel"}));
 
     window.hooks.clear();
-    dialogs->execAnswers.push_back([](QDialog&) { return QDialog::Accepted; });
+    Var.ActiveDisplaySet = 3;
+    Var.DisplaySets[3][130] = 0;
+    dialogs->execAnswers.push_back(testing::SettingsOK(
+        [](TDesktopForm& form) { form.findChild<QCheckBox*>("CheckTWP")->setChecked(true); }));
     window.Preferences1Click();
     EXPECT_EQ(Var.ActiveDisplaySet, 3);
+    EXPECT_EQ(Var.DisplaySets[3][130], 1);
     EXPECT_TRUE(window.MenuItem("Custom2")->isChecked());
     EXPECT_EQ(window.hooks, (std::vector<std::string>{"FillPreferencesPage", "ApplyOwnSettings",
                                                       "AfterPreferences OK"}));
     EXPECT_EQ(dialogs->executedDialogs, (std::vector<QString>{"DesktopForm", "DesktopForm"}));
-    DesktopForm = saved;
 }
 
 TEST_F(AnalysisFrame, ChartsLieBesideTheParameterColumnsOneAboveTheOther) {

@@ -251,7 +251,7 @@ class TestAnalysisWindow : public TAnalysisFrame {
     void AfterPreferences(bool accepted) override {
         hooks.push_back(accepted ? "AfterPreferences OK" : "AfterPreferences Cancel");
     }
-    void FillPreferencesPage(QDialog&) override { hooks.push_back("FillPreferencesPage"); }
+    void FillPreferencesPage(TDesktopForm&) override { hooks.push_back("FillPreferencesPage"); }
     void BeforeLeaving() override { hooks.push_back("BeforeLeaving"); }
     void AutoScaleChanged(bool ticked) override {
         hooks.push_back(std::string("AutoScaleChanged ") + (ticked ? "1" : "0"));

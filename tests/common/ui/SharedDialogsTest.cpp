@@ -1,5 +1,7 @@
 #include "common/ui/SharedDialogs.h"
 
+#include "common/ui/DesktopForm.h"
+
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -22,6 +24,7 @@ TEST(SharedDialogs, ARegisteredMakerReplacesTheEmptyDialogAndTheGlobalsDieWithTh
     EXPECT_EQ(AreaDlgForm->objectName(), "AreaDlgForm");
     EXPECT_EQ(AreaDlgForm->windowTitle(), "Area Limits");
     EXPECT_EQ(DesktopForm->parent(), owner.get());
+    EXPECT_EQ(SettingsWindow(), DesktopForm.data()) << "the settings window is built here";
 
     owner.reset();
     for (const QPointer<QDialog>* global :

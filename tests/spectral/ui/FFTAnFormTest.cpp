@@ -22,11 +22,13 @@
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
+#include "gui_support/SettingsWindow.h"
 #include "platform/Chart.h"
 #include "platform/NumericEdit.h"
 #include "spectral/FftExport.h"
 #include "spectral/SpectralFixture.h"
 #include "spectral/ui/AreaDlgForm.h"
+#include "spectral/ui/SpectralWindowChecks.h"
 #include "spectral/ui/YscSpectForm.h"
 
 namespace zelt {
@@ -293,17 +295,7 @@ TEST_F(FFTAnForm, ABandTableIsDraggedAndItsPlaceStored) {
     TFFTAnForm& window = Open();
     QTableWidget& table = *window.grids[2];
     const QPoint start = table.pos();
-    QWidget* viewport = table.viewport();
-    // Screen positions stay where they are while the table moves under the mouse.
-    const QPoint origin = viewport->mapToGlobal(QPoint(0, 0));
-    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, QPointF(at), QPointF(origin + at), Qt::LeftButton, buttons,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &event);
-    };
-    send(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
-    send(QEvent::MouseMove, {25, 15}, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, {45, 25}, Qt::NoButton);
+    testing::DragTableBy(table, {40, 20});
     EXPECT_EQ(table.pos(), start + QPoint(40, 20));
     EXPECT_EQ(Var.CommonSet[88], table.x());
     EXPECT_EQ(Var.CommonSet[89], table.y());
@@ -327,14 +319,8 @@ TEST_F(FFTAnForm, SaveAsWritesTheLayoutOfTheChosenFilterAndRemembersIt) {
     EXPECT_EQ(ReadWholeFile(path.toStdString()),
               FftExportText(FftExportLayout::BandTable, FftState(), FftResultsState(), Var));
 
-    // A folder that does not exist: the error box, no file, no hourglass left.
-    const QString missing = dir.filePath("missing/spectrum.txt");
-    dialogs->saveAnswers.push_back(platform::FileChoice{missing, 1});
-    window.MenuItem("FileSaveAsItem")->trigger();
-    ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Error);
-    EXPECT_FALSE(QFileInfo::exists(missing));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    testing::ExpectFailedExportLeavesNothing(*dialogs, dir.filePath("missing/spectrum.txt"),
+                                             [&] { window.MenuItem("FileSaveAsItem")->trigger(); });
 }
 
 TEST_F(FFTAnForm, TheReportPrintsBothGraphsOnPortraitA4AndLetter) {
@@ -357,22 +343,21 @@ TEST_F(FFTAnForm, TheReportPrintsBothGraphsOnPortraitA4AndLetter) {
         dialogs->saveAnswers.push_back(platform::FileChoice{pdf, 1});
         window.ToolButton("sbprintt")->click();
         testing::KeepFile(pdf);
-        ASSERT_TRUE(QFileInfo::exists(pdf));
-        EXPECT_EQ(testing::PdfPageCount(pdf), 1);
-        const QSizeF size = testing::PdfPageSize(pdf);
-        EXPECT_NEAR(size.width(), c.points.width(), 1);
-        EXPECT_NEAR(size.height(), c.points.height(), 1);
-        const QString text = testing::PdfText(pdf, true).simplified();
-        for (const char* expected :
-             {"FFT Spectrum Analysis", "SYNTHETIC.OUT", "ZELT - Zelt Beat Analysis / Ver. 2.2.0.0",
-              "RR Interval", "Systolic Blood Pressure", "LF/HF= 4.0000", "LF/(LF+HF)= 0.800",
-              "CCV LF= 44.1942 %", "CCV HF= 22.0971 %", "Range (Hz)", "max. Freq. (Hz)",
-              "Power (n.u.)", "LF 0.040 - 0.150 0.094 12.500 79.012 79.01", "15.820 100.000 100",
-              "Note:", "Power is calculated from the Smoothed Spectrum"})
-            EXPECT_TRUE(text.contains(QString(expected).simplified())) << expected;
+        testing::ExpectReportPage(
+            pdf, c.points,
+            {"FFT Spectrum Analysis", "SYNTHETIC.OUT", "ZELT - Zelt Beat Analysis / Ver. 2.2.0.0",
+             "RR Interval", "Systolic Blood Pressure", "LF/HF= 4.0000", "LF/(LF+HF)= 0.800",
+             "CCV LF= 44.1942 %", "CCV HF= 22.0971 %", "Range (Hz)", "max. Freq. (Hz)",
+             "Power (n.u.)", "LF 0.040 - 0.150 0.094 12.500 79.012 79.01", "15.820 100.000 100",
+             "Note:", "Power is calculated from the Smoothed Spectrum"});
         window.Release();
         testing::ProcessDeferredDeletes();
     }
+}
+
+TEST_F(FFTAnForm, PreferencesEditItsPageOfTheCustomSetAndRestyleTheCharts) {
+    testing::SettingsWindowGuard settings;
+    testing::ExpectPreferencesRestyleThePanel(Open(), *dialogs, 6, "Edit79", 78);
 }
 
 }  // namespace

@@ -10,10 +10,13 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <cmath>
@@ -26,6 +29,7 @@
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
+#include "gui_support/SettingsWindow.h"
 #include "platform/Chart.h"
 #include "platform/ColorButton.h"
 #include "platform/NumericEdit.h"
@@ -468,6 +472,11 @@ TEST_F(HistForm, TheOtherLaunchersSwitchWithoutPassingData) {
     testing::ProcessDeferredDeletes();
     EXPECT_FALSE(guard);
     EXPECT_EQ(main->calls.front(), "Trend1Click");
+}
+
+TEST_F(HistForm, PreferencesEditItsPageOfTheCustomSetAndRestyleTheCharts) {
+    testing::SettingsWindowGuard settings;
+    testing::ExpectPreferencesRestyleThePanel(Open(), *dialogs, 5, "Edit148", 147);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
+#include "gui_support/SettingsWindow.h"
 #include "platform/Chart.h"
 #include "platform/ColorButton.h"
 #include "platform/Colors.h"
@@ -337,33 +338,32 @@ TEST_F(ScatForm, AFailedExportShowsTheErrorBoxAndLeavesNoFile) {
 }
 
 TEST_F(ScatForm, PreferencesFillTheScatterogramPageAndOkRedrawsInTheCustomSet) {
-    QDialog settings;
-    settings.setObjectName("DesktopForm");
-    auto* points = new QLineEdit(&settings);
-    points->setObjectName("Edit26");
-    auto* wider = new QCheckBox(&settings);
-    wider->setObjectName("CheckBox6");
-    auto* direction = new QComboBox(&settings);
-    direction->setObjectName("CombosGrad1");
-    direction->addItems({"Top Bottom", "Bottom Top", "Left Right"});
-    const QPointer<QDialog> saved = DesktopForm;
-    DesktopForm = &settings;
-
+    testing::SettingsWindowGuard settings;
     TScatForm& window = Open();
     Var.DisplaySets[2][58] = 2;
+    Var.DisplaySets[2][66] = 1;
     window.MenuItem("Presentation2")->trigger();
-    // What the user sets on the page goes into the Custom set.
-    Var.DisplaySets[3][66] = 1;
-    dialogs->execAnswers.push_back([](QDialog&) { return QDialog::Accepted; });
+    // The page shows the active set; outside the Custom set only Cancel closes it.
+    dialogs->execAnswers.push_back(testing::SettingsCancel([](TDesktopForm& shown) {
+        EXPECT_EQ(TDesktopForm::SwatchValue(*shown.findChild<QLineEdit*>("Edit26")),
+                  Var.DisplaySets[2][53]);
+        EXPECT_TRUE(shown.findChild<QCheckBox*>("CheckBox6")->isChecked());
+        EXPECT_EQ(shown.findChild<QComboBox*>("CombosGrad1")->currentIndex(), 2);
+        EXPECT_FALSE(shown.ButtonOK->isEnabled());
+    }));
     window.Preferences1Click();
     EXPECT_EQ(Var.SettingsPage, 9);
-    EXPECT_EQ(points->palette().color(QPalette::Base),
-              platform::ColorFromDisplaySet(Var.DisplaySets[2][53]));
-    EXPECT_TRUE(wider->isChecked());  // slot 66 of the Presentation set
-    EXPECT_EQ(direction->currentIndex(), 2);
+    EXPECT_EQ(Var.ActiveDisplaySet, 2);
+
+    // In the Custom set OK stores the page, and the plot is drawn with it.
+    window.MenuItem("Custom2")->trigger();
+    Var.DisplaySets[3][66] = 0;
+    dialogs->execAnswers.push_back(testing::SettingsOK(
+        [](TDesktopForm& shown) { shown.findChild<QCheckBox*>("CheckBox6")->setChecked(true); }));
+    window.Preferences1Click();
     EXPECT_EQ(Var.ActiveDisplaySet, 3);
+    EXPECT_EQ(Var.DisplaySets[3][66], 1);
     EXPECT_EQ(Series(*window.ChartScat, "Series3").style().lineWidth, 2);
-    DesktopForm = saved;
 }
 
 TEST_F(ScatForm, TheReportPrintsBothChartsAndTheirIndicesOnA4AndLetter) {
@@ -409,6 +409,11 @@ TEST_F(ScatForm, TheReportChartsAreSquaresWithTheirMemosBesideThem) {
                 EXPECT_LE(item->geometry.right(), layout->bandWidthMm() + 1e-9)
                     << item->objectName().toStdString();
     }
+}
+
+TEST_F(ScatForm, PreferencesEditItsPageOfTheCustomSetAndRestyleTheCharts) {
+    testing::SettingsWindowGuard settings;
+    testing::ExpectPreferencesRestyleThePanel(Open(), *dialogs, 9, "Edit25", 51);
 }
 
 }  // namespace

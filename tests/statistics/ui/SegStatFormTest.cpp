@@ -12,8 +12,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <cmath>
 #include <map>
@@ -24,6 +27,7 @@
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
+#include "gui_support/SettingsWindow.h"
 #include "platform/Chart.h"
 #include "platform/ColorButton.h"
 #include "platform/Report.h"
@@ -476,6 +480,11 @@ TEST_F(SegStatForm, ThePreviewCommandsShowTheirOwnReport) {
     for (std::size_t k : {0u, 3u}) EXPECT_TRUE(shown[k].contains("SDNN Index")) << k;
     for (std::size_t k : {1u, 2u}) EXPECT_TRUE(shown[k].contains("Std. Dev.")) << k;
     EXPECT_TRUE(shown[0].contains("t-test was not performed"));
+}
+
+TEST_F(SegStatForm, PreferencesEditItsPageOfTheCustomSetAndRestyleTheCharts) {
+    testing::SettingsWindowGuard settings;
+    testing::ExpectPreferencesRestyleThePanel(Open(), *dialogs, 3, "Edit103", 102);
 }
 
 }  // namespace

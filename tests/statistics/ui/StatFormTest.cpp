@@ -24,6 +24,7 @@
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
+#include "gui_support/SettingsWindow.h"
 #include "platform/Colors.h"
 #include "platform/Report.h"
 #include "statistics/SummaryStatisticsFixture.h"
@@ -379,12 +380,8 @@ TEST_F(StatForm, TimeDiagramReturnsAndReleasesTheWindow) {
 }
 
 TEST_F(StatForm, PreferencesColourTheStatisticsPageFromTheActiveSet) {
-    QDialog settings;
-    settings.setObjectName("DesktopForm");
+    testing::SettingsWindowGuard settings;
     const char* edits[] = {"SPanelEdit", "SGridEdit", "STitleEdit", "SResults1Edit"};
-    for (const char* name : edits) (new QLineEdit(&settings))->setObjectName(name);
-    const QPointer<QDialog> saved = DesktopForm;
-    DesktopForm = &settings;
     TStatForm& window = Open("summary_niccomo.TXT", 2, 5);
     Var.ActiveDisplaySet = 3;
     const int32_t colours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x808080};
@@ -393,10 +390,9 @@ TEST_F(StatForm, PreferencesColourTheStatisticsPageFromTheActiveSet) {
     window.Preferences1Click();
     EXPECT_EQ(Var.SettingsPage, 2);
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(settings.findChild<QLineEdit*>(edits[k])->palette().color(QPalette::Base),
+        EXPECT_EQ(settings.form.findChild<QLineEdit*>(edits[k])->palette().color(QPalette::Base),
                   platform::ColorFromDisplaySet(colours[k]))
             << edits[k];
-    DesktopForm = saved;
 }
 
 }  // namespace

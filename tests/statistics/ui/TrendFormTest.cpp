@@ -23,6 +23,7 @@
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
+#include "gui_support/SettingsWindow.h"
 #include "platform/Chart.h"
 #include "platform/Report.h"
 #include "statistics/SummaryStatisticsFixture.h"
@@ -460,6 +461,11 @@ TEST_F(TrendForm, ThePreviewsShowTheirOwnReports) {
         EXPECT_EQ(shown[k].at(0), "QRMemo1");
         EXPECT_EQ(shown[k].size(), 12);  // the name, 11 lines
     }
+}
+
+TEST_F(TrendForm, PreferencesEditItsPageOfTheCustomSetAndRestyleTheCharts) {
+    testing::SettingsWindowGuard settings;
+    testing::ExpectPreferencesRestyleThePanel(Open(), *dialogs, 7, "Edit118", 117);
 }
 
 }  // namespace

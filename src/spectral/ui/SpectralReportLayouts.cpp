@@ -1,4 +1,4 @@
-#include "spectral/ui/FFTAnReportLayout.h"
+#include "spectral/ui/SpectralReportLayouts.h"
 
 #include <cmath>
 
@@ -6,6 +6,7 @@
 #include "platform/Chart.h"
 #include "platform/ReportChartCopy.h"
 #include "platform/ReportPages.h"
+#include "spectral/ArReport.h"
 #include "spectral/FftReport.h"
 
 namespace zelt {
@@ -16,6 +17,7 @@ using namespace platform;
 
 constexpr ReportMargins kMargins{15.0, 15.0, 15.0, 15.0};
 constexpr double kNameHeight = 6;
+constexpr double kChartHeight = 60;
 constexpr double kRatioHeight = 5;
 constexpr double kHeadingHeight = 5;
 constexpr double kMemoHeight = 26;
@@ -23,10 +25,14 @@ constexpr double kNotesHeight = 5;
 // What a graph takes besides its chart.
 constexpr double kGraphTextHeight =
     kNameHeight + 1 + kRatioHeight + kHeadingHeight + kMemoHeight + 1;
-constexpr double kMemoPoints = 8;
-constexpr int kAxisTitlePoints = 8;
+constexpr double kFftMemoPoints = 8;
+constexpr int kFftAxisTitlePoints = 8;
+constexpr double kArMemoPoints = 10;
+
 // The fixed-pitch font's advance is 0.602 em; a memo field is 13 characters wide.
-constexpr double kFieldMm = 13 * 0.602 * kMemoPoints * 25.4 / 72;
+constexpr double FieldMm(double memoPoints) {
+    return 13 * 0.602 * memoPoints * 25.4 / 72;
+}
 
 struct GraphNames {
     const char* abbreviation;
@@ -56,7 +62,8 @@ constexpr const char* kHeadingTexts[5] = {"Range (Hz)", "max. Freq. (Hz)", "Powe
                                           "%"};
 
 void AddGraph(ReportBand& detail, const GraphNames& names, double top, double width,
-              double chartHeight) {
+              double chartHeight, double memoPoints) {
+    const double fieldMm = FieldMm(memoPoints);
     AddReportLabel(detail, names.abbreviation, {0, top, 14, kNameHeight},
                    ReportFont::Sans(11, true));
     AddReportLabel(detail, names.name, {16, top + 0.6, width - 16, kNameHeight},
@@ -74,18 +81,18 @@ void AddGraph(ReportBand& detail, const GraphNames& names, double top, double wi
     // edge; each heading ends where its column ends.
     const double memoRight = width - 6;
     for (int k = 4; k >= 1; --k) {
-        const double right = memoRight - (4 - k) * kFieldMm;
-        AddReportLabel(detail, names.headings[k], {right - kFieldMm, top, kFieldMm, kHeadingHeight},
+        const double right = memoRight - (4 - k) * fieldMm;
+        AddReportLabel(detail, names.headings[k], {right - fieldMm, top, fieldMm, kHeadingHeight},
                        ReportFont::Sans(8, true), TextAlign::Right, kHeadingTexts[k]);
     }
     // The range "0.040 - 0.150" fills the 13 characters left of the peak column, whose heading
     // is wider than its column; this heading starts two characters before the range.
-    const double rangeLeft = memoRight - 5 * kFieldMm - 2 * kFieldMm / 13;
-    AddReportLabel(detail, names.headings[0], {rangeLeft, top, kFieldMm, kHeadingHeight},
+    const double rangeLeft = memoRight - 5 * fieldMm - 2 * fieldMm / 13;
+    AddReportLabel(detail, names.headings[0], {rangeLeft, top, fieldMm, kHeadingHeight},
                    ReportFont::Sans(8, true), TextAlign::Left, kHeadingTexts[0]);
     top += kHeadingHeight;
     ReportMemo& memo = detail.add<ReportMemo>(names.memo, {0, top, memoRight, kMemoHeight});
-    memo.font = ReportFont::Fixed(kMemoPoints);
+    memo.font = ReportFont::Fixed(memoPoints);
     memo.align = TextAlign::Right;
     memo.autoStretch = false;
 }
@@ -100,17 +107,23 @@ void AddFileNameLabel(ReportLayout& layout) {
     file.align = shared.align;
 }
 
-void AddBody(ReportLayout& layout) {
+ReportBand& AddGraphs(ReportLayout& layout, double chartHeight, double memoPoints) {
     AddFileNameLabel(layout);
     const double width = layout.bandWidthMm();
-    const double height = ReportDetailHeight(layout);
-    ReportBand& detail = layout.addBand(BandKind::Detail, height);
-    // The charts take what the page leaves: taller on A4 than on Letter.
-    const double chartHeight = std::floor((height - 1 - kNotesHeight) / 2 - kGraphTextHeight);
-    const double graphHeight = kGraphTextHeight + chartHeight;
-    AddGraph(detail, kGraphs[0], 1, width, chartHeight);
-    AddGraph(detail, kGraphs[1], 1 + graphHeight, width, chartHeight);
-    const double notesTop = 1 + 2 * graphHeight;
+    ReportBand& detail = layout.addBand(BandKind::Detail, ReportDetailHeight(layout));
+    AddGraph(detail, kGraphs[0], 1, width, chartHeight, memoPoints);
+    AddGraph(detail, kGraphs[1], 1 + kGraphTextHeight + chartHeight, width, chartHeight,
+             memoPoints);
+    return detail;
+}
+
+void AddFftBody(ReportLayout& layout) {
+    // The charts take what the page leaves above the notes: taller on A4 than on Letter.
+    const double chartHeight =
+        std::floor((ReportDetailHeight(layout) - 1 - kNotesHeight) / 2 - kGraphTextHeight);
+    ReportBand& detail = AddGraphs(layout, chartHeight, kFftMemoPoints);
+    const double width = layout.bandWidthMm();
+    const double notesTop = 1 + 2 * (kGraphTextHeight + chartHeight);
     AddReportLabel(detail, "QRNote1", {0, notesTop, 14, kNotesHeight}, ReportFont::Sans(8, true));
     AddReportLabel(detail, "QRNote2", {14, notesTop, width - 14, kNotesHeight},
                    ReportFont::Sans(8));
@@ -118,17 +131,24 @@ void AddBody(ReportLayout& layout) {
 
 }  // namespace
 
-void FitReportAxisTitles(ReportLayout& layout) {
+const ReportLayoutPair& FftReportLayouts() {
+    static const ReportLayoutPair pair{kFftReportA4, kFftReportLetter, PaperOrientation::Portrait,
+                                       kMargins, AddFftBody};
+    return pair;
+}
+
+const ReportLayoutPair& ArReportLayouts() {
+    static const ReportLayoutPair pair{
+        kArReportA4, kArReportLetter, PaperOrientation::Portrait, kMargins,
+        [](ReportLayout& layout) { AddGraphs(layout, kChartHeight, kArMemoPoints); }};
+    return pair;
+}
+
+void FitFftReportAxisTitles(ReportLayout& layout) {
     for (const GraphNames& names : kGraphs)
         if (auto* chart = layout.find<ReportChart>(names.chart))
             if (auto* copy = dynamic_cast<ReportChartCopy*>(chart->content()))
-                copy->chart().leftAxis().setTitleFontSize(kAxisTitlePoints);
-}
-
-const ReportLayoutPair& FftReportLayouts() {
-    static const ReportLayoutPair pair{kFftReportA4, kFftReportLetter, PaperOrientation::Portrait,
-                                       kMargins, AddBody};
-    return pair;
+                copy->chart().leftAxis().setTitleFontSize(kFftAxisTitlePoints);
 }
 
 }  // namespace zelt

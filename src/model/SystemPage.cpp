@@ -1,0 +1,45 @@
+#include "model/SystemPage.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "common/TextRoutines.h"
+#include "model/IniFile.h"
+#include "model/SettingsRanges.h"
+#include "model/Variable.h"
+
+namespace zelt {
+
+SystemPageValues SystemPageFrom(const Variable& v) {
+    return {v.ResultsDir, v.FinometerExt, v.SaveSettings, v.ReportFormat};
+}
+
+void ApplySystemPage(const SystemPageValues& page, Variable& v, IniFile& ini) {
+    v.ResultsDir = page.resultsDir;
+    v.FinometerExt = FirstChars(page.finometerExt, kFileExtensionChars);
+    v.SaveSettings = page.saveSettings;
+    v.ReportFormat = page.reportFormat;
+    ini.WriteString("Finometer Format", "file extension", v.FinometerExt);
+    ini.WriteInteger("settings", "savesett.", v.SaveSettings);
+    ini.WriteString("System", "Results directory", v.ResultsDir);
+    ini.WriteInteger("System", "Report format", v.ReportFormat);
+}
+
+int NearestChoice(int32_t value, int count) {
+    return std::clamp<int32_t>(value, 0, std::max(count, 1) - 1);
+}
+
+std::optional<std::string> ResultsFolderRefusal(const std::string& folder) {
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_directory(folder, error))
+        return "The results folder \"" + folder + "\" does not exist!";
+    // Results are written as new files into the folder: it must take new entries.
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "The results folder \"" + folder + "\" cannot be written!";
+    return std::nullopt;
+}
+
+}  // namespace zelt

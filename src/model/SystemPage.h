@@ -1,0 +1,42 @@
+// The values of the settings window's System page: the results folder, the Finometer file
+// extension, what the exit saves and the report paper. The System command takes them from the
+// model into the page and, after OK, back into the model and the INI object of
+// "ZELTSystem.cfg", where the exit's save rule decides whether they reach the file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zelt {
+
+class IniFile;
+struct Variable;
+
+inline constexpr int kFinometerExtensionChars = 3;  // what the page's edit takes
+inline constexpr int kSaveSettingsChoices = 3;      // "Yes", "No", "Ask me!"
+inline constexpr int kReportFormatChoices = 2;      // "A4", "Letter"
+
+struct SystemPageValues {
+    std::string resultsDir;
+    std::string finometerExt;
+    int32_t saveSettings = 0;
+    int32_t reportFormat = 0;
+};
+
+SystemPageValues SystemPageFrom(const Variable& v);
+
+// Stores `page` in ResultsDir, FinometerExt (its first 4 characters), SaveSettings and
+// ReportFormat, and writes them into `ini`: [Finometer Format] "file extension", [settings]
+// "savesett.", [System] "Results directory" and [System] "Report format".
+void ApplySystemPage(const SystemPageValues& page, Variable& v, IniFile& ini);
+
+// The choice of a radio group of `count` items that shows `value`: the value itself when it is
+// one, else the nearest item, so that a value outside the group is never stored back as "none".
+int NearestChoice(int32_t value, int count);
+
+// Why `folder` cannot be the results folder (it is not an existing folder, or it cannot be
+// written); nothing when it can.
+std::optional<std::string> ResultsFolderRefusal(const std::string& folder);
+
+}  // namespace zelt

@@ -1,0 +1,19 @@
+// The texts of the autoregressive window's A4 and Letter reports: header, parameter names,
+// ratio labels and band memos.
+#pragma once
+
+#include "model/AnalysisReportTexts.h"
+#include "model/Variable.h"
+#include "spectral/ArSpectrum.h"
+
+namespace zelt {
+
+inline constexpr const char* kArReportTitle = "Autoregressive Spectrum";
+inline constexpr const char* kArReportA4 = "TARAnQRForm";
+inline constexpr const char* kArReportLetter = "TARAnQRLForm";
+
+// Every label and memo the report fills. Without HF power the three ratio labels keep their
+// layout caption "LF/HF= "; a percentage or n.u. value that does not exist is left blank.
+AnalysisReportTexts ArReport(const ArResults& results, const Variable& var);
+
+}  // namespace zelt

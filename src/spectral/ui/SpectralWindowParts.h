@@ -1,0 +1,89 @@
+// Parts both spectrum windows build alike: tool-button pictures, read-out and ratio labels of
+// the value panel, the band tables that float over the charts and are dragged aside, and the
+// error box of the dialogs' retry loops.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "model/Variable.h"
+#include "spectral/BandPowers.h"
+
+class QEvent;
+class QIcon;
+class QLabel;
+class QObject;
+class QTableWidget;
+class QVBoxLayout;
+class QWidget;
+
+namespace zelt {
+
+namespace platform {
+class Chart;
+class ChartSeries;
+}  // namespace platform
+
+// A tool-button picture: a short text in a rounded frame.
+QIcon SpectralToolIcon(const QString& text);
+
+QLabel* PanelLabel(QWidget* parent, const char* name, const QString& text = {});
+
+// The abbreviation of a parameter slot of the recording's format ("RR"); empty for a slot
+// outside the format's parameters.
+QString ParameterAbbreviation(int slot);
+
+// The value axes of the spectrum charts: label size 40, title size 5.
+void SizeSpectrumValueAxes(std::initializer_list<platform::Chart*> charts);
+
+// The ratio labels of one graph: LF/HF, LF/(LF+HF), HF/(LF+HF), CCVLF, CCVHF.
+struct RatioLabels {
+    QLabel *lfhf = nullptr, *lfShare = nullptr, *hfShare = nullptr, *ccvLf = nullptr,
+           *ccvHf = nullptr;
+};
+
+// Adds the heading "Graph1" or "Graph2" and the five captioned ratio labels of `graph` (named
+// LabelLFHF .. LabelCCVHF, with "2" appended for graph 2) to the panel's layout.
+RatioLabels AddRatioLabels(QWidget* panel, QVBoxLayout& layout, int graph,
+                           const std::array<const char*, 5>& captions);
+
+void ShowRatioTexts(const RatioLabels& labels, const BandRatioTexts& texts);
+
+// A read-only band table floating over `chart`, hidden until shown; `filter` receives the
+// mouse events of its viewport (for dragging).
+QTableWidget* MakeBandGrid(QWidget* chart, const char* name, QObject* filter);
+
+// Fills the table with the rows and sizes it to its columns and to the rows plus half a row.
+void ShowBandGrid(QTableWidget& grid, const std::vector<BandTableRow>& rows);
+
+// Centres the table on its chart: horizontally, and at half the chart's height less three
+// quarters of its own.
+void CentreBandGrid(QTableWidget& grid);
+
+// Colours and brush patterns of the five band areas (index 1..5) from their display-set slots.
+void ApplyBandAreaLooks(const std::array<platform::ChartSeries*, BandCount + 1>& areas,
+                        const DisplaySet& set, const std::array<int, BandCount + 1>& colourSlots,
+                        const std::array<int, BandCount + 1>& brushSlots);
+
+// A retry loop's error box: a beep and the message with Retry; whatever closes it retries.
+void RetryBox(QWidget* parent, const std::string& message);
+
+// Moves a band table with the mouse: a press on its viewport starts, moves follow, the release
+// ends the drag and reports where the table came to rest.
+class BandGridDrag {
+  public:
+    // Handles `event` when `watched` is the viewport of one of `grids`; returns whether it did.
+    bool handle(QObject* watched, QEvent* event, const std::vector<QTableWidget*>& grids,
+                const std::function<void()>& started, const std::function<void(QPoint)>& dropped);
+
+  private:
+    QWidget* dragged_ = nullptr;
+    QPoint start_;
+};
+
+}  // namespace zelt

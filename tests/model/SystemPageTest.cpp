@@ -1,0 +1,57 @@
+#include "model/SystemPage.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "model/IniFile.h"
+#include "model/SettingsTestSupport.h"
+#include "model/Variable.h"
+
+namespace zelt {
+namespace {
+
+TEST(SystemPageValues, TheExtensionKeepsFourCharacters) {
+    ResetVariable();
+    IniFile ini;
+    ApplySystemPage({"/r", "ÄBCDE", 2, 0}, Var, ini);
+    EXPECT_EQ(Var.FinometerExt, "ÄBCD");
+    EXPECT_EQ(ini.Value("Finometer Format", "file extension"), "ÄBCD");
+    EXPECT_EQ(ini.ReadInteger("settings", "savesett.", -1), 2);
+    EXPECT_EQ(ini.Value("System", "Results directory"), "/r");
+    EXPECT_EQ(ini.ReadInteger("System", "Report format", -1), 0);
+}
+
+TEST(SystemPageValues, AValueOutsideItsRadioGroupShowsTheNearestChoice) {
+    struct Case {
+        int32_t value;
+        int count, choice;
+    };
+    for (const Case& c : {Case{0, 3, 0}, Case{2, 3, 2}, Case{3, 3, 2}, Case{-1, 3, 0},
+                          Case{INT32_MAX, 2, 1}, Case{INT32_MIN, 2, 0}})
+        EXPECT_EQ(NearestChoice(c.value, c.count), c.choice) << c.value;
+}
+
+TEST(SystemPageValues, AResultsFolderMustExistAndTakeNewFiles) {
+    testing::TempDir folder;
+    EXPECT_EQ(ResultsFolderRefusal(folder.str()), std::nullopt);
+    const std::string missing = (folder / "missing").string();
+    EXPECT_EQ(ResultsFolderRefusal(missing),
+              "The results folder \"" + missing + "\" does not exist!");
+    testing::WriteBytes(folder / "file", "x");
+    EXPECT_NE(ResultsFolderRefusal((folder / "file").string()), std::nullopt);
+    EXPECT_NE(ResultsFolderRefusal(""), std::nullopt);
+}
+
+TEST(SystemPageValues, AResultsFolderThatCannotBeWrittenIsRefused) {
+    testing::TempDir folder;
+    const std::string locked = (folder / "locked").string();
+    std::filesystem::create_directory(locked);
+    ::chmod(locked.c_str(), 0555);
+    if (::access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "the user writes any folder";
+    EXPECT_EQ(ResultsFolderRefusal(locked),
+              "The results folder \"" + locked + "\" cannot be written!");
+}
+
+}  // namespace
+}  // namespace zelt

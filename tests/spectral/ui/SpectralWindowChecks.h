@@ -1,0 +1,60 @@
+// Checks both spectrum windows' tests run alike: dragging a band table by the mouse, the export
+// to a folder that does not exist, and the page and texts of a printed report.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QStringList>
+#include <QTableWidget>
+#include <functional>
+
+#include "gui_support/PdfTools.h"
+#include "gui_support/ScriptedDialogs.h"
+
+namespace zelt::testing {
+
+// Presses on the table's viewport, moves by half of `offset` and releases after all of it,
+// with the screen positions staying where they are while the table moves under the mouse.
+inline void DragTableBy(QTableWidget& table, QPoint offset) {
+    QWidget* viewport = table.viewport();
+    const QPoint origin = viewport->mapToGlobal(QPoint(0, 0));
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), QPointF(origin + at), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+    };
+    const QPoint start(5, 5);
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start + offset / 2, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start + offset, Qt::NoButton);
+}
+
+// Saves through `save` into `missing` (in a folder that does not exist): one error box, no
+// file, no hourglass left.
+inline void ExpectFailedExportLeavesNothing(ScriptedDialogs& dialogs, const QString& missing,
+                                            const std::function<void()>& save) {
+    dialogs.messages.clear();
+    dialogs.saveAnswers.push_back(platform::FileChoice{missing, 1});
+    save();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, platform::MsgIcon::Error);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A one-page report of `points` (width, height) whose text holds every one of `expected`.
+inline void ExpectReportPage(const QString& pdf, QSizeF points, const QStringList& expected) {
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+    const QSizeF size = PdfPageSize(pdf);
+    EXPECT_NEAR(size.width(), points.width(), 1);
+    EXPECT_NEAR(size.height(), points.height(), 1);
+    const QString text = PdfText(pdf, true).simplified();
+    for (const QString& line : expected)
+        EXPECT_TRUE(text.contains(line.simplified())) << line.toStdString();
+}
+
+}  // namespace zelt::testing
