@@ -105,6 +105,7 @@ void AddFileNameLabel(ReportLayout& layout) {
     ReportLabel& file = header.add<ReportLabel>("QRLabel3", shared.geometry);
     file.font = shared.font;
     file.align = shared.align;
+    file.fitWidth = shared.fitWidth;
 }
 
 ReportBand& AddGraphs(ReportLayout& layout, double chartHeight, double memoPoints) {
