@@ -5,7 +5,7 @@
 
 #include <array>
 #include <cmath>
-#include <initializer_list>
+#include <numeric>
 #include <vector>
 
 #include "import/Resampler.h"
@@ -25,7 +25,7 @@ inline std::array<double, ParamCount + 1> SlotValues(const samplegen::Beat& beat
 }
 
 // Every slot's beats; the slots in `resampled` are also resampled onto the 0.5 s grid.
-inline void LoadLargestRecording(std::initializer_list<int> resampled = {}) {
+inline void LoadLargestRecording(const std::vector<int>& resampled = {}) {
     ResetVariable();
     samplegen::GeneratorOptions options;
     options.beatCount = MaxBeats;
@@ -71,12 +71,9 @@ inline void UseStandardBands() {
 // The same with slots 1 to `resampledSlots` resampled as a load would, RR intervals on Graph1 and
 // heart rate on Graph2, numbers with three places.
 inline void LoadLargestRecordingResampled(int resampledSlots) {
-    LoadLargestRecording();
-    for (int slot = 1; slot <= resampledSlots; ++slot)
-        ResampleBeatSeries(Var.Rec(), slot, kSampleStep);
-    Var.RecordDuration = Var.ResampledCount * kSampleStep;
-    Var.DrawnLastSample = Var.ResampledCount - 1;
-    Var.RangeEnd = Var.RecordDuration;
+    std::vector<int> resampled(static_cast<std::size_t>(resampledSlots));
+    std::iota(resampled.begin(), resampled.end(), 1);
+    LoadLargestRecording(resampled);
     Var.InputFormat = 1;
     Var.Channel1 = 1;
     Var.Channel2 = 2;

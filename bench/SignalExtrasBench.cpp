@@ -50,6 +50,9 @@ BENCHMARK_CAPTURE(AnalyzeWithPeakTrace, LargestQuinn, TPeakTrace::ptLargest,
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AnalyzeWithPeakTrace, LargestJain, TPeakTrace::ptLargest, TInterpolation::itJain)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AnalyzeWithPeakTrace, CurrentNumeric, TPeakTrace::ptCurrent,
+                  TInterpolation::itNumeric)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AnalyzeWithPeakTrace, CurrentQuinn, TPeakTrace::ptCurrent,
                   TInterpolation::itQuinnSecond)
     ->Unit(benchmark::kMillisecond);

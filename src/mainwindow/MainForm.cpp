@@ -47,6 +47,8 @@ std::unique_ptr<TMainForm> CreateMainForm(const QStringList& arguments) {
         TMainForm* window = form.get();
         settings->SetTimeDiagramRestyle(
             [window](const DisplaySet& look) { window->ApplyTimeDiagramLook(look); });
+        settings->SetTimeDiagramGradientReset(
+            [window](const DisplaySet& set) { window->ResetChart1Gradient(set); });
     }
     return form;
 }

@@ -120,6 +120,8 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     // The looks of the time diagrams and their read-out swatches from `set`: the active set,
     // or the settings window's Time Diagram page while it is open.
     void ApplyTimeDiagramLook(const DisplaySet& set);
+    // Chart1's gradient from the set: start colour, end (panel) colour and direction.
+    void ResetChart1Gradient(const DisplaySet& set);
     // Marks the parameters in view on the buttons and menus, redraws, keeps the zoom.
     void Gumbi();
     // Captions, hints and enabled states of the parameter buttons for the loaded format.

@@ -112,6 +112,14 @@ void TMainForm::ApplyTimeDiagramLook(const DisplaySet& set) {
     SetSwatchColor(Panel5->TsegEdit1, SlotColor(set, 17));
 }
 
+void TMainForm::ResetChart1Gradient(const DisplaySet& set) {
+    platform::ChartLook look = Chart1->look();
+    look.gradient.start = SlotColor(set, 47);
+    look.panelColor = SlotColor(set, 1);
+    look.gradient.direction = platform::GradientDirectionFromIndex(set[45]);
+    Chart1->setLook(look);
+}
+
 void TMainForm::ApplyChartLooks(platform::Chart& chart, const DisplaySet& set) {
     platform::ChartLook look = chart.look();
     look.panelColor = SlotColor(set, 1);

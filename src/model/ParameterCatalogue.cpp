@@ -115,6 +115,11 @@ const char* ParameterButtonName(int graph, int slot) {
     return (graph == 1 ? kGraph1Buttons : kGraph2Buttons).at(static_cast<std::size_t>(slot));
 }
 
+const char* CatalogueText(const FormatSlotTexts& table, int format, int slot) {
+    if (format < 1 || format > 2 || slot < 1 || slot > ParamCount) return "";
+    return table[static_cast<std::size_t>(format)][static_cast<std::size_t>(slot)];
+}
+
 std::string AxisTitle(int format, int slot) {
     return std::string(ParamNames[format][slot]) + " (" + ParamUnits[format][slot] + ")";
 }

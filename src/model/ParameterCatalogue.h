@@ -31,6 +31,9 @@ extern const SlotTexts NiccomoColumnNames;
 // the main window and in the analysis windows alike: sbRR .. sbPI, sbRR1 .. sbpi1.
 const char* ParameterButtonName(int graph, int slot);
 
+// The text of `table` for a format (1..2) and slot (1..14); empty for any other format or slot.
+const char* CatalogueText(const FormatSlotTexts& table, int format, int slot);
+
 // Long name, " (", unit and ")": the axis title of a parameter.
 std::string AxisTitle(int format, int slot);
 

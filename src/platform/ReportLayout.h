@@ -100,6 +100,9 @@ class ReportLabel : public ReportItem {
     ReportFont font;
     TextAlign align = TextAlign::Left;
     QColor background;  // invalid: transparent
+    // A text wider than the rectangle is printed in a smaller size on the same baseline (down to
+    // half the size, then shortened in the middle), so it never runs over its neighbours.
+    bool fitWidth = false;
 };
 
 // Lines of text, one line per entry, each aligned on its own; with a fixed-pitch font and right

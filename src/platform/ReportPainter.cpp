@@ -48,7 +48,10 @@ class PagePainter final : public ReportItemVisitor {
     void visit(const ReportLabel& label) override {
         const QRectF rect = toDevice(label.geometry);
         if (label.background.isValid()) painter_.fillRect(rect, label.background);
-        drawLine(label.font, label.align, rect, label.text);
+        if (label.fitWidth)
+            drawFitted(label.font, label.align, rect, label.text);
+        else
+            drawLine(label.font, label.align, rect, label.text);
     }
 
     void visit(const ReportMemo& memo) override {
@@ -140,14 +143,43 @@ class PagePainter final : public ReportItemVisitor {
         if (text.isEmpty()) return;
         const QFont qfont = font.toQFont();
         const QFontMetricsF metrics(qfont, painter_.device());
-        const double width = metrics.horizontalAdvance(text);
+        drawAt(qfont, font.color, align, rect, rect.top() + metrics.ascent(), text);
+    }
+
+    void drawFitted(const ReportFont& font, TextAlign align, const QRectF& rect,
+                    const QString& text) {
+        if (text.isEmpty()) return;
+        constexpr double kSmallestScale = 0.5;
+        QFont qfont = font.toQFont();
+        const double size = qfont.pointSizeF();
+        const double baseline = rect.top() + QFontMetricsF(qfont, painter_.device()).ascent();
+        auto widthOf = [&](const QString& shown) {
+            return QFontMetricsF(qfont, painter_.device()).horizontalAdvance(shown);
+        };
+        // Glyph advances do not scale exactly with the size, so the size is narrowed a few times.
+        double scale = 1.0;
+        for (int step = 0; step < 4 && widthOf(text) > rect.width() && scale > kSmallestScale;
+             ++step) {
+            scale = std::max(kSmallestScale, scale * rect.width() / widthOf(text) * 0.99);
+            qfont.setPointSizeF(size * scale);
+        }
+        QString shown = text;
+        if (widthOf(text) > rect.width())
+            shown = QFontMetricsF(qfont, painter_.device())
+                        .elidedText(text, Qt::ElideMiddle, rect.width());
+        drawAt(qfont, font.color, align, rect, baseline, shown);
+    }
+
+    void drawAt(const QFont& qfont, const QColor& color, TextAlign align, const QRectF& rect,
+                double baseline, const QString& text) {
+        const double width = QFontMetricsF(qfont, painter_.device()).horizontalAdvance(text);
         double x = rect.left();
         if (align == TextAlign::Right) x = rect.right() - width;
         if (align == TextAlign::Center) x = rect.center().x() - width / 2.0;
         const SavedState saved(painter_);
         painter_.setFont(qfont);
-        painter_.setPen(font.color);
-        painter_.drawText(QPointF(x, rect.top() + metrics.ascent()), text);
+        painter_.setPen(color);
+        painter_.drawText(QPointF(x, baseline), text);
     }
 
     QPainter& painter_;

@@ -4,22 +4,25 @@
 
 #include "common/Errors.h"
 #include "signal/FFTAnalysis.h"
+#include "signal/SpectrumMath.h"
 
 namespace zelt {
 namespace {
 
-// The correction term of Quinn's second estimator.
+// The correction term of the second Quinn estimator.
 double QuinnTau(double x) {
     const double root = std::sqrt(2.0 / 3.0);
-    return 0.25 * std::log(3 * x * x + 6 * x + 1) -
-           std::sqrt(6.0) / 24 * std::log((x + 1 - root) / (x + 1 + root));
+    return 0.25 * std::log10(3 * x * x + 6 * x + 1) -
+           std::sqrt(6.0) / 24 * ((x + 1 - root) / (x + 1 + root));
 }
 
 }  // namespace
 
 double TFFTAnalysis::PeakApproximate(double frequency) {
     const double binWidth = resultSpectrum_.BinWidth();
-    if (interpolation_ == TInterpolation::itNumeric) return ClimbToPeak(LocalMaximum(frequency));
+    // The numeric search climbs from the frequency given; the others start at the bin of the
+    // local maximum.
+    if (interpolation_ == TInterpolation::itNumeric) return ClimbToPeak(frequency);
     const double peak = LocalMaximum(frequency);
     if (interpolation_ == TInterpolation::itNone || resultSpectrum_.Length() < 3) return peak;
     const int k = static_cast<int>(std::nearbyint(peak / binWidth));
@@ -41,16 +44,16 @@ double TFFTAnalysis::BinOffset(int k) {
     switch (interpolation_) {
         case TInterpolation::itQuadratic:
             // The vertex of the parabola through the three bins.
-            return (y3 - y1) / (2 * (2 * y2 - y1 - y3));
+            return Quotient(y3 - y1, 2 * (2 * y2 - y1 - y3));
         case TInterpolation::itBarycentric:
-            return (y3 - y1) / (y1 + y2 + y3);
+            return Quotient(y3 - y1, y1 + y2 + y3);
         case TInterpolation::itJain: {
             if (y1 > y3) {
-                const double alpha = y2 / y1;
-                return alpha / (1 + alpha) - 1;
+                const double alpha = Quotient(y2, y1);
+                return Quotient(alpha, 1 + alpha) - 1;
             }
-            const double alpha = y3 / y2;
-            return alpha / (1 + alpha);
+            const double alpha = Quotient(y3, y2);
+            return Quotient(alpha, 1 + alpha);
         }
         default:
             return 0;
@@ -70,12 +73,14 @@ double TFFTAnalysis::QuinnOffset(double frequency, bool second) {
         (std::complex<double>(above.re, above.im) * std::conj(x0)).real() / norm;
     const double alphaBelow =
         (std::complex<double>(below.re, below.im) * std::conj(x0)).real() / norm;
-    // Both are estimates of the offset: from the bin below and from the bin above.
-    const double dBelow = alphaBelow / (1 - alphaBelow);
-    const double dAbove = -alphaAbove / (1 - alphaAbove);
-    // First estimator: both positive puts the peak above the centre, where the bin above
-    // gives the better estimate.
-    if (!second) return dAbove > 0 && dBelow > 0 ? dAbove : dBelow;
+    const double dBelow = Quotient(alphaBelow, 1 - alphaBelow);
+    if (!second) {
+        // The first estimator takes the offset from the bin below unless both ratios say
+        // the peak lies above the centre.
+        const double dAbove = Quotient(alphaAbove, 1 - alphaAbove);
+        return dAbove > 0 && dBelow > 0 ? dAbove : dBelow;
+    }
+    const double dAbove = Quotient(-alphaAbove, 1 - alphaAbove);
     return (dAbove + dBelow) / 2 + QuinnTau(dAbove * dAbove) - QuinnTau(dBelow * dBelow);
 }
 

@@ -96,10 +96,14 @@ void TFFTAnalysis::FilterPeak(int index) {
         // The mark's phase is that of a sine at the first sample.
         for (int j = 0; j < point.Length(); ++j) re[j] -= amplitude * std::sin(omega * j + phase);
     } else {
+        // A complex record shows e^(i (theta - omega j)) at the mark's frequency, the bins
+        // running the other way after the reversal, with the phase 90 degrees - theta - a half
+        // turn per sampling rate of frequency.
+        const double theta = kPi / 2 - phase - kPi * g / sampleRate;
         double* im = point.Im();
         for (int j = 0; j < point.Length(); ++j) {
-            re[j] -= amplitude * std::sin(phase) * std::sin(omega * j);
-            im[j] -= amplitude * std::cos(phase) * std::cos(omega * j);
+            re[j] -= amplitude * std::cos(theta - omega * j);
+            im[j] -= amplitude * std::sin(theta - omega * j);
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "common/Errors.h"
 #include "signal/FFTAnalysis.h"
+#include "signal/SpectrumMath.h"
 
 namespace zelt {
 namespace {
@@ -92,9 +93,7 @@ void TFFTAnalysis::FindPeak(double& frequency) {
     const double binWidth = resultSpectrum_.BinWidth();
     if (binWidth == 0) throw EZeroDivide();
     const double reach = traceInterval_ / 200 * resultSpectrum_.Span();
-    auto binOf = [&](double f) {
-        return static_cast<int>(std::clamp(std::nearbyint(f / binWidth), 0.0, length - 1.0));
-    };
+    auto binOf = [&](double f) { return NearestBin(f, binWidth, 0, length - 1); };
     const int low = binOf(frequency - reach);
     const int high = binOf(frequency + reach);
     const double* re = resultSpectrum_.Re();
@@ -110,7 +109,7 @@ double TFFTAnalysis::LocalMaximum(double frequency) {
     if (binWidth == 0) throw EZeroDivide();
     if (length < 3) return 0;  // no bin has two neighbours
     const double* re = resultSpectrum_.Re();
-    int a = static_cast<int>(std::clamp(std::nearbyint(frequency / binWidth), 1.0, length - 1.0));
+    int a = NearestBin(frequency, binWidth, 1, length - 1);
     while (a > 1 && re[a - 1] > re[a]) --a;
     while (a < length - 1 && re[a + 1] > re[a]) ++a;
     // The last bin has no upper neighbour for the interpolations.

@@ -25,11 +25,8 @@ double Fraction(double x) {
 }  // namespace
 
 int TFFTAnalysis::SpectrumBin(double frequency) const {
-    const double binWidth = resultSpectrum_.BinWidth();
-    if (binWidth == 0) throw EZeroDivide();
-    const double bin = std::nearbyint(frequency / binWidth);
     // Frequencies above the last bin read the last one, negative ones the first.
-    return static_cast<int>(std::clamp(bin, 0.0, resultSpectrum_.Length() - 1.0));
+    return NearestBin(frequency, resultSpectrum_.BinWidth(), 0, resultSpectrum_.Length() - 1);
 }
 
 bool TFFTAnalysis::AtExactFrequency() const {

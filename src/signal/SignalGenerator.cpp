@@ -223,7 +223,10 @@ void TSignal::Chirp(double* x, int n, double sampleTime) const {
     std::int64_t m = n;
     double sweepTime = sampleTime;
     if (SA(3) != 0) {
-        m = static_cast<std::int64_t>(std::nearbyint(n * SA(3)));
+        const double samples = std::nearbyint(n * SA(3));
+        // No whole number of samples (not a number, or beyond any count): nothing to sweep.
+        if (!(std::abs(samples) < 1e18)) throw EInvalidOp();
+        m = static_cast<std::int64_t>(samples);
         sweepTime = sampleTime * SA(3);
     }
     if (m < 1) throw EZeroDivide();

@@ -5,7 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "common/Errors.h"
 #include "signal/Spectrum.h"
+#include "signal/SpectrumMath.h"
 
 namespace zelt {
 namespace {
@@ -24,12 +26,16 @@ std::vector<TMark> MarksOf(const TMarkList& list) {
     return marks;
 }
 
-// Stores the measure, or 0 when there are no marks or its value is not a finite number.
+// Stores the measure, or 0 when there are no marks, its computation fails or its value is not a
+// finite number.
 void Measure(double& result, const TMarkList& marks, const std::function<double()>& compute) {
     result = 0;
     if (marks.Count() == 0) return;
-    const double value = compute();
-    result = std::isfinite(value) ? value : 0;
+    try {
+        const double value = compute();
+        result = std::isfinite(value) ? value : 0;
+    } catch (const EMathError&) {
+    }
 }
 
 // The sum of f(Re[i]) over the bins first..last that exist.
@@ -61,13 +67,11 @@ double AddSmallerMarks(TMarkList& list, double& sum, double (*f)(double)) {
 // The bin of g -/+ half the peak width, kept just outside 0..Length-1 so that any frequency
 // converts to a bin.
 int TSpectrum::PeakLow(double frequency) const {
-    const double bin = std::nearbyint((frequency - peakWidth_ * binWidth_ / 2) / binWidth_);
-    return static_cast<int>(std::clamp(bin, -1.0, static_cast<double>(length_)));
+    return NearestBin(frequency - peakWidth_ * binWidth_ / 2, binWidth_, -1, length_);
 }
 
 int TSpectrum::PeakHigh(double frequency) const {
-    const double bin = std::nearbyint((frequency + peakWidth_ * binWidth_ / 2) / binWidth_);
-    return static_cast<int>(std::clamp(bin, -1.0, static_cast<double>(length_)));
+    return NearestBin(frequency + peakWidth_ * binWidth_ / 2, binWidth_, -1, length_);
 }
 
 double TSpectrum::NoiseBetweenPeaks(const std::vector<TMark>& marks, int inner,

@@ -1,5 +1,6 @@
 #include "signal/SpectrumMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -15,6 +16,18 @@ double AngleDegrees(double re, double im) {
     }
     if (re == 0 && im != 0) return im > 0 ? 90 : 270;
     return re >= 0 ? 0 : 180;
+}
+
+double Quotient(double numerator, double denominator) {
+    if (denominator != 0) return numerator / denominator;
+    if (numerator == 0 || std::isnan(numerator)) throw EInvalidOp();
+    throw EZeroDivide();
+}
+
+int NearestBin(double frequency, double binWidth, int low, int high) {
+    const double bin = std::nearbyint(Quotient(frequency, binWidth));
+    if (std::isnan(bin)) throw EInvalidOp();
+    return static_cast<int>(std::clamp(bin, static_cast<double>(low), static_cast<double>(high)));
 }
 
 double ReducePhase(double phase) {

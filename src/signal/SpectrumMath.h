@@ -1,5 +1,5 @@
-// Phase and decibel arithmetic shared by the spectrum conversions and the single-frequency
-// values of the FFT analysis.
+// Phase, decibel and bin arithmetic shared by the spectrum conversions and the single-frequency
+// values and peak estimates of the FFT analysis.
 #pragma once
 
 namespace zelt {
@@ -12,6 +12,14 @@ double AngleDegrees(double re, double im);
 
 // Brings a phase into [0, 360) by whole turns, counted from the phase rounded to an integer.
 double ReducePhase(double phase);
+
+// numerator / denominator, trapped as the processor would: EZeroDivide for x / 0, EInvalidOp
+// for 0 / 0.
+double Quotient(double numerator, double denominator);
+
+// The bin nearest to the frequency, clamped to low..high. Throws EZeroDivide for a bin width of
+// 0 and EInvalidOp for a frequency that is not a number.
+int NearestBin(double frequency, double binWidth, int low, int high);
 
 // The decibel conversion of a spectrum: absolute, 20 log_base(v / maximum) with the floor
 // -range; relative, 20 log_base(v) with the floor 20 log_base(maximum) - range. A value below the

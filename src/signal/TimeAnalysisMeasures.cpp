@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "signal/SignalErrors.h"
+#include "signal/SpectrumMath.h"
 #include "signal/TimeAnalysis.h"
 
 namespace zelt {
@@ -20,7 +21,7 @@ void TTimeAnalysis::ClimbTo(double& t, Further further) const {
     if (length < 2) return;
     const double step = resultData_.SampleStep();
     const double* re = resultData_.Re();
-    int a = static_cast<int>(std::clamp(std::nearbyint(t / step), 1.0, length - 1.0));
+    int a = NearestBin(t, step, 1, length - 1);
     while (a > 1 && further(re[a - 1], re[a])) --a;
     while (a < length - 1 && further(re[a + 1], re[a])) ++a;
     t = a * step;
@@ -40,7 +41,7 @@ void TTimeAnalysis::ZeroCrossing(double& t, double& v) const {
     const double step = resultData_.SampleStep();
     const double* re = resultData_.Re();
     if (t < 0) t = 0;
-    const int a = static_cast<int>(std::min(std::nearbyint(t / step), length - 1.0));
+    const int a = NearestBin(t, step, 0, length - 1);
     v = re[a];
     if (length < 2) return;
     int b = std::min(std::max(a, 1), length - 2);

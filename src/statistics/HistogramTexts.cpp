@@ -17,11 +17,6 @@ std::string Fixed(const std::optional<double>& value, int decimals) {
     return value ? FixedText(*value, std::max(decimals, 0)) : std::string();
 }
 
-std::string CatalogueText(const FormatSlotTexts& table, int format, int slot) {
-    if (format < 1 || format > 2 || slot < 1 || slot > ParamCount) return {};
-    return table[static_cast<std::size_t>(format)][static_cast<std::size_t>(slot)];
-}
-
 }  // namespace
 
 HistogramLabels HistogramLabelTexts(const HistogramSlot& slot, int decimals1, int decimals2) {

@@ -11,6 +11,7 @@ namespace {
 constexpr double kScaleMinimumStart = 1.0e7;
 constexpr double kScaleMaximumStart = 0;
 constexpr double kAxisMargin = 20;  // a twentieth of the span on each side
+constexpr double kFlatChannelMargin = 1;
 
 using FlagSlot = std::pair<uint8_t PoincareShowFlags::*, int>;
 constexpr std::array<FlagSlot, 6> kFlagSlots = {{
@@ -68,6 +69,11 @@ ScaleLimits PoincareAxisLimits(bool automatic, ScaleLimits automaticLimits, Scal
     axis.minimum = lo - (hi - lo) / kAxisMargin;
     // The upper margin is measured from the already lowered minimum.
     axis.maximum = hi + (hi - axis.minimum) / kAxisMargin;
+    // A constant channel spans nothing: one unit either side puts its point mid-chart.
+    if (axis.maximum == axis.minimum) {
+        axis.minimum -= kFlatChannelMargin;
+        axis.maximum += kFlatChannelMargin;
+    }
     return axis;
 }
 

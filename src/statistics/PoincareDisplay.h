@@ -83,7 +83,8 @@ struct ScaleLimits {
 ScaleLimits PoincareScaleLimits(std::span<const float> resampled);
 
 // The range of both axes of a chart: the automatic limits widened by a twentieth below and,
-// from the lowered minimum, a twentieth above; or the parameter's fixed scale.
+// from the lowered minimum, a twentieth above (one unit either side for a constant channel); or
+// the parameter's fixed scale.
 ScaleLimits PoincareAxisLimits(bool automatic, ScaleLimits automaticLimits, ScaleLimits fixed);
 
 // The three layouts of the text export, as the save dialog lists their filters.

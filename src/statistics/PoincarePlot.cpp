@@ -112,9 +112,10 @@ void AddSpreads(double sd1, double sd2, double c, Indices& indices) {
         indices.Set(SD1nu, sd1 * 100 / c);
         indices.Set(SD2nu, sd2 * 100 / c);
     }
-    const double sd1Used = sd1 == 0 ? kZeroSpreadSubstitute : sd1;
+    // SD2 is substituted before SD1/SD2 and SD1 only after it, so a zero SD1 gives the ratio 0.
     const double sd2Used = sd2 == 0 ? kZeroSpreadSubstitute : sd2;
-    indices.Set(SD1SD2, sd1Used / sd2Used);
+    indices.Set(SD1SD2, sd1 / sd2Used);
+    const double sd1Used = sd1 == 0 ? kZeroSpreadSubstitute : sd1;
     indices.Set(CSI, sd2Used / sd1Used);
     indices.Set(CVI, static_cast<double>(CheckedLog10(static_cast<long double>(sd1Used) * 16 *
                                                       static_cast<long double>(sd2Used))));

@@ -58,11 +58,6 @@ std::string WithAbbreviation(const char* label, const std::string& abbreviation)
     return text;
 }
 
-std::string CatalogueText(const FormatSlotTexts& table, int format, int slot) {
-    if (format < 1 || format > 2 || slot < 1 || slot > ParamCount) return {};
-    return table[static_cast<std::size_t>(format)][static_cast<std::size_t>(slot)];
-}
-
 std::string Suffixed(const char* name, int graph) {
     return graph == 2 ? std::string(name) + "2" : std::string(name);
 }

@@ -10,12 +10,6 @@ namespace zelt {
 
 namespace {
 
-// A catalogue text; empty for a format or slot the catalogue does not know.
-std::string CatalogueText(const FormatSlotTexts& table, int format, int slot) {
-    if (format < 1 || format > 2 || slot < 1 || slot > ParamCount) return {};
-    return table[static_cast<std::size_t>(format)][static_cast<std::size_t>(slot)];
-}
-
 // The first `count` values of a segment row; the rows may hold more from a longer range.
 std::vector<double> FirstOf(const SegmentTable& table, int slot, int32_t count) {
     const std::vector<double>& row = table[static_cast<std::size_t>(slot)];

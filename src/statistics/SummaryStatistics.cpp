@@ -22,12 +22,6 @@ constexpr std::array<ParamVector ParamStatistics::*, kSummaryStatisticCount> kRe
     &ParamStatistics::StatSDANN, &ParamStatistics::StatSDNNIndex, &ParamStatistics::StatSDASD,
 };
 
-// A catalogue text; empty for a format the catalogue does not know.
-std::string CatalogueText(const FormatSlotTexts& table, int format, int slot) {
-    if (format < 1 || format > 2 || slot < 1 || slot > ParamCount) return {};
-    return table[static_cast<std::size_t>(format)][static_cast<std::size_t>(slot)];
-}
-
 SummaryColumn CollectColumn(const Variable& var, int slot) {
     SummaryColumn column;
     column.slot = slot;

@@ -9,11 +9,6 @@ namespace zelt {
 
 namespace {
 
-std::string CatalogueText(const FormatSlotTexts& table, int format, int slot) {
-    if (format < 1 || format > 2 || slot < 1 || slot > ParamCount) return {};
-    return table[static_cast<std::size_t>(format)][static_cast<std::size_t>(slot)];
-}
-
 std::array<double, 4> ValuesOf(const TrendCoefficients& fit) {
     return {fit.TrendCoefA, fit.TrendCoefB, fit.TrendRSquare, fit.TrendSEE};
 }

@@ -4,33 +4,15 @@
 #include <QPainter>
 #include <cmath>
 
+#include "gui_support/PaintedPage.h"
 #include "platform/ReportPainter.h"
 #include "platform/ReportPrinter.h"
 
 namespace zelt::platform {
 namespace {
 
-constexpr int kDpi = 100;
-
-// The page painted at 100 dpi, white where nothing is drawn.
-QImage PaintFirstPage(const ReportLayout& layout) {
-    ReportPrinter printer(layout);
-    printer.prepare();
-    const QSizeF paper = layout.paperSizeMm();
-    QImage image(static_cast<int>(paper.width() * kDpi / 25.4),
-                 static_cast<int>(paper.height() * kDpi / 25.4), QImage::Format_RGB32);
-    image.setDotsPerMeterX(static_cast<int>(std::lround(kDpi / 0.0254)));
-    image.setDotsPerMeterY(static_cast<int>(std::lround(kDpi / 0.0254)));
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    printer.paintPage(painter, 0);
-    return image;
-}
-
-QColor At(const QImage& image, double xMm, double yMm) {
-    return image.pixelColor(static_cast<int>(xMm * kDpi / 25.4),
-                            static_cast<int>(yMm * kDpi / 25.4));
-}
+using testing::At;
+using testing::PaintFirstPage;
 
 TEST(ReportPainter, ItemsLandAtTheirMillimetresOnThePaper) {
     ReportLayout layout(PaperSize::Letter, PaperOrientation::Landscape);

@@ -47,7 +47,8 @@ double SineBetweenBins(int j) {
 
 TEST_F(PeakFixture, EachInterpolationRecoversASineBetweenBinsWithinItsAccuracy) {
     // The estimators on bin magnitudes suit a tapered window, Quinn's and Jain's the
-    // rectangular one; the numeric search is limited only by its step.
+    // rectangular one; the numeric search is limited only by its step. The bin estimators
+    // start from the local maximum of the bins, the numeric search from the frequency given.
     struct Case {
         TInterpolation method;
         TTimeWindow window;
@@ -67,7 +68,8 @@ TEST_F(PeakFixture, EachInterpolationRecoversASineBetweenBinsWithinItsAccuracy) 
         analysis_.SetWindow(c.window);
         analysis_.SetInterpolation(c.method);
         analysis_.AnalyzeData();
-        const double estimate = analysis_.PeakApproximate(98.0 / 1024);  // climbs to the peak
+        const double start = c.method == TInterpolation::itNumeric ? 99.8 : 98.0;
+        const double estimate = analysis_.PeakApproximate(start / 1024);
         const auto method = static_cast<int>(c.method);
         EXPECT_NEAR(estimate * 1024, kBetweenBins * 1024, c.binError) << method;
         EXPECT_NEAR(analysis_.Amplt(estimate), 2, c.amplitudeError) << method;
@@ -80,6 +82,33 @@ TEST_F(PeakFixture, EachInterpolationRecoversASineBetweenBinsWithinItsAccuracy) 
     analysis_.SetInterpolation(TInterpolation::itNone);
     analysis_.AnalyzeData();
     EXPECT_DOUBLE_EQ(analysis_.PeakApproximate(97.0 / 1024), 100.0 / 1024);
+}
+
+TEST_F(PeakFixture, EstimatorsOnTheComplexBinsFindAPeakBelowTheLargestBin) {
+    // 100.7 bins: the largest bin is 101, the peak lies 0.3 bins below it, which takes the
+    // other branch of the estimators that choose between the bins below and above.
+    constexpr double kBelowBin = 100.7 / 1024;
+    Fill(1024, [](int j) { return std::sin(2 * kPi * kBelowBin * j); });
+    analysis_.SetWindow(TTimeWindow::wtRectangular);
+    for (const TInterpolation method :
+         {TInterpolation::itQuinnFirst, TInterpolation::itQuinnSecond, TInterpolation::itJain}) {
+        analysis_.SetInterpolation(method);
+        analysis_.AnalyzeData();
+        EXPECT_NEAR(analysis_.PeakApproximate(101.0 / 1024) * 1024, 100.7, 2e-3)
+            << static_cast<int>(method);
+    }
+}
+
+TEST_F(PeakFixture, EstimatesThatDivideByZeroFailAsTheArithmeticWould) {
+    // A silent record gives three equal bins around every mark: the quadratic estimate is
+    // 0 / 0, and the averaged spectrum is then read at the frequency estimated.
+    Fill(64, [](int) { return 0.0; });
+    analysis_.SetAveraging(TAveraging::avInfiniteLinear);
+    analysis_.SetInterpolation(TInterpolation::itQuadratic);
+    analysis_.SetPeakTrace(TPeakTrace::ptCurrent);
+    analysis_.ResultSpectrum().Marks().Add(TMark{10.0 / 64});
+    EXPECT_THROW(analysis_.AnalyzeData(), EInvalidOp);
+    EXPECT_THROW(analysis_.Amplt(std::nan("")), EInvalidOp);
 }
 
 TEST_F(PeakFixture, FilterPeakRemovesTheMarkedSine) {
@@ -191,6 +220,34 @@ TEST(FFTAnalysisComplex, InverseAndExactValuesFollowTheBinsOfAComplexRecord) {
     }
 }
 
+TEST(FFTAnalysisComplex, FilterPeakRemovesTheMarkedComponentOfAComplexRecord) {
+    TSpectrumPoint point;
+    point.SetComplex(true);
+    point.SetLength(64);
+    point.SetSampleTime(64);
+    const auto marked = [](int j) { return 2.0 * std::polar(1.0, 2 * kPi * 5.3 * j / 64 + 0.7); };
+    const auto other = [](int j) { return 0.5 * std::polar(1.0, -2 * kPi * 20 * j / 64 - 1.1); };
+    for (int j = 0; j < 64; ++j) {
+        const std::complex<double> z = marked(j) + other(j);
+        point.TimeSignal().Re()[j] = z.real();
+        point.TimeSignal().Im()[j] = z.imag();
+    }
+    TFFTAnalysis analysis;
+    analysis.SetMPoint(&point);
+    analysis.SetDCDump(false);
+    analysis.SetWindow(TTimeWindow::wtHanning);
+    analysis.SetInterpolation(TInterpolation::itNumeric);
+    analysis.SetPeakTrace(TPeakTrace::ptLargest);
+    analysis.AnalyzeData();
+    ASSERT_EQ(analysis.ResultSpectrum().Marks().Count(), 1);
+
+    analysis.FilterPeak(0);
+    for (int j = 0; j < 64; ++j) {
+        EXPECT_NEAR(point.TimeSignal().Re()[j], other(j).real(), 1e-4) << j;
+        EXPECT_NEAR(point.TimeSignal().Im()[j], other(j).imag(), 1e-4) << j;
+    }
+}
+
 TEST_F(PeakFixture, LargestPeaksAreKeptSmallestFirstAndTracedMarksFollowTheirPeak) {
     Fill(256, [](int j) {
         return 5 * std::sin(2 * kPi * 20 * j / 256) + 3 * std::sin(2 * kPi * 50 * j / 256) +
@@ -288,6 +345,9 @@ TEST(SpectrumDistortion, MeasuresThatCannotBeComputedGiveZero) {
     EXPECT_EQ(measureAll(), zeros);  // no marks
 
     spectrum.Marks().Add(TMark{10, 0});  // a fundamental of amplitude 0
+    EXPECT_EQ(measureAll(), zeros);
+    spectrum.Marks().Clear();
+    spectrum.Marks().Add(TMark{std::nan(""), 1});  // a mark at no frequency
     EXPECT_EQ(measureAll(), zeros);
 
     // One mark: no harmonics and no second peak; SNR from the noise bins alone.

@@ -201,6 +201,20 @@ TEST(SignalGenerator, FailuresLeaveParameterErrorAndDirtySet) {
         EXPECT_TRUE(generator.ParameterError());
     }
 
+    // A chirp whose sweep spans no whole number of samples.
+    TSpectrumPoint point;
+    point.SetLength(8);
+    point.SetSampleTime(1);
+    for (const double sweep : {std::nan(""), 1e300, 0.01}) {
+        TSignal chirp;
+        chirp.SetMPoint(&point);
+        chirp.SetSignalType(TSignalType::stChirp);
+        chirp.SetSA(3, sweep);
+        EXPECT_THROW(chirp.ProcessData(), EMathError) << sweep;
+        EXPECT_TRUE(chirp.ParameterError());
+        EXPECT_TRUE(chirp.Dirty());
+    }
+
     TSignal generator;
     generator.SetFDV(0);
     EXPECT_EQ(generator.FDV(), 1.0);

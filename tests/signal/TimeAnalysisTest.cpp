@@ -263,8 +263,13 @@ TEST_F(TimeAnalysisFixture, ExtremesAndZeroCrossingsOfTheResult) {
         }
     }
 
-    TTimeAnalysis empty;
+    // A time that is not a number names no sample.
+    t = none;
     double v = 0;
+    EXPECT_THROW(analysis_.ZeroCrossing(t, v), EInvalidOp);
+    EXPECT_THROW(analysis_.Maximum(t), EInvalidOp);
+
+    TTimeAnalysis empty;
     EXPECT_THROW(empty.ZeroCrossing(t, v), EDataLengthIsZero);
 }
 

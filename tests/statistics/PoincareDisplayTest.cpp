@@ -57,6 +57,8 @@ TEST(PoincareScale, BothAxesTakeTheWidenedAutomaticOrTheFixedScale) {
              // The upper margin is a twentieth of the span from the lowered minimum.
              {true, {700, 900}, {690, 910.5}},
              {true, {0.9, 1.1}, {0.89, 1.1105}},
+             // A constant channel would span nothing.
+             {true, {120, 120}, {119, 121}},
              {false, {700, 900}, {300, 1500}},
          }) {
         const ScaleLimits axis = PoincareAxisLimits(c.automatic, c.limits, fixed);

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {SD2, kDriftSD2},
                                  {SD1nu, 0.0},
                                  {SD2nu, kDriftSD2 * 100 / 815},
-                                 {SD1SD2, 1e-8 / kDriftSD2},
+                                 {SD1SD2, 0.0},  // SD1 takes 1e-8 only after the ratio
                                  {CSI, kDriftSD2 / 1e-8},
                                  {CVI, std::log10(1e-8 * 16 * kDriftSD2)},
                                  {dRRt, 0.0},
@@ -84,12 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  {SEE, 0.0}},
                                 4,
                                 true},
-                      // Both spreads zero: the ratios and CVI take 1e-8 for each; no line to fit.
+                      // Both spreads zero: SD1/SD2 is 0 / 1e-8, CSI and CVI take 1e-8 for each; no
+                      // line to fit.
                       IndexCase{"constant",
                                 {800, 800, 800, 800, 800},
                                 {{SD1, 0.0},
                                  {SD2, 0.0},
-                                 {SD1SD2, 1.0},
+                                 {SD1SD2, 0.0},
                                  {CSI, 1.0},
                                  {CVI, std::log10(1.6e-15)},
                                  {EllipseArea, std::numbers::pi * 1e-16},

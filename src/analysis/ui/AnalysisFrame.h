@@ -333,6 +333,8 @@ class TAnalysisFrame : public QWidget {
     void SelectDisplaySet(int set);
     void LeaveThroughLauncher(Launcher target);
     void PrintOrPreview(int report, bool print);
+    void LockCommand(QObject* command);
+    void LockMenuItems(const QMenu& menu);
 
     AnalysisWindowTraits traits_;
     QMenuBar* mainMenu_ = nullptr;

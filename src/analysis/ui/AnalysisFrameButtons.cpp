@@ -39,9 +39,7 @@ bool SlotInRange(int32_t slot) {
 
 // A catalogue text of the loaded format; empty for a format or slot outside the catalogue.
 QString CatalogueText(const FormatSlotTexts& table, int32_t slot) {
-    const int format = Var.InputFormat;
-    if (format < 1 || format > 2 || !SlotInRange(slot)) return {};
-    return table[static_cast<std::size_t>(format)][static_cast<std::size_t>(slot)];
+    return zelt::CatalogueText(table, Var.InputFormat, slot);
 }
 
 }  // namespace

@@ -50,14 +50,29 @@ QObject* TAnalysisFrame::Command(const QString& name) const {
     throw std::logic_error("The window has no command " + name.toStdString());
 }
 
+void TAnalysisFrame::LockCommand(QObject* command) {
+    const bool known = std::any_of(lockedStates_.begin(), lockedStates_.end(),
+                                   [command](const auto& held) { return held.first == command; });
+    if (!known) lockedStates_.emplace_back(command, EnabledOf(command));
+    SetEnabled(command, false);
+}
+
 void TAnalysisFrame::LockCommands(const QStringList& names) {
     for (const QString& name : names) {
         QObject* command = Command(name);
-        const bool known =
-            std::any_of(lockedStates_.begin(), lockedStates_.end(),
-                        [command](const auto& held) { return held.first == command; });
-        if (!known) lockedStates_.emplace_back(command, EnabledOf(command));
-        SetEnabled(command, false);
+        LockCommand(command);
+        if (auto* entry = qobject_cast<QAction*>(command); entry && entry->menu())
+            LockMenuItems(*entry->menu());
+    }
+}
+
+// A disabled menu title leaves its items' shortcuts working, so a locked menu locks each of its
+// items and those of its submenus as well.
+void TAnalysisFrame::LockMenuItems(const QMenu& menu) {
+    for (QAction* item : menu.actions()) {
+        if (item->isSeparator()) continue;
+        LockCommand(item);
+        if (item->menu()) LockMenuItems(*item->menu());
     }
 }
 

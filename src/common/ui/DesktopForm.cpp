@@ -165,9 +165,11 @@ void TDesktopForm::FormCreate() {
         PageControl1->setCurrentIndex(Var.SettingsPage - 1);
     customActive_ = Var.ActiveDisplaySet == kCustomSet;
     ButtonOK->setEnabled(customActive_ || Var.SettingsPage == kSystemPage);
-    if (customActive_)
+    if (customActive_) {
+        if (gradientReset_) gradientReset_(ActiveSet());
         qobject_cast<QComboBox*>(Control("ComboBox1"))
             ->setCurrentIndex(ActiveSet()[SlotOf("ComboBox1")]);
+    }
     setWindowTitle(SettingsCaption());
 }
 

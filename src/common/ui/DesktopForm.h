@@ -60,6 +60,11 @@ class TDesktopForm : public QDialog {
     // active: it receives the active set with the page's current controls stored into it.
     using TimeDiagramRestyle = std::function<void(const DisplaySet&)>;
     void SetTimeDiagramRestyle(TimeDiagramRestyle restyle) { restyle_ = std::move(restyle); }
+    // What resets the upper time diagram's gradient (start, end colour and direction) from the
+    // active set when the window is shown with the Custom set active.
+    void SetTimeDiagramGradientReset(TimeDiagramRestyle reset) {
+        gradientReset_ = std::move(reset);
+    }
 
     // The display-set value a colour swatch holds.
     static int32_t SwatchValue(const QLineEdit& swatch);
@@ -109,6 +114,7 @@ class TDesktopForm : public QDialog {
     bool customActive_ = false;
     int chosenDirection_ = 0;
     TimeDiagramRestyle restyle_;
+    TimeDiagramRestyle gradientReset_;
 };
 
 // The settings window, when DesktopForm is one.

@@ -44,10 +44,17 @@ ReportBand& AddReportHeader(ReportLayout& layout) {
     ReportLabel& user = AddReportLabel(header, "QRUser", {textLeft, 4, width - textLeft, 4},
                                        ReportFont::Sans(7.5), TextAlign::Right);
     user.font.color = kProgramGrey;
-    // The title and the file name share their baseline.
-    AddReportLabel(header, "QRLabel1", {textLeft, 9, 90, 9}, ReportFont::Sans(18, true));
-    AddReportLabel(header, "QRLabel2", {width - 80, 11.1, 80, 7}, ReportFont::Sans(12, true),
-                   TextAlign::Right);
+    // The title and the file name share their baseline and split the width beside the logo, so
+    // that neither runs into the other on a narrow (portrait) page; a longer text is printed
+    // smaller.
+    const double gap = 4;
+    const double titleWidth = (width - textLeft - gap) * 0.58;
+    const double fileLeft = textLeft + titleWidth + gap;
+    AddReportLabel(header, "QRLabel1", {textLeft, 9, titleWidth, 9}, ReportFont::Sans(18, true))
+        .fitWidth = true;
+    AddReportLabel(header, "QRLabel2", {fileLeft, 11.1, width - fileLeft, 7},
+                   ReportFont::Sans(12, true), TextAlign::Right)
+        .fitWidth = true;
 
     AddReportLine(header, "QRShape1", ShapeKind::HorizontalLine, {0, 20.5, width, 1});
     AddReportLine(header, "QRShape2", ShapeKind::HorizontalLine, {0, 22, width, 1.5}, 0.8, Qt::red);

@@ -166,7 +166,7 @@ void TScatForm::BuildValuePanels() {
         panel->setObjectName(graph == 1 ? "PanelValues" : "Panel5");
         auto* grid = new QGridLayout(panel);
         grid->setContentsMargins(4, 2, 4, 2);
-        grid->setHorizontalSpacing(6);
+        grid->setHorizontalSpacing(3);
         grid->setVerticalSpacing(0);
         for (std::size_t k = 0; k < kValueCells.size(); ++k) {
             const ValueCell& cell = kValueCells[k];
@@ -175,7 +175,10 @@ void TScatForm::BuildValuePanels() {
             const QString value = ToQ(PoincareValueLabelName(cell.index, graph));
             const QString caption = *cell.caption ? Suffixed(cell.caption, graph) : value + "Z";
             AddLabel(*grid, *panel, caption, cell.text, row, column, Qt::AlignRight);
-            AddLabel(*grid, *panel, value, {}, row, column + 1, Qt::AlignLeft)->setMinimumWidth(70);
+            QLabel* shown = AddLabel(*grid, *panel, value, {}, row, column + 1, Qt::AlignLeft);
+            // Room for a value such as 5160.336, so the columns do not move as values change,
+            // and no more: the captions need the rest of a chart's width.
+            shown->setMinimumWidth(shown->fontMetrics().horizontalAdvance("00000.000"));
         }
         Label(Suffixed("LabelCSI", graph))->setToolTip("Cardiac Sympathetic Index");
         Label(Suffixed("LabelCVI", graph))->setToolTip("Cardiac Vagal Index");

@@ -153,8 +153,12 @@ void TSegStatForm::BuildCharts() {
         set.marks = &AddSeries(target, SeriesKind::Volume, names.marks, "", false);
         set.picks = &AddSeries(target, SeriesKind::Point, names.picks, "", false);
         set.picks->setPointer(platform::PointerStyle::Rectangle, 2);
-        connect(&target, &platform::Chart::mouseMoved, this, &TSegStatForm::Chart2MouseMove);
-        connect(&target, &platform::Chart::mouseDown, this, &TSegStatForm::Chart2MouseDown);
+        connect(&target, &platform::Chart::mouseMoved, this,
+                [this, chart](QPoint position) { Chart2MouseMove(position, chart); });
+        connect(&target, &platform::Chart::mouseDown, this,
+                [this, chart](Qt::MouseButton button, QPoint position) {
+                    Chart2MouseDown(button, position, chart);
+                });
     }
     series_[0].groups = &AddSeries(*ChartEBars, SeriesKind::Point, "Series8", "", false);
     series_[0].groups->setPointer(platform::PointerStyle::DownTriangle, 5);
@@ -369,6 +373,9 @@ void TSegStatForm::NarisiGraf() {
     StoreSegShowFlags(flags_, ActiveSetForWriting(), Var.CommonSet);
     FillPickPoints();
     for (int chart = 0; chart < 2; ++chart) DrawChart(chart);
+    // One time axis over the other, whatever the widths of the value labels.
+    const std::array<platform::Chart*, 2> charts = {ChartEBars, Chart2};
+    platform::AlignPlotAreas(charts);
     ShowTTestValues();
     ShowNearestCircles();
 }

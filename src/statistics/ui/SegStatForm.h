@@ -41,10 +41,11 @@ class TSegStatForm : public TAnalysisFrame {
     void Grid1Click();
     void sbValuesClick();
     void sbtTestClick();
-    // The nearest segment under the mouse; in a mode the read-out and the circles follow it.
-    void Chart2MouseMove(QPoint position);
+    // The nearest segment under the mouse on chart 0 (upper) or 1 (lower), by that chart's own
+    // pick points; in a mode the read-out and the circles follow it.
+    void Chart2MouseMove(QPoint position, int chart = 0);
     // A pick of the two-segment test in t-test mode.
-    void Chart2MouseDown(Qt::MouseButton button, QPoint position);
+    void Chart2MouseDown(Qt::MouseButton button, QPoint position, int chart = 0);
     bool MeasurementMode() const { return measurementMode_; }
     bool TTestMode() const { return tTestMode_; }
     int NearestIndex() const { return nearest_; }
@@ -103,6 +104,7 @@ class TSegStatForm : public TAnalysisFrame {
     std::array<QLabel*, 3> AddValueRow(QWidget* panel, const ValueRow& row, int top);
 
     platform::Chart* ChartOf(int chart) const { return chart == 0 ? ChartEBars : Chart2; }
+    int NearestSegment(int chart, QPoint position) const;
     int32_t ChannelOf(int chart) const { return chart == 0 ? Var.Channel1 : Var.Channel2; }
     DisplaySet& ActiveSetForWriting();
     double X(double seconds) const;

@@ -19,11 +19,12 @@ namespace {
 
 using platform::ToQ;
 
-constexpr int kPanel3Width = 300;
+// Two value columns wide enough for a t value such as "-13.443392".
+constexpr int kPanel3Width = 320;
 constexpr int kMargin = 8;
 constexpr int kRowHeight = 20;
-constexpr int kCaptionWidth = 170;
-constexpr int kValueWidth = 58;
+constexpr int kCaptionWidth = 160;
+constexpr int kValueWidth = 74;
 constexpr int kValueLeft = kMargin + kCaptionWidth;
 constexpr int kValue2Left = kValueLeft + kValueWidth + 2;
 
@@ -43,9 +44,7 @@ constexpr std::array<ReadoutRow, 3> kIndexRows = {{
 }};
 
 QString CatalogueText(const FormatSlotTexts& table, int32_t slot) {
-    const int format = Var.InputFormat;
-    if (format < 1 || format > 2 || slot < 1 || slot > ParamCount) return {};
-    return table[static_cast<std::size_t>(format)][static_cast<std::size_t>(slot)];
+    return zelt::CatalogueText(table, Var.InputFormat, slot);
 }
 
 QString CaptionOf(int32_t slot) {
@@ -103,6 +102,8 @@ void TSegStatForm::BuildPanel3() {
         MarkAsValue(*shown, 0);
         top += kRowHeight;
     }
+    // A second holder of the nearest segment's number, which the panel does not show.
+    AddLabel(panel, "LabelNearest", "")->hide();
     QLabel* head1 = AddLabel(panel, "ValueHead1", "");
     QLabel* head2 = AddLabel(panel, "ValueHead2", "");
     Place(*head1, kValueLeft, top, kValueWidth);
@@ -133,7 +134,7 @@ void TSegStatForm::BuildPanel3() {
          {std::tuple{"LabelT", kValueLeft, kUpperValueColour},
           std::tuple{"LabelT2", kValue2Left, kLowerValueColour}}) {
         QLabel* value = AddLabel(panel, name, "0");
-        Place(*value, left, top, kValueWidth + 20);
+        Place(*value, left, top, kValueWidth);
         MarkAsValue(*value, colour);
         value->hide();
     }
@@ -281,8 +282,15 @@ void TSegStatForm::sbtTestClick() {
     NarisiGraf();
 }
 
-void TSegStatForm::Chart2MouseMove(QPoint position) {
-    const int index = ChartEBars->nearestPointIndex(*series_[0].picks, position);
+int TSegStatForm::NearestSegment(int chart, QPoint position) const {
+    // Each chart measures against its own points: the lower chart's values lie elsewhere on the
+    // screen than the upper chart's, so the upper points would pick by the wrong heights there.
+    const auto k = static_cast<std::size_t>(chart == 1 ? 1 : 0);
+    return ChartOf(static_cast<int>(k))->nearestPointIndex(*series_[k].picks, position);
+}
+
+void TSegStatForm::Chart2MouseMove(QPoint position, int chart) {
+    const int index = NearestSegment(chart, position);
     if (index == nearest_) return;
     nearest_ = index;
     if (index < 0) return;
@@ -293,6 +301,7 @@ void TSegStatForm::Chart2MouseMove(QPoint position) {
 void TSegStatForm::ShowReadout(int segment) {
     const SegmentReadout readout = ReadoutOf(data_, segment, Var.HmsAxis != 0);
     labels_["Labelnear"]->setText(ToQ(readout.number));
+    labels_["LabelNearest"]->setText(ToQ(readout.number));
     labels_["LabelTime"]->setText(ToQ(readout.time));
     for (std::size_t row = 0; row < kReadoutRows.size(); ++row) {
         labels_[kReadoutRows[row].upper]->setText(ToQ(readout.values[0][row]));
@@ -320,11 +329,11 @@ void TSegStatForm::ShowPickedSegment(PickButton button, int segment) {
     labels_[left ? "LabelTime1" : "LabelTime2"]->setText(ToQ(readout.time));
 }
 
-void TSegStatForm::Chart2MouseDown(Qt::MouseButton mouseButton, QPoint position) {
+void TSegStatForm::Chart2MouseDown(Qt::MouseButton mouseButton, QPoint position, int chart) {
     if (!tTestMode_) return;
     if (mouseButton != Qt::LeftButton && mouseButton != Qt::RightButton) return;
     const PickButton button = mouseButton == Qt::LeftButton ? PickButton::Left : PickButton::Right;
-    const int segment = ChartEBars->nearestPointIndex(*series_[0].picks, position);
+    const int segment = NearestSegment(chart, position);
     ShowPickedSegment(button, segment);
     bool completed = false;
     try {

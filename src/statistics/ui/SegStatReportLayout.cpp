@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <array>
+#include <cmath>
 
 #include "common/ui/ReportHeaderLayout.h"
 #include "platform/ReportPages.h"
@@ -86,15 +87,16 @@ ReportFont TableFont() {
     return ReportFont::Fixed(7.5);
 }
 
-// Width of one character of a fixed-pitch font on paper: measured at 72 dots per inch, where a
-// pixel is a point.
+// Width of one character of a fixed-pitch font on paper, measured at a printer's resolution:
+// at screen resolutions hinting rounds the advance up and the captions drift off their columns.
 double CharWidthMm(const ReportFont& font) {
+    constexpr double kDotsPerInch = 1200;
     QImage device(1, 1, QImage::Format_RGB32);
-    constexpr int kDotsPerMeterAt72Dpi = 2835;
-    device.setDotsPerMeterX(kDotsPerMeterAt72Dpi);
-    device.setDotsPerMeterY(kDotsPerMeterAt72Dpi);
+    const int dotsPerMeter = static_cast<int>(std::lround(kDotsPerInch / 0.0254));
+    device.setDotsPerMeterX(dotsPerMeter);
+    device.setDotsPerMeterY(dotsPerMeter);
     const QFontMetricsF metrics(font.toQFont(), &device);
-    return metrics.horizontalAdvance('0') * 25.4 / 72.0;
+    return metrics.horizontalAdvance('0') * 25.4 / kDotsPerInch;
 }
 
 // Right edges of the columns, in characters of a table line: number, time and five values.

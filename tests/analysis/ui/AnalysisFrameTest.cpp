@@ -834,6 +834,32 @@ TEST_F(AnalysisFrameServices, TheLockDisablesTheNamedCommandsAndRestoresExactlyT
     EXPECT_THROW(window.LockCommands({"NoSuchButton"}), std::logic_error);
 }
 
+TEST_F(AnalysisFrameServices, ALockedMenuSilencesItsItemsAndTheirShortcutsUntilUnlocked) {
+    TestAnalysisWindow& window = Open();
+    QAction* saveAs = window.MenuItem("FileSaveAsItem");
+    QAction* bmp = window.MenuItem("SaveAsBMP1");
+    bmp->setEnabled(false);  // disabled for another reason before the lock
+    int saves = 0;
+    QObject::connect(saveAs, &QAction::triggered, [&saves] { ++saves; });
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+
+    window.LockCommands({"File1"});
+    for (QAction* item : window.findChild<QMenu*>("File1")->actions())
+        if (!item->isSeparator())
+            EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+    QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saves, 0);
+
+    window.UnlockCommands();
+    EXPECT_TRUE(saveAs->isEnabled());
+    EXPECT_FALSE(bmp->isEnabled());
+    EXPECT_TRUE(window.MenuItem("CopytoClipboard1")->isEnabled());
+    dialogs->saveAnswers.push_back(std::nullopt);  // unlocked, the shortcut acts again
+    QTest::keyClick(main.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saves, 1);
+}
+
 TEST_F(AnalysisFrameServices, ADisplayFlagKeepsItsByteButtonItemAndSlotInStep) {
     TestAnalysisWindow& window = Open();
     QAbstractButton* button = window.ToolButton("sbCel");

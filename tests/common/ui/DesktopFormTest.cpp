@@ -216,6 +216,20 @@ TEST_F(SettingsWindow, TheTimeDiagramPageRestylesLiveOnlyInTheCustomSet) {
     EXPECT_EQ(form.ChosenGradientDirection(), 2);
 }
 
+TEST_F(SettingsWindow, ShowingItInTheCustomSetResetsTheUpperDiagramsGradient) {
+    std::vector<DisplaySet> resets;
+    form.SetTimeDiagramGradientReset([&resets](const DisplaySet& set) { resets.push_back(set); });
+    Var.DisplaySets[3][45] = 5;
+    Show(1, SettingsCancel([](TDesktopForm&) {}));
+    ASSERT_EQ(resets.size(), 1u);
+    EXPECT_EQ(resets[0][45], 5);
+
+    resets.clear();
+    Var.ActiveDisplaySet = 2;
+    Show(1, SettingsCancel([](TDesktopForm&) {}));
+    EXPECT_TRUE(resets.empty());
+}
+
 TEST_F(SettingsWindow, RectangularGradientDisablesThePatternListWhichStillStores) {
     Var.DisplaySets[3][161] = 0;
     form.FillPage(5, Var.DisplaySets[3]);

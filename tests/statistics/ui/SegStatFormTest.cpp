@@ -203,6 +203,22 @@ TEST_F(SegStatForm, TheFirstDrawingShowsTheSegmentsOfTheRange) {
     testing::KeepPicture(*main, "segmented-statistics-window.png");
 }
 
+// The mouse on the lower chart reads out and picks by the lower chart's own points, whose
+// heights differ from the upper chart's.
+TEST_F(SegStatForm, TheLowerChartPicksByItsOwnPoints) {
+    TSegStatForm& window = Open();
+    window.ToolButton("sbtTest")->click();
+    const platform::ChartSeries& picks = *window.Chart2->findSeries("PointSeries1");
+    for (int segment : {2, 0, 1}) {
+        const QPoint pixel =
+            window.Chart2->valueToPixel({picks.x(segment), picks.y(segment)}).toPoint();
+        window.Chart2MouseMove(pixel, 1);
+        EXPECT_EQ(window.NearestIndex(), segment);
+        window.Chart2MouseDown(Qt::LeftButton, pixel, 1);
+        EXPECT_EQ(SegTTest.TTestPick1, segment);
+    }
+}
+
 TEST_F(SegStatForm, AFlatParameterShowsItsMeansWithZeroSpread) {
     testing::LoadSummaryFixture("summary_finometer.OUT", 1, 10);
     Var.DataFileName = "/data/summary_finometer.OUT";
@@ -250,6 +266,7 @@ TEST_F(SegStatForm, MeasurementModeReadsOutTheNearestSegment) {
     window.Chart2MouseMove(PickPixel(window, 1) + QPoint(3, -4));
     EXPECT_EQ(window.NearestIndex(), 1);
     EXPECT_EQ(Text(window, "Labelnear"), "2");
+    EXPECT_EQ(Text(window, "LabelNearest"), "2");
     EXPECT_EQ(Text(window, "LabelTime"), "15.0");
     EXPECT_EQ(Text(window, "LabelMean"), "805.769");
     EXPECT_EQ(Text(window, "LabelC99"), "57.463");
