@@ -71,7 +71,7 @@ void AddBandTable(bool withHeader, const FftWindowState& state, const FftResults
     const FftGraph& g2 = results.graphs[2];
     AddBandTables(withHeader, {TitleLine(state, results, var), FootLine(state, results), " ", " "},
                   {g1.channel, g1.bands, g1.ratios}, {g2.channel, g2.bands, g2.ratios}, true, var,
-                  lines);
+                  lines, true);
 }
 
 }  // namespace

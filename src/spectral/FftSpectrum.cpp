@@ -80,6 +80,8 @@ void ReadSpectrum(const TSpectrum& spectrum, FftResults& results, FftGraph& grap
 
 SpectrumPoints BandSource(const FftGraph& graph, double step) {
     if (!graph.areasFromSmoothed) return {graph.frequencies, graph.plotted, step};
+    // A half-width too wide for the spectrum leaves no smoothed point, and may lie past its end.
+    if (graph.smoothed.empty()) return {{}, {}, step};
     const std::span<const double> all(graph.frequencies);
     return {all.subspan(static_cast<std::size_t>(graph.smoothFirst), graph.smoothed.size()),
             graph.smoothed, step};

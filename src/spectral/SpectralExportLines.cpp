@@ -44,13 +44,16 @@ void AddRatioLines(const BandRatioTexts& r, ExportLines& lines) {
 
 }  // namespace
 
-void AddBandRows(const BandPowers& powers, const Variable& var, ExportLines& lines) {
+void AddBandRows(const BandPowers& powers, const Variable& var, ExportLines& lines,
+                 bool blankBeforeRange) {
     if (powers.totalAbs == 0) return;
+    const std::string opening = blankBeforeRange ? " " : "";
     for (int b = 1; b <= BandCount; ++b) {
         if (!var.BandEnabled[b]) continue;
         const BandPower& band = powers.bands[b];
-        lines.push_back(FixedText(var.BandMin[b], 5, 3) + "  " + FixedText(var.BandMax[b], 0, 3) +
-                        FixedText(band.peakFrequency, 15, 3) + FixedText(band.abs, 15, 6) +
+        lines.push_back(opening + FixedText(var.BandMin[b], 5, 3) + "  " +
+                        FixedText(var.BandMax[b], 0, 3) + FixedText(band.peakFrequency, 15, 3) +
+                        FixedText(band.abs, 15, 6) +
                         (powers.nuAvailable ? FixedText(band.nu, 15, 3) : std::string(15, ' ')) +
                         FixedText(*BandPercent(powers, b), 15, 2));
     }
@@ -65,7 +68,7 @@ void AddBandTotals(const BandPowers& powers, ExportLines& lines) {
 
 void AddBandTables(bool withHeader, const ExportLines& head, const BandTableGraph& graph1,
                    const BandTableGraph& graph2, bool blankAfterName, const Variable& var,
-                   ExportLines& lines) {
+                   ExportLines& lines, bool blankBeforeRange) {
     if (withHeader) lines.insert(lines.end(), head.begin(), head.end());
     for (const BandTableGraph* graph : {&graph1, &graph2}) {
         if (withHeader) {
@@ -74,7 +77,7 @@ void AddBandTables(bool withHeader, const ExportLines& head, const BandTableGrap
             if (blankAfterName) lines.push_back(" ");
             AddRatioLines(graph->ratios, lines);
         }
-        AddBandRows(graph->bands, var, lines);
+        AddBandRows(graph->bands, var, lines, blankBeforeRange);
         if (withHeader) AddBandTotals(graph->bands, lines);
         if (graph == &graph1) {
             lines.push_back(" ");

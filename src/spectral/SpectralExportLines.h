@@ -23,8 +23,10 @@ std::string ParameterNameLine(const Variable& var, int slot);
 std::string DensityHeading(bool normalized, const Variable& var, int slot, int spectrumType);
 
 // One row per enabled band, when the total power is not 0: the range, peak, absolute and n.u.
-// power and percentage, each in a field of 15 (n.u. blank when no n.u. values exist).
-void AddBandRows(const BandPowers& powers, const Variable& var, ExportLines& lines);
+// power and percentage, each in a field of 15 (n.u. blank when no n.u. values exist). The FFT
+// window's range opens with a blank before the lower limit (`blankBeforeRange`).
+void AddBandRows(const BandPowers& powers, const Variable& var, ExportLines& lines,
+                 bool blankBeforeRange = false);
 
 // A blank line and the two total lines.
 void AddBandTotals(const BandPowers& powers, ExportLines& lines);
@@ -41,6 +43,6 @@ struct BandTableGraph {
 // them. Without the header, only the rows.
 void AddBandTables(bool withHeader, const ExportLines& head, const BandTableGraph& graph1,
                    const BandTableGraph& graph2, bool blankAfterName, const Variable& var,
-                   ExportLines& lines);
+                   ExportLines& lines, bool blankBeforeRange = false);
 
 }  // namespace zelt

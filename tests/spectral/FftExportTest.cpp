@@ -74,7 +74,7 @@ TEST(FftExport, GraphWithoutPowerHasNoBandRowsAndNoNuValues) {
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[5], " ");
     EXPECT_EQ(lines[6], " ");
-    EXPECT_EQ(lines[0].substr(0, 12), "0.000  0.003");
+    EXPECT_EQ(lines[0].substr(0, 13), " 0.000  0.003");
     // In n.u. mode without a reference graph 2's spectrum has no rows either.
     const std::string spectrum =
         FftExportText(FftExportLayout::Spectrum, FftState(), FftResultsState(), Var);

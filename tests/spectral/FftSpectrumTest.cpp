@@ -130,6 +130,13 @@ TEST_F(FftTwoSines, BandWalksStopAtTheLastBinOfEitherSource) {
     EXPECT_EQ(rr.bands.bands[1].abs, 0);
     EXPECT_EQ(BandAreaPoints(rr, 4).front().first, 5 * kBin);
     EXPECT_DOUBLE_EQ(BandAreaPoints(rr, 4).front().second, rr.smoothed[1]);
+
+    // A half-width beyond the spectrum leaves no smoothed point and so no band power.
+    FftState().smoothIndex = 100;
+    ASSERT_NO_THROW(ComputeBothGraphs());
+    EXPECT_TRUE(Graph(1).smoothed.empty());
+    EXPECT_EQ(Graph(1).bands.totalAbs, 0);
+    EXPECT_TRUE(BandAreaPoints(Graph(1), 3).empty());
 }
 
 TEST(FftConstantParameter, HasNoNuValuesNoRatiosAndNoError) {
@@ -137,6 +144,7 @@ TEST(FftConstantParameter, HasNoNuValuesNoRatiosAndNoError) {
         200, 64.5, [](int) { return 800.0; }, [](int) { return 0.0; });
     FftState() = PowerSpectrumState();
     FftState().normalized = true;
+    FftState().dcFlag = false;  // the mean is removed whatever the stored flag says
     ASSERT_NO_THROW(ComputeBothGraphs());
     for (int g = 1; g <= 2; ++g) {
         const FftGraph& graph = FftResultsState().graphs[g];

@@ -119,6 +119,7 @@ TEST(FftReport, NoHfPowerHidesTheRatiosAndNoTotalBlanksThePercentages) {
     EXPECT_EQ(report.labels.at("QRLabel13"), "CCV LF=  %");
     EXPECT_EQ(report.memos.at("QRMemo1")[0],
               "ULF    0.000 - 0.003        0.000        0.000                          ");
+    EXPECT_EQ(report.memos.at("QRMemo1").back(), "        0.000" + std::string(26, ' '));
     // Graph 2 has LF power only.
     EXPECT_EQ(report.labels.at("QRLabel16"), "");
     EXPECT_EQ(report.labels.at("QRLabel24"), "");

@@ -188,12 +188,15 @@ std::optional<ChartStyleSlots> TARAnForm::StyleSlots(int) const {
                            .grid = 203,
                            .axis = 204,
                            .title = 205,
-                           .foot = 198};
+                           .foot = 198,
+                           .widenedSeries = {}};
 }
 
 void TARAnForm::LayOut() {
     TAnalysisFrame::LayOut();
     SizeSpectrumValueAxes({ChartAR, Chart2});
+    AlignCharts();
+    tablesMoved_ = false;
     PlaceTables();
 }
 

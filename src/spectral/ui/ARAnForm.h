@@ -92,6 +92,7 @@ class TARAnForm : public TAnalysisFrame {
     void ShowTexts();
     void ShowTables();
     void PlaceTables();
+    void AlignCharts();
     void ApplySeriesLooks();
     void ClearReadout();
     void DrawCross(QPoint position);
@@ -100,6 +101,8 @@ class TARAnForm : public TAnalysisFrame {
     std::array<GraphSeries, 3> series_{};
     bool showingState_ = false;  // the controls are being set from the state
     BandGridDrag drag_;
+    // A table the user put aside stays there until the next resize centres both again.
+    bool tablesMoved_ = false;
 };
 
 }  // namespace zelt

@@ -180,7 +180,8 @@ void TARAnForm::ChartARMouseMove(QPoint position) {
 bool TARAnForm::eventFilter(QObject* watched, QEvent* event) {
     const bool handled = drag_.handle(
         watched, event, {grids[1], grids[2]}, [this] { EraseCross(); },
-        [](QPoint place) {
+        [this](QPoint place) {
+            tablesMoved_ = true;
             Var.CommonSet[arslot::TableLeft] = place.x();
             Var.CommonSet[arslot::TableTop] = place.y();
         });

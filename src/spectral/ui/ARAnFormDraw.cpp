@@ -164,6 +164,14 @@ void TARAnForm::GrafAxe() {
         bottom.setGridVisible(grid);
     }
     SetChecked(MenuItem("Grid1"), grid);
+    AlignCharts();
+}
+
+// The cross and the read-out take one pixel for one frequency on both charts, so their plot
+// areas line up whatever width their value labels need.
+void TARAnForm::AlignCharts() {
+    platform::Chart* const charts[] = {ChartAR, Chart2};
+    platform::AlignPlotAreas(charts);
 }
 
 void TARAnForm::ShowTables() {
@@ -175,7 +183,7 @@ void TARAnForm::ShowTables() {
         ShowBandGrid(*grid, BandTableCells(result.bands, BandLimitsOf(Var), " Power (abs.u.)"));
         grid->setVisible(shown);
     }
-    PlaceTables();
+    if (!tablesMoved_) PlaceTables();
 }
 
 }  // namespace zelt

@@ -257,6 +257,7 @@ std::optional<ChartStyleSlots> TFFTAnForm::StyleSlots(int) const {
 void TFFTAnForm::LayOut() {
     TAnalysisFrame::LayOut();
     SizeSpectrumValueAxes({ChartFFT, Chart2});
+    gridMoved_ = {};
     PlaceTables();
 }
 

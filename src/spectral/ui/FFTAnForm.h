@@ -100,6 +100,7 @@ class TFFTAnForm : public TAnalysisFrame {
     void FillSeries(int graph);
     void ShowTexts();
     void ShowTable(int graph);
+    // Centres both band tables on their charts.
     void PlaceTables();
     void ApplySeriesLooks();
     void ClearReadout();
@@ -111,6 +112,8 @@ class TFFTAnForm : public TAnalysisFrame {
     std::array<QAction*, 12> windowItems_{};
     bool showingState_ = false;  // the controls are being set from the state
     BandGridDrag drag_;
+    // A table the user took hold of stays where it was put until the window is laid out again.
+    std::array<bool, 3> gridMoved_{};
 };
 
 }  // namespace zelt

@@ -24,6 +24,7 @@
 #include "spectral/ui/AreaDlgForm.h"
 #include "spectral/ui/FFTAnForm.h"
 #include "spectral/ui/SpectralDialogs.h"
+#include "spectral/ui/SpectralReportLayouts.h"
 #include "spectral/ui/YscSpectForm.h"
 
 namespace zelt {
@@ -186,6 +187,10 @@ void TFFTAnForm::ChartFFTMouseMove(QPoint position) {
 }
 
 bool TFFTAnForm::eventFilter(QObject* watched, QEvent* event) {
+    for (std::size_t g = 1; g <= 2; ++g)
+        if (event->type() == QEvent::MouseButtonPress && grids[g] &&
+            watched == grids[g]->viewport())
+            gridMoved_[g] = true;
     const bool handled = drag_.handle(
         watched, event, {grids[1], grids[2]}, [this] { EraseCross(); },
         [](QPoint place) {
@@ -207,6 +212,7 @@ void TFFTAnForm::WriteTextExport(const std::string& path, int filterIndex) {
 
 void TFFTAnForm::FillReport(int, platform::ReportLayout& layout) {
     platform::ApplyReportTexts(FftReport(FftState(), FftResultsState(), Var), layout);
+    FitFftReportAxisTitles(layout);
 }
 
 }  // namespace zelt

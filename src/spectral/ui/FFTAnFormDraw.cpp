@@ -210,8 +210,9 @@ void TFFTAnForm::ShowTable(int graph) {
     const FftGraph& result = FftResultsState().graphs[static_cast<std::size_t>(graph)];
     const auto rows = BandTableCells(result.bands, BandLimitsOf(Var),
                                      FftAbsPowerHeading(FftState().spectrumType));
-    ShowBandGrid(*grids[static_cast<std::size_t>(graph)], rows);
-    PlaceTables();
+    QTableWidget& grid = *grids[static_cast<std::size_t>(graph)];
+    ShowBandGrid(grid, rows);
+    if (!gridMoved_[static_cast<std::size_t>(graph)]) CentreBandGrid(grid);
 }
 
 }  // namespace zelt

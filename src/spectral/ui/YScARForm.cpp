@@ -45,6 +45,7 @@ std::vector<QWidget*> AddGraphRows(QGridLayout& grid, int row, QFrame* panel, QL
                                    QLabel* unit, const std::array<platform::NumericEdit*, 4>& edits,
                                    QWidget* owner) {
     QLabel* density = Label(owner, "Spectral\nDensity");
+    density->setContentsMargins(4, 0, 0, 0);
     QLabel* nu = Label(owner, "[n.u.]");
     grid.addWidget(panel, row, 0, 3, 4);
     grid.addWidget(caption, row, 0, 1, 4, Qt::AlignCenter);
@@ -70,7 +71,10 @@ TYScARForm::TYScARForm(QWidget* parent) : QDialog(parent) {
     grid->addWidget(values, 0, 0, 1, 5);
     grid->addWidget(Label(this, "Minimum"), 0, 2, Qt::AlignCenter);
     grid->addWidget(Label(this, "Maximum"), 0, 3, Qt::AlignCenter);
-    grid->addWidget(Label(this, "Automatic"), 0, 4, Qt::AlignCenter);
+    // Clear of the panel's frame on both sides.
+    QLabel* automatic = Label(this, "Automatic");
+    automatic->setContentsMargins(6, 0, 6, 0);
+    grid->addWidget(automatic, 0, 4, Qt::AlignCenter);
     CheckAYauto = new QCheckBox(this);
     CheckAYauto->setObjectName("CheckAYauto");
     grid->addWidget(CheckAYauto, 1, 4, 6, 1, Qt::AlignCenter);
@@ -95,7 +99,9 @@ TYScARForm::TYScARForm(QWidget* parent) : QDialog(parent) {
                                   {AminEdit2, AmaxEdit2, NUAminEdit2, NUAmaxEdit2}, this);
 
     grid->addWidget(Panel(this, "pANELfREQ", palette().color(QPalette::Window)), 7, 0, 1, 5);
-    grid->addWidget(Label(this, "FREQUENCY"), 7, 0);
+    QLabel* frequency = Label(this, "FREQUENCY");
+    frequency->setContentsMargins(4, 0, 0, 0);
+    grid->addWidget(frequency, 7, 0);
     grid->addWidget(Label(this, "[Hz]"), 7, 1);
     minEdit = Edit(this, "minEdit", kFftFrequencyEditLimits);
     maxEdit = Edit(this, "maxEdit", kFftFrequencyEditLimits);

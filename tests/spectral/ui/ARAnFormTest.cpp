@@ -214,6 +214,26 @@ TEST_F(ARAnForm, TheAxisDialogChecksTheFrequencyRangeAndHidesASecondPanelOfOnePa
     EXPECT_EQ(Var.CommonSet[77], 0);
 }
 
+TEST_F(ARAnForm, TheBandDialogUsesTheWindowsOwnMessagesAndLimitAndRedrawsAfterCancel) {
+    TARAnForm& window = Open();
+    dialogs->execAnswers.push_back([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("f2maxEdit")->setText("0.0300");  // LF reversed
+        dialog.findChild<QLineEdit*>("VLFEdit")->setText("0.0500");
+        dialog.findChild<QPushButton*>("OKBtn")->click();
+        return dialog.result();
+    });
+    dialogs->execAnswers.push_back([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    ArResultsState().points = 0;
+    window.SpeedButton9->click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, "Invalid  LF SCALE entry!   (max<min)");
+    EXPECT_EQ(dialogs->messages[0].buttons, MsgButtons::Retry);
+    EXPECT_DOUBLE_EQ(Var.BandMax[3], 0.03);
+    EXPECT_DOUBLE_EQ(ArState().nuLowLimit, 0.05);
+    EXPECT_EQ(Var.CommonSet[70], 5000);
+    EXPECT_EQ(ArResultsState().points, 256) << "both graphs recomputed after Cancel";
+}
+
 TEST_F(ARAnForm, TheCursorReadsTheGridPointLeftOfTheMouseAndNothingOutsideTheGrid) {
     TARAnForm& window = Open();
     Var.CommonSet[77] = 0;  // frequency axis 0 .. 1.2 Hz, past the grid
@@ -237,6 +257,20 @@ TEST_F(ARAnForm, TheCursorReadsTheGridPointLeftOfTheMouseAndNothingOutsideTheGri
     EXPECT_TRUE(window.freqlabel->text().isEmpty());
 }
 
+TEST_F(ARAnForm, BothChartsShareOneFrequencyScaleSoTheCrossMarksOneFrequency) {
+    // RR densities need wider value labels than SP ones.
+    TARAnForm& window = Open();
+    window.resize(1100, 700);
+    QApplication::processEvents();
+    for (double f : {0.1, 0.9}) {
+        EXPECT_EQ(window.ChartAR->valueToPixel({f, 0}).x(), window.Chart2->valueToPixel({f, 0}).x())
+            << f;
+    }
+    window.CheckYAuto->click();  // fixed value ranges, other labels
+    EXPECT_EQ(window.ChartAR->valueToPixel({0.5, 0}).x(),
+              window.Chart2->valueToPixel({0.5, 0}).x());
+}
+
 TEST_F(ARAnForm, ABandTableIsDraggedAndItsPlaceStored) {
     TARAnForm& window = Open();
     QTableWidget& table = *window.grids[1];
@@ -245,6 +279,12 @@ TEST_F(ARAnForm, ABandTableIsDraggedAndItsPlaceStored) {
     EXPECT_EQ(table.pos(), start + QPoint(40, 20));
     EXPECT_EQ(Var.CommonSet[82], table.x());
     EXPECT_EQ(Var.CommonSet[83], table.y());
+    // A recomputation leaves the table where it was put; a resize centres it again.
+    window.SpinEdit1->stepUp();
+    EXPECT_EQ(table.pos(), start + QPoint(40, 20));
+    window.resize(window.size() + QSize(0, 40));
+    QApplication::processEvents();
+    EXPECT_NE(table.pos(), start + QPoint(40, 20));
 }
 
 TEST_F(ARAnForm, SaveAsWritesTheLayoutOfTheChosenFilterAndRemembersIt) {

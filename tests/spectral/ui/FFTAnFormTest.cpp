@@ -299,6 +299,9 @@ TEST_F(FFTAnForm, ABandTableIsDraggedAndItsPlaceStored) {
     EXPECT_EQ(table.pos(), start + QPoint(40, 20));
     EXPECT_EQ(Var.CommonSet[88], table.x());
     EXPECT_EQ(Var.CommonSet[89], table.y());
+    // A recomputation fills the table where the user put it.
+    window.sbA->click();
+    EXPECT_EQ(table.pos(), start + QPoint(40, 20));
 }
 
 TEST_F(FFTAnForm, SaveAsWritesTheLayoutOfTheChosenFilterAndRemembersIt) {
