@@ -25,6 +25,7 @@
 #include "spectral/ui/ARAnForm.h"
 #include "spectral/ui/AreaDlgForm.h"
 #include "spectral/ui/SpectralDialogs.h"
+#include "spectral/ui/SpectralReportLayouts.h"
 #include "spectral/ui/YScARForm.h"
 
 namespace zelt {
@@ -198,6 +199,7 @@ void TARAnForm::WriteTextExport(const std::string& path, int filterIndex) {
 
 void TARAnForm::FillReport(int, platform::ReportLayout& layout) {
     platform::ApplyReportTexts(ArReport(ArResultsState(), Var), layout);
+    FitSpectralReportAxisTitles(layout);
 }
 
 }  // namespace zelt

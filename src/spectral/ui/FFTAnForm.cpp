@@ -251,7 +251,8 @@ std::optional<ChartStyleSlots> TFFTAnForm::StyleSlots(int) const {
                            .grid = 80,
                            .axis = 81,
                            .title = 82,
-                           .foot = 91};
+                           .foot = 91,
+                           .widenedSeries = {}};
 }
 
 void TFFTAnForm::LayOut() {
@@ -259,6 +260,7 @@ void TFFTAnForm::LayOut() {
     SizeSpectrumValueAxes({ChartFFT, Chart2});
     gridMoved_ = {};
     PlaceTables();
+    AlignCharts();
 }
 
 void TFFTAnForm::PlaceTables() {

@@ -102,6 +102,7 @@ class TFFTAnForm : public TAnalysisFrame {
     void ShowTable(int graph);
     // Centres both band tables on their charts.
     void PlaceTables();
+    void AlignCharts();
     void ApplySeriesLooks();
     void ClearReadout();
     void SetAutoScaleBoxes();

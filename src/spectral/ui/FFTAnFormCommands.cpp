@@ -212,7 +212,7 @@ void TFFTAnForm::WriteTextExport(const std::string& path, int filterIndex) {
 
 void TFFTAnForm::FillReport(int, platform::ReportLayout& layout) {
     platform::ApplyReportTexts(FftReport(FftState(), FftResultsState(), Var), layout);
-    FitFftReportAxisTitles(layout);
+    FitSpectralReportAxisTitles(layout);
 }
 
 }  // namespace zelt

@@ -204,6 +204,14 @@ void TFFTAnForm::GrafAxe() {
         bottom.setGridVisible(grid);
     }
     SetChecked(MenuItem("Grid1"), Var.SpectrumGridShown == 1);
+    AlignCharts();
+}
+
+// The cross and the read-out take one pixel for one frequency on both charts, so their plot
+// areas line up whatever width their value labels need.
+void TFFTAnForm::AlignCharts() {
+    platform::Chart* const charts[] = {ChartFFT, Chart2};
+    platform::AlignPlotAreas(charts);
 }
 
 void TFFTAnForm::ShowTable(int graph) {

@@ -145,7 +145,7 @@ const ReportLayoutPair& ArReportLayouts() {
     return pair;
 }
 
-void FitFftReportAxisTitles(ReportLayout& layout) {
+void FitSpectralReportAxisTitles(ReportLayout& layout) {
     for (const GraphNames& names : kGraphs)
         if (auto* chart = layout.find<ReportChart>(names.chart))
             if (auto* copy = dynamic_cast<ReportChartCopy*>(chart->content()))

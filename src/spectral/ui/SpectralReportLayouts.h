@@ -15,8 +15,8 @@ namespace platform {
 class ReportLayout;
 }
 
-// Sets the value-axis titles of the FFT report's copies of both charts in a smaller font than
+// Sets the value-axis titles of a spectral report's copies of both charts in a smaller font than
 // the window's: the charts are shorter on paper, and a title longer than its axis is cut off.
-void FitFftReportAxisTitles(platform::ReportLayout& layout);
+void FitSpectralReportAxisTitles(platform::ReportLayout& layout);
 
 }  // namespace zelt

@@ -153,6 +153,17 @@ TEST_F(FFTAnForm, OpensWithItsComponentsAndShowsTheBandsOfBothGraphs) {
     EXPECT_EQ(table.cursor().shape(), Qt::SizeAllCursor);
 }
 
+TEST_F(FFTAnForm, BothChartsShareOneFrequencyScaleSoTheCrossMarksOneFrequency) {
+    // RR spectra need wider value labels than SP ones.
+    TFFTAnForm& window = Open();
+    window.resize(1100, 700);
+    QApplication::processEvents();
+    for (double f : {0.1, 0.9})
+        EXPECT_EQ(window.ChartFFT->valueToPixel({f, 0}).x(),
+                  window.Chart2->valueToPixel({f, 0}).x())
+            << f;
+}
+
 TEST_F(FFTAnForm, DisplayCommandsChangeTheSpectrumAndAreStoredInTheCommonSet) {
     TFFTAnForm& window = Open();
     window.sbA->click();
