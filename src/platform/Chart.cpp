@@ -207,6 +207,8 @@ void Chart::applyLook() {
     legendFont.setPointSize(8);
     plot_->legend->setFont(legendFont);
     plot_->legend->setBrush(look_.legendColor);
+    // The entries' text stays readable on a dark legend colour.
+    plot_->legend->setTextColor(look_.legendColor.lightness() < 128 ? Qt::white : Qt::black);
     arrangeLayout();
     changed();
 }

@@ -223,6 +223,28 @@ TEST_F(ChartFixture, ALegendWithoutEntriesLeavesThePlotItsWidth) {
     EXPECT_EQ(chart.plotRect().width(), width);
 }
 
+TEST_F(ChartFixture, LegendTextStaysReadableOnADarkLegendColour) {
+    line->setTitle("Source");
+    chart.setLegendVisible(true);
+    chart.setLegendColor(Qt::black);
+    const QImage image = chart.grab().toImage();
+    // Rows mostly black belong to the legend box: its entry text must show light pixels there.
+    const auto lightness = [&image](int x, int y) { return QColor(image.pixel(x, y)).lightness(); };
+    int lightInLegend = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int first = -1, last = -1, black = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            if (lightness(x, y) >= 20) continue;
+            if (first < 0) first = x;
+            last = x;
+            ++black;
+        }
+        if (black <= image.width() / 2) continue;
+        for (int x = first + 1; x < last; ++x) lightInLegend += lightness(x, y) > 200 ? 1 : 0;
+    }
+    EXPECT_GT(lightInLegend, 0);
+}
+
 TEST_F(ChartFixture, AutomaticAxesTakeBarsFromZeroAndWhiskers) {
     ChartSeries& bars = chart.addSeries(SeriesKind::ErrorBar, "Series3");
     bars.addErrorPoint(50, 25, 15);
