@@ -34,7 +34,8 @@ void StoreTrendFlags(const TrendDisplayFlags& flags, DisplaySet& commonSet, bool
 }
 
 TrendMeasureHold EnterTrendMeasurement(TrendDisplayFlags& flags) {
-    const TrendMeasureHold hold{flags[TrendToggle::Tachogram], flags[TrendToggle::Segments]};
+    const TrendMeasureHold hold{flags[TrendToggle::Tachogram] != 0,
+                                flags[TrendToggle::Segments] != 0};
     flags[TrendToggle::Tachogram] = 0;
     flags[TrendToggle::Segments] = 1;
     return hold;
