@@ -8,10 +8,13 @@
 #include <memory>
 
 #include "../LargestRecording.h"
+#include "WindowBench.h"
 #include "spectral/ui/ARAnForm.h"
 
 namespace zelt {
 namespace {
+
+using bench::PaintNow;
 
 constexpr QSize kWindowSize(1280, 800);
 
@@ -38,18 +41,8 @@ void LoadOnce() {
     (void)loaded;
 }
 
-void PaintNow(QWidget& window) {
-    QCoreApplication::processEvents();
-    window.repaint();
-}
-
 std::unique_ptr<TARAnForm> OpenWindow() {
-    auto window = std::make_unique<TARAnForm>();
-    window->resize(kWindowSize);
-    window->show();
-    window->FormCreate();
-    PaintNow(*window);
-    return window;
+    return bench::OpenWindow<TARAnForm>(kWindowSize);
 }
 
 void BM_ArWindowLaunchToFirstPaint(benchmark::State& state) {

@@ -8,11 +8,14 @@
 #include <memory>
 
 #include "../LargestRecording.h"
+#include "WindowBench.h"
 #include "platform/Chart.h"
 #include "spectral/ui/FFTAnForm.h"
 
 namespace zelt {
 namespace {
+
+using bench::PaintNow;
 
 constexpr QSize kWindowSize(1280, 800);
 
@@ -41,18 +44,8 @@ void LoadOnce() {
     (void)loaded;
 }
 
-void PaintNow(QWidget& window) {
-    QCoreApplication::processEvents();
-    window.repaint();
-}
-
 std::unique_ptr<TFFTAnForm> OpenWindow() {
-    auto window = std::make_unique<TFFTAnForm>();
-    window->resize(kWindowSize);
-    window->show();
-    window->FormCreate();
-    PaintNow(*window);
-    return window;
+    return bench::OpenWindow<TFFTAnForm>(kWindowSize);
 }
 
 void BM_FftWindowLaunchToFirstPaint(benchmark::State& state) {

@@ -3,6 +3,8 @@
 // and a cursor move over the charts. Every figure includes painting the window offscreen.
 #include <benchmark/benchmark.h>
 
+#include "WindowBench.h"
+
 #include <QCoreApplication>
 #include <memory>
 
@@ -12,6 +14,8 @@
 
 namespace zelt {
 namespace {
+
+using bench::PaintNow;
 
 constexpr QSize kWindowSize(1280, 800);
 
@@ -28,18 +32,8 @@ void LoadCapacityRecording() {
     (void)loaded;
 }
 
-void PaintNow(QWidget& window) {
-    QCoreApplication::processEvents();
-    window.repaint();
-}
-
 std::unique_ptr<THistForm> OpenWindow() {
-    auto window = std::make_unique<THistForm>();
-    window->resize(kWindowSize);
-    window->show();
-    window->FormCreate();
-    PaintNow(*window);
-    return window;
+    return bench::OpenWindow<THistForm>(kWindowSize);
 }
 
 void BM_HistogramWindowOpen(benchmark::State& state) {

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "CapacityRecording.h"
+#include "WindowBench.h"
 #include "common/TextFile.h"
 #include "import/RecordingLoader.h"
 #include "mainwindow/EdZoomDlgForm.h"
@@ -29,6 +30,8 @@
 
 namespace zelt {
 namespace {
+
+using bench::PaintNow;
 
 constexpr QSize kWindowSize(1280, 800);
 constexpr double kZoomFrom = 40000;
@@ -71,12 +74,6 @@ BenchDialogs& InstallBenchDialogs() {
         return raw;
     }();
     return *dialogs;
-}
-
-// Runs the queued redraws of the charts and paints the whole window.
-void PaintNow(TMainForm& form) {
-    QCoreApplication::processEvents();
-    form.repaint();
 }
 
 std::unique_ptr<TMainForm> ShownForm(const QStringList& arguments) {

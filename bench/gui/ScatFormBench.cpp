@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../LargestRecording.h"
+#include "WindowBench.h"
 #include "common/TextFile.h"
 #include "import/Resampler.h"
 #include "model/DisplaySetFiles.h"
@@ -20,6 +21,8 @@
 
 namespace zelt {
 namespace {
+
+using bench::PaintNow;
 
 constexpr QSize kWindowSize(1600, 1000);
 
@@ -48,12 +51,6 @@ void LoadCapacityRecording() {
     LoadInstalledSets();
 }
 
-// Runs the queued chart replots and paints the whole window, as the event loop would.
-void Paint(TScatForm& window) {
-    QCoreApplication::processEvents();
-    window.repaint();
-}
-
 void CountReplotTimes(benchmark::State& state, const TScatForm& window) {
     state.counters["replot1_ms"] = window.ChartScat->findChild<QCustomPlot*>()->replotTime();
     state.counters["replot2_ms"] = window.Chart2->findChild<QCustomPlot*>()->replotTime();
@@ -62,11 +59,7 @@ void CountReplotTimes(benchmark::State& state, const TScatForm& window) {
 }
 
 std::unique_ptr<TScatForm> OpenWindow() {
-    auto window = std::make_unique<TScatForm>();
-    window->resize(kWindowSize);
-    window->show();
-    window->FormCreate();
-    return window;
+    return bench::OpenWindow<TScatForm>(kWindowSize, false);
 }
 
 void BM_ScatFormLaunchToFirstDraw(benchmark::State& state) {
@@ -74,7 +67,7 @@ void BM_ScatFormLaunchToFirstDraw(benchmark::State& state) {
     for (auto _ : state) {
         try {
             const std::unique_ptr<TScatForm> window = OpenWindow();
-            Paint(*window);
+            PaintNow(*window);
             CountReplotTimes(state, *window);
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
@@ -91,7 +84,7 @@ void BM_ScatFormRedraw(benchmark::State& state) {
     QAbstractButton* ellipse = window->ToolButton("sbEll");
     for (auto _ : state) {
         ellipse->click();
-        Paint(*window);
+        PaintNow(*window);
     }
     CountReplotTimes(state, *window);
 }

@@ -3,6 +3,8 @@
 // nearest-segment read-out of one mouse move in measurement mode with its redrawn circles.
 #include <benchmark/benchmark.h>
 
+#include "WindowBench.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <algorithm>
@@ -19,6 +21,8 @@
 
 namespace zelt {
 namespace {
+
+using bench::PaintNow;
 
 constexpr QSize kWindowSize(1280, 760);
 
@@ -56,19 +60,8 @@ void LoadCapacityIntoModel() {
     Var.CommonSet[8] = 1;
 }
 
-// Runs the queued redraws and paints the whole window.
-void PaintNow(QWidget& window) {
-    QCoreApplication::processEvents();
-    window.repaint();
-}
-
 std::unique_ptr<TSegStatForm> OpenWindow() {
-    auto window = std::make_unique<TSegStatForm>();
-    window->resize(kWindowSize);
-    window->show();
-    window->FormCreate();
-    PaintNow(*window);
-    return window;
+    return bench::OpenWindow<TSegStatForm>(kWindowSize);
 }
 
 void BM_SegmentedWindowToFirstDrawing(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "../LargestRecording.h"
+#include "WindowBench.h"
 #include "mainwindow/AnalysisLaunch.h"
 #include "model/Variable.h"
 #include "platform/Chart.h"
@@ -20,6 +21,8 @@
 
 namespace zelt {
 namespace {
+
+using bench::PaintNow;
 
 constexpr QSize kWindowSize(1280, 800);
 
@@ -30,11 +33,6 @@ void LoadTrendRecording() {
     Var.YAutoScale = 1;
     Var.ZoomActive = 1;
     for (int slot : {47, 48, 49, 52}) Var.CommonSet[static_cast<std::size_t>(slot)] = 1;
-}
-
-void PaintNow(QWidget& window) {
-    QCoreApplication::processEvents();
-    window.repaint();
 }
 
 struct Host {
