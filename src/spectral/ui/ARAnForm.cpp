@@ -16,6 +16,7 @@
 #include "spectral/ArWindowState.h"
 #include "spectral/FftTexts.h"
 #include "spectral/ui/SpectralReportLayouts.h"
+#include "spectral/ui/SpectralWindowParts.h"
 
 namespace zelt {
 
@@ -25,20 +26,8 @@ constexpr int kPanel3Width = 170;
 constexpr int kSettingsPage = 8;
 
 AnalysisWindowTraits ArTraits() {
-    AnalysisWindowTraits traits;
-    traits.kind = Launcher::AR;
-    traits.formName = "ARAnForm";
-    traits.caption = "Autoregressive Spectrum";
-    traits.settingsPage = kSettingsPage;
-    traits.chartCount = 2;
-    AnalysisReport report;
-    report.title = kArReportTitle;
-    report.fileNameLabel = "QRLabel3";
-    report.layouts = ArReportLayouts();
-    report.print = {"sbprintt", "Print", "PrintForm1", "&Print", "Ctrl+P"};
-    report.preview = {"sbPreview", "Print Preview", "FilePrintItem", "Print Pre&view", ""};
-    traits.reports = {report};
-    return traits;
+    return SpectralWindowTraits(Launcher::AR, "ARAnForm", "Autoregressive Spectrum", kSettingsPage,
+                                kArReportTitle, ArReportLayouts());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "spectral/FftTexts.h"
 #include "spectral/FftWindowState.h"
 #include "spectral/ui/SpectralReportLayouts.h"
+#include "spectral/ui/SpectralWindowParts.h"
 
 namespace zelt {
 
@@ -33,20 +34,8 @@ const char* const kWindowListItems[] = {"Rectangular", "Hanning",   "Hamming",  
                                         "Bl. Harris",  "Chebyshev", "Cosine T.", "Kaiser"};
 
 AnalysisWindowTraits FftTraits() {
-    AnalysisWindowTraits traits;
-    traits.kind = Launcher::FFT;
-    traits.formName = "FFTAnForm";
-    traits.caption = "FFT";
-    traits.settingsPage = kSettingsPage;
-    traits.chartCount = 2;
-    AnalysisReport report;
-    report.title = kFftReportTitle;
-    report.fileNameLabel = "QRLabel3";
-    report.layouts = FftReportLayouts();
-    report.print = {"sbprintt", "Print", "PrintForm1", "&Print", "Ctrl+P"};
-    report.preview = {"sbPreview", "Print Preview", "FilePrintItem", "Print Pre&view", ""};
-    traits.reports = {report};
-    return traits;
+    return SpectralWindowTraits(Launcher::FFT, "FFTAnForm", "FFT", kSettingsPage, kFftReportTitle,
+                                FftReportLayouts());
 }
 
 }  // namespace

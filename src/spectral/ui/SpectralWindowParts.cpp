@@ -20,6 +20,25 @@
 
 namespace zelt {
 
+AnalysisWindowTraits SpectralWindowTraits(Launcher kind, const char* formName, const char* caption,
+                                          int settingsPage, std::string reportTitle,
+                                          const ReportLayoutPair& layouts) {
+    AnalysisWindowTraits traits;
+    traits.kind = kind;
+    traits.formName = formName;
+    traits.caption = caption;
+    traits.settingsPage = settingsPage;
+    traits.chartCount = 2;
+    AnalysisReport report;
+    report.title = std::move(reportTitle);
+    report.fileNameLabel = "QRLabel3";
+    report.layouts = layouts;
+    report.print = {"sbprintt", "Print", "PrintForm1", "&Print", "Ctrl+P"};
+    report.preview = {"sbPreview", "Print Preview", "FilePrintItem", "Print Pre&view", ""};
+    traits.reports = {report};
+    return traits;
+}
+
 QIcon SpectralToolIcon(const QString& text) {
     QPixmap pixmap(48, 48);
     pixmap.fill(Qt::transparent);

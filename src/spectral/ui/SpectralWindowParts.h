@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ui/AnalysisFrame.h"
 #include "model/Variable.h"
 #include "spectral/BandPowers.h"
 
@@ -28,6 +29,12 @@ namespace platform {
 class Chart;
 class ChartSeries;
 }  // namespace platform
+
+// The frame traits both spectral windows share: two charts and one report, printed with "&Print"
+// and "Print Pre&view", whose file name stands in QRLabel3.
+AnalysisWindowTraits SpectralWindowTraits(Launcher kind, const char* formName, const char* caption,
+                                          int settingsPage, std::string reportTitle,
+                                          const ReportLayoutPair& layouts);
 
 // A tool-button picture: a short text in a rounded frame.
 QIcon SpectralToolIcon(const QString& text);
