@@ -17,6 +17,7 @@
 #include "spectral/ArWindowState.h"
 #include "spectral/FftTexts.h"
 #include "spectral/ui/ARAnForm.h"
+#include "spectral/ui/SpectralWindowParts.h"
 #include "statistics/BeatStatistics.h"
 
 namespace zelt {
@@ -31,10 +32,6 @@ constexpr int kCursorColor = 202, kBackWall = 206;
 constexpr std::array<int, BandCount + 1> kAreaColors = {0, 16, 199, 200, 201, 18};
 constexpr std::array<int, BandCount + 1> kAreaBrushes = {0, 41, 212, 213, 214, 29};
 constexpr int kPowerDensity = 3;
-
-void SetChecked(QAction* item, bool checked) {
-    if (item) item->setChecked(checked);
-}
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "spectral/FftTexts.h"
 #include "spectral/FftWindowState.h"
 #include "spectral/ui/FFTAnForm.h"
+#include "spectral/ui/SpectralWindowParts.h"
 #include "statistics/BeatStatistics.h"
 
 namespace zelt {
@@ -33,10 +34,6 @@ constexpr int kWideLine = 94, kWideSmooth = 97;
 constexpr int kCursorColor = 83, kBackWall = 79;
 constexpr std::array<int, BandCount + 1> kAreaColors = {0, 14, 87, 88, 89, 15};
 constexpr std::array<int, BandCount + 1> kAreaBrushes = {0, 30, 170, 171, 172, 24};
-
-void SetChecked(QAction* item, bool checked) {
-    if (item) item->setChecked(checked);
-}
 
 }  // namespace
 

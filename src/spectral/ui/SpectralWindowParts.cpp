@@ -1,5 +1,6 @@
 #include "spectral/ui/SpectralWindowParts.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -37,6 +38,10 @@ AnalysisWindowTraits SpectralWindowTraits(Launcher kind, const char* formName, c
     report.preview = {"sbPreview", "Print Preview", "FilePrintItem", "Print Pre&view", ""};
     traits.reports = {report};
     return traits;
+}
+
+void SetChecked(QAction* item, bool checked) {
+    if (item) item->setChecked(checked);
 }
 
 QIcon SpectralToolIcon(const QString& text) {

@@ -15,6 +15,7 @@
 #include "model/Variable.h"
 #include "spectral/BandPowers.h"
 
+class QAction;
 class QEvent;
 class QIcon;
 class QLabel;
@@ -35,6 +36,9 @@ class ChartSeries;
 AnalysisWindowTraits SpectralWindowTraits(Launcher kind, const char* formName, const char* caption,
                                           int settingsPage, std::string reportTitle,
                                           const ReportLayoutPair& layouts);
+
+// Checks or clears a menu item the window may lack.
+void SetChecked(QAction* item, bool checked);
 
 // A tool-button picture: a short text in a rounded frame.
 QIcon SpectralToolIcon(const QString& text);
