@@ -26,16 +26,20 @@ bool FileCanOpen(const std::string& fileName) {
     return isFile;
 }
 
-double ParseFloatAnySeparator(const std::string& text) {
-    if (auto value = ParseDouble(text)) return *value;
+std::optional<double> TryParseFloatAnySeparator(const std::string& text) {
+    if (auto value = ParseDouble(text)) return value;
     std::string exchanged = text;
     if (text.find(',') != std::string::npos)
         std::replace(exchanged.begin(), exchanged.end(), ',', '.');
     else if (text.find('.') != std::string::npos)
         std::replace(exchanged.begin(), exchanged.end(), '.', ',');
     else
-        return 0.0;
-    return ParseDouble(exchanged).value_or(0.0);
+        return std::nullopt;
+    return ParseDouble(exchanged);
+}
+
+double ParseFloatAnySeparator(const std::string& text) {
+    return TryParseFloatAnySeparator(text).value_or(0.0);
 }
 
 namespace {
