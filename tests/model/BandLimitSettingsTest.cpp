@@ -47,14 +47,8 @@ struct StartCase {
     bool replaced;  // the copies' limits stand in for the stored ones
 };
 
-class StartBandLimits : public ::testing::Test {
+class StartBandLimits : public testing::ProgramFolderTest {
   protected:
-    void SetUp() override {
-        ResetVariable();
-        testing::FillProgramFolder(folder);
-        Var.ProgramDir = folder.str();
-    }
-
     // The installation copy of "ZELTSystem.cfg" with `keys` changed, and the common set's copy
     // with slot 70 set.
     void WriteSettings(const std::vector<KeyValue>& keys, int nuSlot) {
@@ -81,8 +75,6 @@ class StartBandLimits : public ::testing::Test {
         for (int i = 0; i < n; ++i) at = text.find('\n', at) + 1;
         return at;
     }
-
-    testing::TempDir folder;
 };
 
 TEST_F(StartBandLimits, ASetThatFailsTheChecksGivesWayToTheCopiesAndTheExitWritesIt) {
