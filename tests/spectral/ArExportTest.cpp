@@ -52,6 +52,28 @@ INSTANTIATE_TEST_SUITE_P(
                                "ar_band_table_no_header.txt"}),
     [](const testing::TestParamInfo<GoldenCase>& info) { return info.param.name; });
 
+TEST(ArExport, TheTitleOfAZoomedRangeEndsAtTheAnalysedLengthAfterItsStart) {
+    struct Case {
+        FftExportLayout layout;
+        double from, to;
+        int32_t points;
+        const char* title;
+    };
+    for (const Case& c : {// 101 samples in the range, the first 64 analysed.
+                          Case{FftExportLayout::Spectrum, 10, 60, 64,
+                               "Autoregressive Spectrum of SYNTHETIC.OUT from 10 to 42 s"},
+                          // 276 samples, the first 256 analysed.
+                          Case{FftExportLayout::BandTable, 12.5, 150, 256,
+                               "Autoregressive Spectrum of SYNTHETIC.OUT from 12.5 to 140.5 s"}}) {
+        LoadArRecording(400);
+        ZoomRecording(c.from, c.to);
+        ComputeArBothGraphs();
+        ASSERT_EQ(ArResultsState().points, c.points);
+        const std::string text = ArExportText(c.layout, ArState(), ArResultsState(), Var);
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.title);
+    }
+}
+
 TEST(ArExport, WithoutEnabledBandsTheHeaderlessTableIsTwoBlankLines) {
     LoadArRecording();
     Var.BandEnabled.fill(false);

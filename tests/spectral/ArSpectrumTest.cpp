@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "spectral/ArFixture.h"
 #include "spectral/ArTexts.h"
@@ -28,6 +30,95 @@ TEST(ArSpectrum, GridRunsFromTheFirstPointToHalfTheSamplingRate) {
     EXPECT_DOUBLE_EQ(g.frequencies[100], 1.0);
     for (std::size_t i = 1; i <= 100; ++i) EXPECT_GT(g.density[i], 0) << i;
     EXPECT_EQ(ArChartFoot(r), "(256 data points,   order = 10   res.=0.0100 Hz)");
+}
+
+// RR oscillates at 0.1 Hz and SP at 0.3 Hz (t = i × 0.5 s), over a little noise.
+void LoadTwoOscillations(int samples) {
+    LoadArRecording(samples);
+    for (int i = 0; i < samples; ++i) {
+        const double t = i * 0.5;
+        Var.ResampledSeries[1][static_cast<std::size_t>(i)] =
+            static_cast<float>(800 + 30 * std::sin(2 * kPi * 0.1 * t) + Noise(i));
+        Var.ResampledSeries[3][static_cast<std::size_t>(i)] =
+            static_cast<float>(120 + 3 * std::sin(2 * kPi * 0.3 * t) + 0.1 * Noise(i + 7919));
+    }
+    Var.BeatSeries = Var.ResampledSeries;
+}
+
+std::size_t LargestPoint(const std::vector<double>& density) {
+    return static_cast<std::size_t>(std::max_element(density.begin() + 1, density.end()) -
+                                    density.begin());
+}
+
+TEST(ArSpectrum, EachOscillationPeaksAtItsOwnFrequencyOnEveryGrid) {
+    struct Case {
+        int32_t pointsPerHz;
+        std::size_t rrPeak, spPeak;  // the grid points of 0.1 and 0.3 Hz
+    };
+    for (const Case& c : {Case{100, 10, 30}, Case{40, 4, 12}, Case{20, 2, 6}}) {
+        LoadTwoOscillations(512);
+        Var.PointsPerHz = c.pointsPerHz;
+        ComputeArBothGraphs();
+        const ArResults& r = ArResultsState();
+        EXPECT_EQ(r.gridPoints, c.pointsPerHz) << c.pointsPerHz;
+        for (const ArGraph* g : {&r.graphs[1], &r.graphs[2]}) {
+            ASSERT_EQ(g->frequencies.size(), static_cast<std::size_t>(c.pointsPerHz) + 1);
+            EXPECT_DOUBLE_EQ(g->frequencies.back(), 1.0) << c.pointsPerHz;
+        }
+        EXPECT_EQ(LargestPoint(r.graphs[1].density), c.rrPeak) << c.pointsPerHz;
+        EXPECT_EQ(LargestPoint(r.graphs[2].density), c.spPeak) << c.pointsPerHz;
+        EXPECT_DOUBLE_EQ(r.graphs[1].frequencies[c.rrPeak], 0.1) << c.pointsPerHz;
+        EXPECT_DOUBLE_EQ(r.graphs[2].frequencies[c.spPeak], 0.3) << c.pointsPerHz;
+    }
+}
+
+TEST(ArSpectrum, TheMeanOfTheAnalysedSamplesIsRemovedBeforeTheFit) {
+    // Samples in eighths, so that every sum, mean and difference below is exact: the fit sees
+    // the same demeaned samples whatever offset they carry, and so gives the same density.
+    auto load = [](float offset, float offsetPastTheAnalysedSamples) {
+        LoadArRecording(300);  // 256 of the 300 samples are analysed
+        for (std::size_t i = 0; i < 300; ++i) {
+            float& x = Var.ResampledSeries[1][i];
+            x = std::round(x * 8) / 8 + offset + (i >= 256 ? offsetPastTheAnalysedSamples : 0);
+        }
+        ComputeArBothGraphs();
+        return ArResultsState().graphs[1].density;
+    };
+    const std::vector<double> plain = load(0, 0);
+    struct Case {
+        const char* name;
+        float offset, offsetPast;
+    };
+    for (const Case& c : {Case{"Raised", 4000, 0}, Case{"Lowered", -700, 0},
+                          Case{"SamplesPastTheAnalysedOnes", 0, 1000}}) {
+        EXPECT_EQ(load(c.offset, c.offsetPast), plain) << c.name;
+    }
+}
+
+TEST(ArSpectrum, TheNuReferenceSumsTheGridPointsFromTheLimitOnIncludingAPointOnIt) {
+    struct Case {
+        double limit;
+        std::size_t first;  // the first grid point the reference sums
+    };
+    for (const Case& c : {Case{0.04, 4}, Case{0.045, 5}, Case{0.0, 1}, Case{1.0, 100}}) {
+        for (bool normalized : {false, true}) {
+            LoadArRecording();
+            ArState().nuLowLimit = c.limit;
+            ArState().normalized = normalized;
+            ComputeArBothGraphs();
+            for (int graph = 1; graph <= 2; ++graph) {
+                const ArGraph& g = ArResultsState().graphs[static_cast<std::size_t>(graph)];
+                double sum = 0, plotted = 0;
+                for (std::size_t i = c.first; i < g.density.size(); ++i) {
+                    sum += g.density[i];
+                    plotted += g.plotted[i];
+                }
+                EXPECT_NEAR(g.reference, sum * 0.01 / 100, 1e-12 * g.reference) << c.limit;
+                // In n.u. the plotted values from the limit on integrate to 100.
+                if (normalized) EXPECT_NEAR(plotted * 0.01, 100, 1e-9) << c.limit;
+            }
+        }
+    }
 }
 
 TEST(ArSpectrum, BandsStopAtTheLastGridPointAndKeepNoValuesOfAFinerGrid) {

@@ -61,6 +61,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "fft_band_table_no_header.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(FftExport, TheTitleOfAZoomedRangeEndsAtTheAnalysedLengthAfterItsStart) {
+    struct Case {
+        FftExportLayout layout;
+        double from, to;
+        const char* title;
+    };
+    // 129 sample steps in each range: 64 samples analysed, 32 s.
+    for (const Case& c : {Case{FftExportLayout::Spectrum, 10, 74.5,
+                               "Power Spectrum of SYNTHETIC.OUT from 10 to 42 s"},
+                          Case{FftExportLayout::BandTable, 12.5, 77,
+                               "Power Spectrum of SYNTHETIC.OUT from 12.5 to 44.5 s"}}) {
+        LoadBandLines();
+        ZoomRecording(c.from, c.to);
+        ComputeBothGraphs();
+        ASSERT_EQ(FftResultsState().points, 64);
+        const std::string text = FftExportText(c.layout, FftState(), FftResultsState(), Var);
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.title);
+    }
+}
+
 TEST(FftExport, GraphWithoutPowerHasNoBandRowsAndNoNuValues) {
     LoadSpectralRecording(
         200, 64.5, [](int i) { return 8 + Sine(2, 3, 64, i); }, [](int) { return 12.0; });

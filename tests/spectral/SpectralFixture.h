@@ -7,6 +7,7 @@
 #include <functional>
 #include <numbers>
 
+#include "model/SelectedRange.h"
 #include "model/Variable.h"
 #include "spectral/FftSpectrum.h"
 #include "spectral/FftWindowState.h"
@@ -62,6 +63,12 @@ inline void LoadSpectralRecording(int samples, double rangeEnd, const SampleFunc
     Var.VersionText = "Ver. 2.2.0.0";
     FftState() = FftWindowState{};
     FftResultsState() = FftResults{};
+}
+
+// Zooms the loaded recording to from .. to seconds, as the zoom dialog does.
+inline void ZoomRecording(double from, double to) {
+    ZoomToWindow(Var, from, to, Var.SampleStep);
+    PublishSelectedRange(Var, GridOf(Var));
 }
 
 // Power spectrum, rectangular window, bands from the spectrum, n.u. limit 0.04 Hz.

@@ -232,6 +232,27 @@ TEST(HistogramGraph, TheCurveUsesTheProgramsConstants) {
                                         (std::sqrt(2 * 3.14159265359) * sd));
 }
 
+TEST(HistogramGraph, TheCurveIsTheSampleCountTimesTheClassWidthTimesTheNormalDensity) {
+    // 25 classes from 0 to 25·w: the curve's step is w/8, so its point 96 lies on the mean 12·w.
+    // The SD is 3 whatever the width, so the height grows with w alone.
+    const double sqrtTwoPi = std::sqrt(2 * 3.14159265359);
+    for (const double w : {0.5, 2.5, 20.0}) {
+        const auto m = static_cast<float>(12 * w);
+        const std::vector<float> beats = {m - 3, m, m + 3};
+        const HistogramGraphResult g =
+            ComputeHistogramGraph(InputOf(beats, w, 0.4 * w, 24.9 * w, 40));
+        ASSERT_EQ(g.grid.ClassCount(), 25) << w;
+        ASSERT_EQ(g.gauss.size(), 200u) << w;
+        const double height = 40 * w / (sqrtTwoPi * 3);
+        EXPECT_DOUBLE_EQ(*g.gaussPeak, height) << w;
+        EXPECT_EQ(g.gauss[95].x, 12 * w) << w;
+        EXPECT_DOUBLE_EQ(g.gauss[95].y, height) << w;
+        // One class width from the mean: e^(-w² / (2·3²)) of the height, with e = 2.7182.
+        EXPECT_EQ(g.gauss[103].x, 13 * w) << w;
+        EXPECT_NEAR(g.gauss[103].y / height, std::pow(2.7182, -w * w / 18), 1e-12) << w;
+    }
+}
+
 TEST(HistogramGraph, NoCountedBeatLeavesModeFrequenciesAndIndexEmpty) {
     const std::vector<float> beats = {500, 510, 520};
     const HistogramGraphResult g = ComputeHistogramGraph(InputOf(beats, 10, 0, 100, 6));

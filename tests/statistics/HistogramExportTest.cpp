@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -72,6 +73,35 @@ TEST(HistogramExport, TheClassTableHasTheHeadingOneRowPerClassAndTheBarCount) {
     EXPECT_EQ(lines[heading], "\t   SP         Quantity");
     EXPECT_EQ(lines.back(), "\tNo. of Bars=         " + std::to_string(classes));
     EXPECT_EQ(lines[heading - 1], "  ");
+}
+
+TEST(HistogramExport, ALowerClassLimitBelowZeroShowsAsZero) {
+    // Fixed scales that start below 0: the grid starts at -w, so the first two classes of each
+    // graph have lower limits below 0.
+    OpenHistogram(0, -1, 0);
+    Var.ScaleMin[FormatIndex(1, 1)] = -30;
+    Var.ScaleMin[FormatIndex(1, 3)] = -5;
+    RecomputeHistograms(true);
+    const std::vector<std::string> lines =
+        LinesOf(HistogramExportText(CollectHistogramExport(Var, Hist)));
+    struct Case {
+        const char* heading;
+        std::vector<std::string> firstRows;
+    };
+    const std::vector<Case> cases = {
+        // RR, width 20: classes from -30, -10, 10, 30.
+        {"\t   RR         Quantity",
+         {"\t0.000         0", "\t0.000         0", "\t10.000         0", "\t30.000         0"}},
+        // SP, width 2: classes from -3, -1, 1, 3.
+        {"\t   SP         Quantity",
+         {"\t0.000         0", "\t0.000         0", "\t1.000         0", "\t3.000         0"}},
+    };
+    for (const Case& c : cases) {
+        const auto heading = std::find(lines.begin(), lines.end(), c.heading);
+        ASSERT_NE(heading, lines.end()) << c.heading;
+        ASSERT_GT(lines.end() - heading, 4) << c.heading;
+        EXPECT_EQ(std::vector<std::string>(heading + 1, heading + 5), c.firstRows) << c.heading;
+    }
 }
 
 TEST(HistogramExport, ASlotThatCannotBeComputedLeavesItsValuesBlank) {

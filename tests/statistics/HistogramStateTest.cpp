@@ -95,6 +95,53 @@ TEST(HistogramState, TheXRangeComesFromTheWholeResampledSeriesOrTheFixedScale) {
     }
 }
 
+TEST(HistogramState, TheAutomaticRangeScansEveryResampledSampleAndNoMore) {
+    struct Case {
+        const char* name;
+        std::vector<float> row;  // the resampled RR row; only its first three samples count
+        double minimum, maximum;
+    };
+    const std::vector<Case> cases = {
+        {"MaximumLast", {750, 700, 820}, 700, 820},
+        {"MinimumLast", {750, 820, 690}, 690, 820},
+        {"MinimumFirst", {600, 750, 720}, 600, 750},
+        // Samples past the resampled count are not part of the record.
+        {"PastTheCount", {750, 700, 820, 5000, 1}, 700, 820},
+        // The maximum starts at 0, so a record below 0 leaves it there.
+        {"AllNegative", {-5, -9, -7}, -9, 0},
+    };
+    for (const Case& c : cases) {
+        LoadHistogramRecording();
+        // The selection holds beats 3..5 only: the scan covers the whole record regardless.
+        SelectRange(2.5, 5.5);
+        AnalysisBeatRange();
+        Var.ResampledSeries[1] = c.row;
+        Var.YAutoScale = 1;
+        RecomputeHistograms(true);
+        EXPECT_EQ(Var.AutoScaleMin[GraphIndex(1, 1)], c.minimum) << c.name;
+        EXPECT_EQ(Var.AutoScaleMax[GraphIndex(1, 1)], c.maximum) << c.name;
+        EXPECT_EQ(Hist.HistXMin[1], c.minimum) << c.name;
+        EXPECT_EQ(Hist.HistXMax[1], c.maximum) << c.name;
+    }
+}
+
+TEST(HistogramState, AFixedRangeHasATenthOfItsSpanRoundedToTheNearestWholeNumberAsIncrement) {
+    struct Case {
+        double scaleMin, scaleMax;
+        double increment;
+    };
+    for (const Case c : {Case{600, 1000, 40}, Case{600, 917, 32}, Case{600, 912, 31},
+                         Case{-57, 0, 6}, Case{0, 15, 2}, Case{0, 25, 2}, Case{100, 107, 1}}) {
+        LoadHistogramRecording();
+        Var.YAutoScale = 0;
+        Var.ScaleMin[FormatIndex(1, 1)] = c.scaleMin;
+        Var.ScaleMax[FormatIndex(1, 1)] = c.scaleMax;
+        const auto ranges = RecomputeHistograms(true);
+        ASSERT_FALSE(ranges[1].automatic) << c.scaleMin << ".." << c.scaleMax;
+        EXPECT_EQ(ranges[1].increment, c.increment) << c.scaleMin << ".." << c.scaleMax;
+    }
+}
+
 TEST(HistogramState, AnEmptyXRangeShowsOneClassWidthOnEitherSide) {
     struct Case {
         double minimum, maximum;

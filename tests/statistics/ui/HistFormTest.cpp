@@ -346,6 +346,33 @@ TEST_F(HistForm, XAutoScaleSwitchesTheClassGridBetweenDataAndFixedScale) {
     EXPECT_EQ(window.SGrid1->rowCount(), 14);
 }
 
+TEST_F(HistForm, AFixedBottomAxisStepsByATenthOfItsSpanRoundedToTheNearestWholeNumber) {
+    // RR 600..917 steps by 32 (31.7); SP 100..107 by 1 (0.7), where the automatic rule
+    // would step by 0.7.
+    THistForm& window = Open(0, 0, -1, [] {
+        Var.ScaleMax[FormatIndex(1, 1)] = 917;
+        Var.ScaleMax[FormatIndex(1, 3)] = 107;
+    });
+    struct Case {
+        platform::Chart* chart;
+        double minimum, maximum, increment;
+    };
+    auto expectFixedAxes = [&](const char* road) {
+        for (const Case& c :
+             {Case{window.ChartHist, 600, 917, 32}, Case{window.Chart2, 100, 107, 1}}) {
+            const platform::ChartAxis& bottom = c.chart->bottomAxis();
+            EXPECT_EQ(bottom.scale().minimum, c.minimum) << road;
+            EXPECT_EQ(bottom.scale().maximum, c.maximum) << road;
+            EXPECT_EQ(bottom.increment(), c.increment) << road << " " << c.maximum;
+        }
+    };
+    expectFixedAxes("opened");
+    window.CheckYAuto->click();
+    window.CheckYAuto->click();
+    ASSERT_EQ(Var.YAutoScale, 0);
+    expectFixedAxes("X AutoScale cleared");
+}
+
 TEST_F(HistForm, TheAutoScaleBoxDoesNothingWhileNotReady) {
     THistForm& window = Open();
     Var.AutoScaleBoxReady = 0;
