@@ -96,19 +96,42 @@ std::optional<GridBounds> BoundsOf(double width, double xMin, double xMax) {
     return bounds;
 }
 
-// The index of the class that holds x, or of the class nearest to it.
-int NearestClass(const ClassGrid& grid, double x) {
-    const int last = grid.ClassCount() - 1;
-    const double estimate = std::floor((x - grid.LowerLimit(0)) / grid.width);
-    int j = static_cast<int>(std::clamp(estimate, 0.0, static_cast<double>(last)));
-    while (j > 0 && x < grid.LowerLimit(j)) --j;
-    while (j < last && x >= grid.UpperLimit(j)) ++j;
-    return j;
-}
+// The limits of every class, formed once as LowerLimit and UpperLimit form them, and the class
+// of a value found from its offset to the first limit.
+class ClassLimits {
+  public:
+    explicit ClassLimits(const ClassGrid& grid)
+        : perClass_(1 / grid.width), last_(grid.ClassCount() - 1) {
+        lower_.reserve(static_cast<std::size_t>(grid.ClassCount()));
+        upper_.reserve(static_cast<std::size_t>(grid.ClassCount()));
+        for (int j = 0; j < grid.ClassCount(); ++j) {
+            lower_.push_back(grid.LowerLimit(j));
+            upper_.push_back(grid.UpperLimit(j));
+        }
+    }
 
-bool InClass(const ClassGrid& grid, int j, double x) {
-    return j >= 0 && j < grid.ClassCount() && grid.LowerLimit(j) <= x && x < grid.UpperLimit(j);
-}
+    // The index of the class that holds x, or of the class nearest to it.
+    int Nearest(double x) const {
+        // Truncation after the clamp rounds down, as the offset is no longer negative.
+        const double estimate = (x - lower_[0]) * perClass_;
+        int j = static_cast<int>(std::clamp(estimate, 0.0, static_cast<double>(last_)));
+        while (j > 0 && x < Lower(j)) --j;
+        while (j < last_ && x >= Upper(j)) ++j;
+        return j;
+    }
+
+    bool Holds(int j, double x) const {
+        return j >= 0 && j <= last_ && Lower(j) <= x && x < Upper(j);
+    }
+
+  private:
+    double Lower(int j) const { return lower_[static_cast<std::size_t>(j)]; }
+    double Upper(int j) const { return upper_[static_cast<std::size_t>(j)]; }
+
+    std::vector<double> lower_, upper_;
+    double perClass_;
+    int last_;
+};
 
 void AddBars(const HistogramGraphInput& input, HistogramGraphResult& result) {
     const double w = result.grid.width;
@@ -230,14 +253,15 @@ ClassGrid BuildClassGrid(double width, double xMin, double xMax) {
 std::vector<double> CountClasses(const ClassGrid& grid, std::span<const float> values) {
     std::vector<double> counts(static_cast<std::size_t>(grid.ClassCount()), 0.0);
     if (counts.empty()) return counts;
+    const ClassLimits limits(grid);
     for (const float value : values) {
         const double x = value;
         if (std::isnan(x)) continue;
-        const int j = NearestClass(grid, x);
+        const int j = limits.Nearest(x);
         // Centres formed by sums can leave neighbouring classes overlapping by a rounding
         // error; a value in both counts in both.
         for (int k = j - 1; k <= j + 1; ++k)
-            if (InClass(grid, k, x)) counts[static_cast<std::size_t>(k)] += 1;
+            if (limits.Holds(k, x)) counts[static_cast<std::size_t>(k)] += 1;
     }
     return counts;
 }
