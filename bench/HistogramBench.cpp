@@ -1,6 +1,7 @@
 // The histogram window's computation on the largest recording the program accepts: opening it
 // (beat range, scales of both graphs from the resampled series, moments of every slot, medians
-// and class histograms), a change of class width, the cursor read-out and the text export.
+// and class histograms), the "X AutoScale" box, a change of class width, the cursor read-out
+// and the text export.
 #include <benchmark/benchmark.h>
 
 #include <exception>
@@ -37,7 +38,20 @@ void BM_HistogramOpenLargestRecording(benchmark::State& state) {
 }
 BENCHMARK(BM_HistogramOpenLargestRecording)->Unit(benchmark::kMillisecond);
 
-// What the class-interval dialog and the "X AutoScale" box run: no rescan of the series.
+// What the "X AutoScale" box runs: the moments, medians and class histograms, no rescan.
+void BM_HistogramAutoScaleChange(benchmark::State& state) {
+    PrepareHistogram();
+    AnalysisBeatRange();
+    RecomputeHistograms(true);
+    for (auto _ : state) {
+        RecomputeHistograms(false);
+        benchmark::DoNotOptimize(Hist.slotResults[1].graph.bars.data());
+    }
+}
+BENCHMARK(BM_HistogramAutoScaleChange)->Unit(benchmark::kMillisecond);
+
+// What the class-interval dialog runs: only the class histograms of both graphs, the moments
+// and medians being independent of the width.
 void BM_HistogramClassWidthChange(benchmark::State& state) {
     PrepareHistogram();
     AnalysisBeatRange();
@@ -46,9 +60,10 @@ void BM_HistogramClassWidthChange(benchmark::State& state) {
     for (auto _ : state) {
         Var.HistClassWidth[FormatIndex(1, 1)] = narrow ? 1 : 20;
         narrow = !narrow;
-        RecomputeHistograms(false);
+        RecomputeClassHistograms();
         benchmark::DoNotOptimize(Hist.slotResults[1].graph.bars.data());
     }
+    state.counters["beats"] = Var.RangeBeatCount;
 }
 BENCHMARK(BM_HistogramClassWidthChange)->Unit(benchmark::kMillisecond);
 

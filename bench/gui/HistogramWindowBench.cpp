@@ -1,6 +1,7 @@
 // The histogram window on the largest recording the program accepts (187,201 beats, about 25
 // hours) over the whole record: opening it up to its first painted draw, a change of parameter,
-// and a cursor move over the charts. Every figure includes painting the window offscreen.
+// a change of class width, and a cursor move over the charts. Every figure includes painting the
+// window offscreen.
 #include <benchmark/benchmark.h>
 
 #include "WindowBench.h"
@@ -59,6 +60,22 @@ void BM_HistogramParameterChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HistogramParameterChange)->Unit(benchmark::kMillisecond);
+
+// What the class-interval dialog runs after OK: both graphs' class histograms, series and
+// tables, then the paint.
+void BM_HistogramClassWidthChange(benchmark::State& state) {
+    LoadCapacityRecording();
+    auto window = OpenWindow();
+    bool narrow = false;
+    for (auto _ : state) {
+        Var.HistClassWidth[FormatIndex(1, 1)] = narrow ? 1 : 20;
+        narrow = !narrow;
+        for (int graph : {1, 2}) window->IzberiHist(graph, HistogramChannel(graph));
+        PaintNow(*window);
+    }
+    Var.HistClassWidth[FormatIndex(1, 1)] = 20;
+}
+BENCHMARK(BM_HistogramClassWidthChange)->Unit(benchmark::kMillisecond);
 
 void BM_HistogramCursorMove(benchmark::State& state) {
     LoadCapacityRecording();

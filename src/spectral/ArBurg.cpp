@@ -52,7 +52,7 @@ BurgModel memcof(std::span<const double> x, int order, BurgWork& work) {
 }
 
 double evlmem(double fdt, std::span<const double> coefficients, double residualPower) {
-    // The constant as the original wrote it, not a computed 2π.
+    // 2π to 15 significant digits, as the stored spectra were computed with, not a computed 2π.
     const double theta = 6.28318530717959 * fdt;
     const double c = std::cos(theta), s = std::sin(theta);
     double wr = 1, wi = 0, sumr = 1, sumi = 0;

@@ -8,7 +8,7 @@ namespace zelt {
 
 namespace {
 
-// The constants of the fitted curve, exactly as the original program wrote them.
+// The curve's constants, as the stored results use them (π to 12 digits, e to 5).
 constexpr double kCurvePi = 3.14159265359;
 constexpr double kCurveE = 2.7182;
 
@@ -16,13 +16,21 @@ constexpr double kCurveE = 2.7182;
 // take too long; the multiples of w take over, which differ from the sums only in the last bits.
 constexpr int64_t kMaxRepeatedSums = int64_t{1} << 24;
 
+// Past this many widths from 0 a sum of w no longer moves by w (at 2^53 not at all): such a
+// grid cannot be formed and is refused before any sum.
+constexpr double kLargestSummedMultiple = 0x1p52;
+
+// The repeated sums drift from the exact multiples by far less than a class; a count from the
+// multiples this much above MaxHistClasses cannot come out as MaxHistClasses or fewer by sums.
+constexpr double kCountMargin = 2;
+
 // The mark heights relative to the peak.
 constexpr double kMeanMarkHeight = 1.18;
 constexpr double kMedianMarkHeight = 1.12;
 constexpr double kModeMarkHeight = 1.06;
 
 // The first of the sums 0, w, 2w, .. (each formed by adding w to the one before) that exceeds
-// `limit`.
+// `limit`. The caller keeps limit / w below kLargestSummedMultiple, so every loop here ends.
 double FirstSumAbove(double width, double limit) {
     double sum = -width;
     for (int64_t k = 0; k < kMaxRepeatedSums; ++k) {
@@ -37,34 +45,93 @@ double FirstSumAbove(double width, double limit) {
 struct GridBounds {
     double low = 0, high = 0;
     int64_t count = 0;
+    bool refused = false;
 };
 
-std::optional<GridBounds> BoundsOf(double width, double xMin, double xMax) {
-    if (!std::isfinite(xMin) || !std::isfinite(xMax) || !(width > 0)) return std::nullopt;
-    GridBounds bounds;
-    bounds.low = FirstSumAbove(width, xMin) - width;
-    bounds.high = FirstSumAbove(width, xMax);
-    const double classes = std::nearbyint((bounds.high - bounds.low) / width);
-    if (!std::isfinite(classes)) return std::nullopt;
-    bounds.count = static_cast<int64_t>(
+int64_t ClampedCount(double classes) {
+    if (std::isnan(classes)) return std::numeric_limits<int32_t>::max();
+    return static_cast<int64_t>(
         std::clamp(classes, static_cast<double>(std::numeric_limits<int32_t>::min()),
                    static_cast<double>(std::numeric_limits<int32_t>::max())));
+}
+
+// The grid from the multiples of w alone, in closed form: its count decides, before any loop,
+// whether the grid is formed by sums, refused, or has no classes at all.
+GridBounds MultiplesBounds(double width, double xMin, double xMax) {
+    const double lowK = std::max(std::floor(xMin / width), -1.0);
+    const double highK = std::max(std::floor(xMax / width) + 1, 0.0);
+    GridBounds bounds;
+    // A refused grid past the doubles' range keeps 0 for the end it cannot hold.
+    bounds.low = std::isfinite(lowK * width) ? lowK * width : 0;
+    bounds.high = std::isfinite(highK * width) ? highK * width : 0;
+    bounds.count = ClampedCount(highK - lowK);
+    if (std::max(xMin, xMax) / width >= kLargestSummedMultiple) {
+        // Past the reach of the sums: any range holding a value there is refused, an upside-down
+        // one (the empty scan) has no classes either way.
+        bounds.refused = xMin <= xMax || bounds.count >= 1;
+        if (bounds.refused) bounds.count = std::numeric_limits<int32_t>::max();
+    } else {
+        bounds.refused = highK - lowK > MaxHistClasses + kCountMargin;
+    }
     return bounds;
 }
 
-// The index of the class that holds x, or of the class nearest to it.
-int NearestClass(const ClassGrid& grid, double x) {
-    const int last = grid.ClassCount() - 1;
-    const double estimate = std::floor((x - grid.LowerLimit(0)) / grid.width);
-    int j = static_cast<int>(std::clamp(estimate, 0.0, static_cast<double>(last)));
-    while (j > 0 && x < grid.LowerLimit(j)) --j;
-    while (j < last && x >= grid.UpperLimit(j)) ++j;
-    return j;
+// A constant range has the one class that holds its value: the sums put the value above low,
+// and when it lies at or above the middle between low and high its class is centred on high.
+void CentreOnTheConstant(double width, double x, GridBounds& bounds) {
+    if (bounds.count != 1 || x < bounds.high - width / 2) return;
+    bounds.low = bounds.high;
+    bounds.high = bounds.high + width;
 }
 
-bool InClass(const ClassGrid& grid, int j, double x) {
-    return j >= 0 && j < grid.ClassCount() && grid.LowerLimit(j) <= x && x < grid.UpperLimit(j);
+std::optional<GridBounds> BoundsOf(double width, double xMin, double xMax) {
+    if (!std::isfinite(xMin) || !std::isfinite(xMax) || !(width > 0)) return std::nullopt;
+    GridBounds bounds = MultiplesBounds(width, xMin, xMax);
+    if (bounds.refused || bounds.count < 1) return bounds;
+    bounds.low = FirstSumAbove(width, xMin) - width;
+    bounds.high = FirstSumAbove(width, xMax);
+    bounds.count = ClampedCount(std::nearbyint((bounds.high - bounds.low) / width));
+    bounds.refused = bounds.count > MaxHistClasses;
+    if (xMin == xMax) CentreOnTheConstant(width, xMin, bounds);
+    return bounds;
 }
+
+// The limits of every class, formed once as LowerLimit and UpperLimit form them, and the class
+// of a value found from its offset to the first limit.
+class ClassLimits {
+  public:
+    explicit ClassLimits(const ClassGrid& grid)
+        : perClass_(1 / grid.width), last_(grid.ClassCount() - 1) {
+        lower_.reserve(static_cast<std::size_t>(grid.ClassCount()));
+        upper_.reserve(static_cast<std::size_t>(grid.ClassCount()));
+        for (int j = 0; j < grid.ClassCount(); ++j) {
+            lower_.push_back(grid.LowerLimit(j));
+            upper_.push_back(grid.UpperLimit(j));
+        }
+    }
+
+    // The index of the class that holds x, or of the class nearest to it.
+    int Nearest(double x) const {
+        // Truncation after the clamp rounds down, as the offset is no longer negative.
+        const double estimate = (x - lower_[0]) * perClass_;
+        int j = static_cast<int>(std::clamp(estimate, 0.0, static_cast<double>(last_)));
+        while (j > 0 && x < Lower(j)) --j;
+        while (j < last_ && x >= Upper(j)) ++j;
+        return j;
+    }
+
+    bool Holds(int j, double x) const {
+        return j >= 0 && j <= last_ && Lower(j) <= x && x < Upper(j);
+    }
+
+  private:
+    double Lower(int j) const { return lower_[static_cast<std::size_t>(j)]; }
+    double Upper(int j) const { return upper_[static_cast<std::size_t>(j)]; }
+
+    std::vector<double> lower_, upper_;
+    double perClass_;
+    int last_;
+};
 
 void AddBars(const HistogramGraphInput& input, HistogramGraphResult& result) {
     const double w = result.grid.width;
@@ -141,10 +208,11 @@ std::optional<HistogramMoments> ComputeHistogramMoments(std::span<const float> v
     double squares = 0;
     for (const float x : values) squares += (x - m.mean) * (x - m.mean);
     m.sd = std::sqrt(squares / (n - 1));
-    if (!(m.sd > 0) || !std::isfinite(m.sd)) return std::nullopt;
+    if (!std::isfinite(m.mean) || !std::isfinite(m.sd)) return std::nullopt;
     m.sem = m.sd / std::sqrt(n);
     m.uncertainty = 2 * m.sd / std::sqrt(n);
-    if (m.mean != 0) m.dispersion = m.sd / m.mean;
+    if (m.mean != 0 && std::isfinite(m.sd / m.mean)) m.dispersion = m.sd / m.mean;
+    if (!(m.sd > 0)) return m;
 
     double cubes = 0, fourths = 0;
     for (const float x : values) {
@@ -153,9 +221,10 @@ std::optional<HistogramMoments> ComputeHistogramMoments(std::span<const float> v
         fourths += d * d * d * d;
     }
     const double v = squares / n;
-    m.skewness = (cubes / n) / RealPower(v, 1.5);
-    m.kurtosis = (fourths / n) / (v * v) - 3;
-    if (!std::isfinite(m.skewness) || !std::isfinite(m.kurtosis)) return std::nullopt;
+    const double skewness = (cubes / n) / RealPower(v, 1.5);
+    const double kurtosis = (fourths / n) / (v * v) - 3;
+    if (std::isfinite(skewness)) m.skewness = skewness;
+    if (std::isfinite(kurtosis)) m.kurtosis = kurtosis;
     return m;
 }
 
@@ -172,7 +241,7 @@ ClassGrid BuildClassGrid(double width, double xMin, double xMax) {
     grid.low = bounds->low;
     grid.high = bounds->high;
     grid.count = bounds->count;
-    grid.tooManyClasses = grid.count > MaxHistClasses;
+    grid.tooManyClasses = bounds->refused;
     if (grid.count < 1 || grid.tooManyClasses) return grid;
     grid.centres.resize(static_cast<std::size_t>(grid.count) + 1);
     grid.centres[0] = grid.low;
@@ -184,14 +253,15 @@ ClassGrid BuildClassGrid(double width, double xMin, double xMax) {
 std::vector<double> CountClasses(const ClassGrid& grid, std::span<const float> values) {
     std::vector<double> counts(static_cast<std::size_t>(grid.ClassCount()), 0.0);
     if (counts.empty()) return counts;
+    const ClassLimits limits(grid);
     for (const float value : values) {
         const double x = value;
         if (std::isnan(x)) continue;
-        const int j = NearestClass(grid, x);
+        const int j = limits.Nearest(x);
         // Centres formed by sums can leave neighbouring classes overlapping by a rounding
         // error; a value in both counts in both.
         for (int k = j - 1; k <= j + 1; ++k)
-            if (InClass(grid, k, x)) counts[static_cast<std::size_t>(k)] += 1;
+            if (limits.Holds(k, x)) counts[static_cast<std::size_t>(k)] += 1;
     }
     return counts;
 }
@@ -245,7 +315,8 @@ HistogramGraphResult ComputeHistogramGraph(const HistogramGraphInput& input) {
     result.grid = BuildClassGrid(input.classWidth, input.xMin, input.xMax);
     result.counts = CountClasses(result.grid, input.beats);
     result.frequencies = RelativeFrequencies(result.counts, input.classWidth, input.sampleCount);
-    if (input.moments) {
+    // A constant series (SD 0) has no curve: it would divide by the SD.
+    if (input.moments && input.moments->sd > 0) {
         result.gaussPeak = GaussPeak(input.sampleCount, input.classWidth, input.moments->sd);
         if (result.grid.ClassCount() > 0)
             result.gauss =

@@ -12,8 +12,7 @@
 
 namespace zelt {
 
-// The capacity of the class tables of the original program; a grid with more classes is not
-// built.
+// The most classes a histogram holds; a grid with more classes is refused, not built.
 inline constexpr int MaxHistClasses = 5000;
 inline constexpr double kMinClassWidth = 0.001;
 inline constexpr double kMaxClassWidth = 100;
@@ -21,8 +20,9 @@ inline constexpr double kMaxClassWidth = 100;
 // A class width outside kMinClassWidth..kMaxClassWidth, or not finite, counts as 1.
 double EffectiveClassWidth(double width);
 
-// base^exponent as the original runtime computed it: 1 for exponent 0, repeated
-// multiplication for whole exponents of 32-bit size, else exp(exponent · ln(base)).
+// base^exponent: 1 for exponent 0, repeated multiplication for whole exponents of 32-bit size,
+// else exp(exponent · ln(base)). The Gauss curve's values depend on which road is taken, so the
+// rule is kept exactly.
 double RealPower(double base, double exponent);
 
 struct HistogramMoments {
@@ -31,30 +31,41 @@ struct HistogramMoments {
     double sem = 0;                    // sd / √N
     double uncertainty = 0;            // 2 · sd / √N
     std::optional<double> dispersion;  // sd / mean; none for a zero mean
-    double skewness = 0;
-    double kurtosis = 0;
+    std::optional<double> skewness;    // none for a constant series (SD 0)
+    std::optional<double> kurtosis;    // none for a constant series (SD 0)
+    bool operator==(const HistogramMoments&) const = default;
 };
 
-// The moments of the values, in three passes with double sums. None for fewer than two values,
-// a standard deviation of 0 or a result that is not finite.
+// The moments of the values, in three passes with double sums. None for fewer than two values
+// or a mean or standard deviation that is not finite. A constant series has its mean, an SD,
+// standard error and uncertainty of 0 and a dispersion of 0; its skewness and kurtosis divide
+// by a zero variance and stay empty.
 std::optional<HistogramMoments> ComputeHistogramMoments(std::span<const float> values);
 
 // Class centres low, low + w, .. as repeated sums of w: low is the largest multiple of w not
 // above xMin (never below -w), high the smallest multiple above xMax (never below 0), and
-// count = round((high - low) / w) classes with count + 1 centres.
+// count = round((high - low) / w) classes with count + 1 centres. A constant range (xMin equal
+// to xMax) has one class, the one that holds the value: when the value lies in the upper half
+// of the span from low to high, the class centred on high.
+//
+// The count is known before any sum is formed: a grid of more than MaxHistClasses classes, or
+// one so far from 0 that the sums of w stop growing (beyond 2^52 widths), is refused without a
+// loop. Grids up to MaxHistClasses classes are formed by the repeated sums.
 struct ClassGrid {
     double width = 0;
     double low = 0, high = 0;
     int64_t count = 0;            // classes; 0 or less: no classes
     std::vector<double> centres;  // count + 1 centres; empty when the grid is not built
-    bool tooManyClasses = false;  // count > MaxHistClasses: not built
+    bool tooManyClasses = false;  // count > MaxHistClasses: refused, not built
 
     int ClassCount() const { return centres.empty() ? 0 : static_cast<int>(centres.size()) - 1; }
     double LowerLimit(int j) const { return centres[static_cast<std::size_t>(j)] - width / 2; }
     double UpperLimit(int j) const { return centres[static_cast<std::size_t>(j)] + width / 2; }
+    bool operator==(const ClassGrid&) const = default;
 };
 
-// The class count of the grid for width w over xMin..xMax, without building it.
+// The class count of the grid for width w over xMin..xMax, without building it; a refused grid
+// counts more than MaxHistClasses, a range that is not finite 0.
 int64_t ClassCountOf(double width, double xMin, double xMax);
 ClassGrid BuildClassGrid(double width, double xMin, double xMax);
 
@@ -69,11 +80,12 @@ std::optional<std::vector<double>> RelativeFrequencies(std::span<const double> c
 
 struct CurvePoint {
     double x = 0, y = 0;
+    bool operator==(const CurvePoint&) const = default;
 };
 
 inline constexpr int kGaussPoints = 200;
 
-// H·w / (√(2π)·SD): the height of the fitted curve at the mean.
+// H·w / (√(2π)·SD): the height of the fitted curve at the mean (SD above 0).
 double GaussPeak(int32_t sampleCount, double width, double sd);
 // 200 points from low + dx to high, dx = (high - low) / 200.
 std::vector<CurvePoint> GaussCurve(const ClassGrid& grid, int32_t sampleCount, double mean,
@@ -107,8 +119,8 @@ struct HistogramGraphResult {
     std::optional<std::vector<double>> frequencies;  // relative, when any beat was counted
     std::vector<CurvePoint> bars;                    // (centre, H·F)
     std::vector<CurvePoint> steps;                   // (centre + w/2, H·F)
-    std::vector<CurvePoint> gauss;                   // empty without moments
-    std::optional<double> gaussPeak;                 // the "F(x) Upper" value
+    std::vector<CurvePoint> gauss;                   // empty without an SD above 0
+    std::optional<double> gaussPeak;                 // the "F(x) Upper" value, as gauss
     double peak = 0;                                 // height reference of the marks
     std::optional<double> mode;                      // centre of the first highest class
     std::optional<double> variabilityIndex;          // Σ bar heights / peak
@@ -118,6 +130,7 @@ struct HistogramGraphResult {
     // The height of bar `index`, or none outside the bars.
     std::optional<double> BarHeight(int64_t index) const;
     double ClassInterval() const;  // C[1] - C[0]
+    bool operator==(const HistogramGraphResult&) const = default;
 };
 
 HistogramGraphResult ComputeHistogramGraph(const HistogramGraphInput& input);

@@ -134,11 +134,13 @@ std::array<HistogramXRange, 3> RecomputeHistograms(bool rescanSeries) {
             UpdateHistogramXRange(graph, HistogramChannel(graph));
     }
     ComputeHistogramStatistics();
-    for (int graph = 1; graph <= 2; ++graph) {
-        ParameterMedian(HistogramChannel(graph));
-        ComputeHistogramOf(graph, HistogramChannel(graph));
-    }
+    for (int graph = 1; graph <= 2; ++graph) ParameterMedian(HistogramChannel(graph));
+    RecomputeClassHistograms();
     return ranges;
+}
+
+void RecomputeClassHistograms() {
+    for (int graph = 1; graph <= 2; ++graph) ComputeHistogramOf(graph, HistogramChannel(graph));
 }
 
 int HistogramChannel(int graph) {

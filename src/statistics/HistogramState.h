@@ -77,6 +77,10 @@ HistogramXRange UpdateHistogramXRange(int graph, int slot);
 // slot as ParameterMedian left it; stored as the slot's histogram and returned.
 const HistogramGraphResult& ComputeHistogramOf(int graph, int slot);
 
+// The class histograms of both graphs, over their x ranges, with the moments and medians as
+// they stand: what a change of class width recomputes, since nothing else depends on it.
+void RecomputeClassHistograms();
+
 // Both graphs from their parameters: the x ranges (after rescanning the resampled series when
 // asked; otherwise from the automatic ranges of the last scan), the moments of every slot, and
 // per graph the median and the class histogram. Returns the x ranges by graph 1..2.

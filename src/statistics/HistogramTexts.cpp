@@ -75,4 +75,24 @@ HistogramGraphTexts CollectHistogramGraphTexts(const Variable& var, const Histog
     return texts;
 }
 
+std::string TooManyClassesText(const Variable& var, const HistogramState& hist) {
+    std::string text;
+    for (int graph = 1; graph <= 2; ++graph) {
+        const int slot = graph == 2 ? var.Channel2 : var.Channel1;
+        if (slot < 1 || slot > ParamCount) continue;
+        const ClassGrid& grid = hist.slotResults[static_cast<std::size_t>(slot)].graph.grid;
+        if (!grid.tooManyClasses) continue;
+        const std::string unit = CatalogueText(ParamUnits, var.InputFormat, slot);
+        const auto g = static_cast<std::size_t>(graph);
+        if (!text.empty()) text += "\n";
+        text += std::string(CatalogueText(ParamNames, var.InputFormat, slot)) +
+                ": a Class Interval of " + FixedText(grid.width, kClassIntervalDecimals) + " " +
+                unit + " gives more than " + std::to_string(MaxHistClasses) + " classes from " +
+                FloatToStr(hist.HistXMin[g]) + " to " + FloatToStr(hist.HistXMax[g]) + " " + unit +
+                ".";
+    }
+    if (!text.empty()) text += "\nNo histogram is drawn there. Set a wider Class Interval.";
+    return text;
+}
+
 }  // namespace zelt

@@ -37,6 +37,11 @@ struct HistogramCursorTexts {
 };
 HistogramCursorTexts CursorTexts(const HistogramGraphResult& graph, double x, int decimals1);
 
+// The message of the graphs whose class grid was refused for more than MaxHistClasses classes
+// (a class width from the settings against a wide x range): per graph its parameter, class
+// width and x range. Empty when every grid was built.
+std::string TooManyClassesText(const Variable& var, const HistogramState& hist);
+
 // Everything the export and the report print of one graph.
 struct HistogramGraphTexts {
     std::string longName, unit, abbreviation;

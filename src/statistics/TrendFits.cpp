@@ -38,9 +38,12 @@ void InpCalc(TrendSums& sums, double x, double y) {
 }
 
 TrendFit calcit(const TrendSums& sums) {
-    // Fewer than three points leave no degree of freedom for the SEE; equal times or equal values
-    // make the slope or R a division by zero.
-    if (sums.n < 3 || sums.minX == sums.maxX || sums.minY == sums.maxY) return std::nullopt;
+    // Fewer than three points leave no degree of freedom for the SEE; equal times make the slope
+    // a division by zero.
+    if (sums.n < 3 || sums.minX == sums.maxX) return std::nullopt;
+    // Equal values lie on their level line exactly; only R, which divides by their zero spread,
+    // is undefined.
+    if (sums.minY == sums.maxY) return TrendCoefficients{sums.minY, 0, std::nullopt, 0};
     const auto n = static_cast<double>(sums.n);
     const double covariance = n * sums.Sxy - sums.Sx * sums.Sy;
     const double spreadX = n * sums.Sxx - sums.Sx * sums.Sx;
@@ -56,7 +59,7 @@ TrendFit calcit(const TrendSums& sums) {
     const double residual =
         std::max(0.0, sums.Syy - fit.TrendCoefA * sums.Sy - fit.TrendCoefB * sums.Sxy);
     fit.TrendSEE = std::sqrt(residual / (n - 2));
-    for (double value : {fit.TrendCoefA, fit.TrendCoefB, fit.TrendRSquare, fit.TrendSEE})
+    for (double value : {fit.TrendCoefA, fit.TrendCoefB, r * r, fit.TrendSEE})
         if (!std::isfinite(value)) return std::nullopt;
     return fit;
 }

@@ -16,17 +16,19 @@ namespace zelt {
 
 // The four results of one fit.
 struct TrendCoefficients {
-    double TrendCoefA = 0;    // intercept
-    double TrendCoefB = 0;    // slope per second
-    double TrendRSquare = 0;  // squared correlation coefficient R·R
-    double TrendSEE = 0;      // standard error of estimate
+    double TrendCoefA = 0;               // intercept
+    double TrendCoefB = 0;               // slope per second
+    std::optional<double> TrendRSquare;  // squared correlation coefficient R·R; none for
+                                         // equal values, whose R divides by a zero spread
+    double TrendSEE = 0;                 // standard error of estimate
 
     double ValueAt(double seconds) const { return TrendCoefA + TrendCoefB * seconds; }
     bool operator==(const TrendCoefficients&) const = default;
 };
 
-// Empty when the line is not defined: fewer than three beats, or all their times or all their
-// values equal. An empty fit shows blank texts and draws no line.
+// Empty when the line is not defined: fewer than three beats, or all their times equal. An
+// empty fit shows blank texts and draws no line. Equal values (a constant parameter) give the
+// level line: A the value, B 0, SEE 0, and no R·R.
 using TrendFit = std::optional<TrendCoefficients>;
 
 // The running sums of one fit, with the extremes that tell a degenerate set of points.
@@ -47,7 +49,8 @@ TrendFit calcit(const TrendSums& sums);
 // The fit through the points (times[i], values[i]); both spans have the same length.
 TrendFit FitBeats(std::span<const float> times, std::span<const float> values);
 
-// Only the linear curve is ever fitted; the others name slots of the original curve table.
+// Only the linear curve is ever fitted; the other names fill the rest of the curve table, which
+// the exports' "Curvefit Equation" line indexes.
 inline constexpr int CurveFitIndex = 1;
 extern const std::array<const char*, 5> CurveFitNames;  // 1..4
 

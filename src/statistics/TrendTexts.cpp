@@ -1,6 +1,8 @@
 #include "statistics/TrendTexts.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "common/NumberText.h"
 #include "model/ParameterCatalogue.h"
@@ -9,15 +11,18 @@ namespace zelt {
 
 namespace {
 
-std::array<double, 4> ValuesOf(const TrendCoefficients& fit) {
-    return {fit.TrendCoefA, fit.TrendCoefB, fit.TrendRSquare, fit.TrendSEE};
+// A, B, R·R and SEE; an empty fit has none of them.
+std::array<std::optional<double>, 4> ValuesOf(const TrendFit& fit) {
+    if (!fit) return {};
+    return {fit->TrendCoefA, fit->TrendCoefB, fit->TrendRSquare, fit->TrendSEE};
 }
 
 void AddFitTexts(std::map<std::string, std::string>& texts, const TrendLabelNames& names, int graph,
                  const TrendFit& fit, int decimals) {
     const std::size_t first = graph == 2 ? 4 : 0;
-    for (std::size_t v = 0; v < 4; ++v)
-        texts[names[first + v]] = fit ? FixedText(ValuesOf(*fit)[v], decimals) : std::string();
+    const auto values = ValuesOf(fit);
+    for (std::size_t v = 0; v < values.size(); ++v)
+        texts[names[first + v]] = values[v] ? FixedText(*values[v], decimals) : std::string();
 }
 
 }  // namespace
@@ -42,9 +47,10 @@ TrendData CollectTrendData(const Variable& var, const TrendResults& results) {
 }
 
 std::string TrendValueCells(const TrendFit& fit, int width, int decimals) {
-    if (!fit) return std::string(4 * static_cast<std::size_t>(width), ' ');
     std::string cells;
-    for (double value : ValuesOf(*fit)) cells += FixedText(value, width, decimals);
+    for (const std::optional<double>& value : ValuesOf(fit))
+        cells += value ? FixedText(*value, width, decimals)
+                       : std::string(static_cast<std::size_t>(std::max(width, 0)), ' ');
     return cells;
 }
 

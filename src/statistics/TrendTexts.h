@@ -1,5 +1,5 @@
 // What the trend window's panel, text export and reports are formatted from, and the value
-// texts they share. An empty fit shows blank texts everywhere.
+// texts they share. An empty fit, or a value a fit lacks, shows blank texts everywhere.
 #pragma once
 
 #include <array>
@@ -36,7 +36,7 @@ struct TrendData {
 TrendData CollectTrendData(const Variable& var, const TrendResults& results);
 
 // The fit's A, B, R·R and SEE, each right-aligned in `width` with `decimals` places (x:w:d);
-// an empty fit gives four cells of blanks.
+// a value the fit lacks (every value of an empty fit) is a cell of blanks.
 std::string TrendValueCells(const TrendFit& fit, int width, int decimals);
 
 // The value labels of the panel: A, B, R·R and SEE of Graph1, then of Graph2.

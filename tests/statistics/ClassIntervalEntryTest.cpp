@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "model/Variable.h"
 
 namespace zelt {
@@ -34,6 +36,22 @@ TEST(ClassIntervalEntry, EachWidthIsCheckedAgainstItsLimitsAndItsGraphsClassCoun
     for (const Case& c : cases)
         EXPECT_EQ(ReadClassIntervalEntry(c.width1, c.width2, ranges), c.result)
             << c.width1 << " / " << c.width2;
+}
+
+TEST(ClassIntervalEntry, AHugeOrUnfiniteRangeIsAnsweredAtOnce) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        ClassIntervalRanges ranges;
+        bool refused;
+    };
+    for (const Case& c : {Case{{100, 1e30, 0, 10}, true}, Case{{0, 1e16, 0, 10}, true},
+                          Case{{1e30, 1e30, 0, 10}, true}, Case{{0, 1e300, 0, 10}, true},
+                          Case{{0, kInf, 0, 10}, false}, Case{{kNaN, 10, 0, 10}, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.ranges.xMin1 << ".." << c.ranges.xMax1);
+        const auto read = ReadClassIntervalEntry("100", "1", c.ranges);
+        EXPECT_EQ(std::holds_alternative<ClassIntervalField>(read), c.refused);
+    }
 }
 
 TEST(ClassIntervalEntry, TheSecondWidthWinsWhenBothGraphsShowOneParameter) {

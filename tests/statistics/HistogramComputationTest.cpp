@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace zelt {
@@ -42,19 +45,44 @@ TEST(HistogramMoments, MatchTheClosedForms) {
     EXPECT_DOUBLE_EQ(m->sem, sd / std::sqrt(8.0));
     EXPECT_DOUBLE_EQ(m->uncertainty, 2 * sd / std::sqrt(8.0));
     EXPECT_DOUBLE_EQ(*m->dispersion, sd / 5);
-    EXPECT_DOUBLE_EQ(m->skewness, (42.0 / 8) / 8);  // v = 32 / 8 = 4, v^1.5 = 8
-    EXPECT_DOUBLE_EQ(m->kurtosis, (356.0 / 8) / 16 - 3);
+    EXPECT_DOUBLE_EQ(*m->skewness, (42.0 / 8) / 8);  // v = 32 / 8 = 4, v^1.5 = 8
+    EXPECT_DOUBLE_EQ(*m->kurtosis, (356.0 / 8) / 16 - 3);
 }
 
 TEST(HistogramMoments, ASeriesThatCannotBeComputedHasNone) {
     EXPECT_FALSE(ComputeHistogramMoments(std::vector<float>{}));
     EXPECT_FALSE(ComputeHistogramMoments(std::vector<float>{3}));
-    EXPECT_FALSE(ComputeHistogramMoments(std::vector<float>{4, 4, 4}));
     // A zero mean leaves only the dispersion empty.
     const auto m = ComputeHistogramMoments(std::vector<float>{-1, 1});
     ASSERT_TRUE(m);
     EXPECT_FALSE(m->dispersion);
     EXPECT_DOUBLE_EQ(m->sd, std::sqrt(2.0));
+}
+
+TEST(HistogramMoments, AConstantSeriesHasItsDefinedValuesAndNoShape) {
+    struct Case {
+        std::vector<float> values;
+        std::optional<double> dispersion;
+    };
+    const Case cases[] = {
+        {{4, 4, 4}, 0.0},
+        {{5.3f, 5.3f}, 0.0},
+        {std::vector<float>(187201, 812.5f), 0.0},
+        {{-2.5f, -2.5f, -2.5f}, 0.0},
+        {{0, 0, 0}, std::nullopt},  // SD / mean is 0 / 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.values.front() << " x" << c.values.size());
+        const auto m = ComputeHistogramMoments(c.values);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->mean, static_cast<double>(c.values.front()));
+        EXPECT_EQ(m->sd, 0.0);
+        EXPECT_EQ(m->sem, 0.0);
+        EXPECT_EQ(m->uncertainty, 0.0);
+        EXPECT_EQ(m->dispersion, c.dispersion);
+        EXPECT_FALSE(m->skewness);
+        EXPECT_FALSE(m->kurtosis);
+    }
 }
 
 struct GridCase {
@@ -91,23 +119,88 @@ INSTANTIATE_TEST_SUITE_P(
         // A minimum on a multiple keeps it; a maximum on one goes to the next.
         GridCase{"OnMultiples", 10, 40, 120, 40, 130, 9},
         GridCase{"NegativeMinimum", 10, -5, 30, -10, 40, 5},
-        GridCase{"AllNegative", 10, -50, -20, -10, 0, 1}, GridCase{"Constant", 2, 7, 7, 6, 8, 1},
+        GridCase{"AllNegative", 10, -50, -20, -10, 0, 1},
+        // A constant range has the one class that holds its value: [5, 7) for 6.5, [7, 9)
+        // for 7, whose sums put it on the limit between the classes centred on 6 and 8.
+        GridCase{"ConstantInTheLowerHalf", 2, 6.5, 6.5, 6, 8, 1},
+        GridCase{"ConstantOnTheMiddle", 2, 7, 7, 8, 10, 1},
+        GridCase{"ConstantInTheUpperHalf", 2, 7.5, 7.5, 8, 10, 1},
         GridCase{"LastAllowed", 0.5, 0, 2499.9, 0, 2500, 5000},
         GridCase{"TooManyClasses", 0.5, 0, 2500, 0, 2500.5, 5001},
         // No resampled values: the scan leaves the minimum at 1E7 and the maximum at 0.
         GridCase{"EmptyScan", 10, 1e7, 0, 1e7, 10, -999999}),
     [](const auto& info) { return info.param.name; });
 
-TEST(HistogramGrid, CentresAreRepeatedSumsOfTheWidth) {
-    const ClassGrid grid = BuildClassGrid(0.1, 0.25, 0.75);
-    double sum = -0.1;
-    do sum += 0.1;
-    while (sum <= 0.25);
-    EXPECT_EQ(grid.low, sum - 0.1);
-    double centre = grid.low;
-    for (double c : grid.centres) {
-        EXPECT_EQ(c, centre);
-        centre += 0.1;
+// The grid rule in its plain form, one sum after another: low is the last sum not above xMin
+// less w, high the first sum above xMax, each centre the one before plus w. Past 2^24 sums the
+// exact multiples continue.
+std::vector<double> CentresBySums(double w, double xMin, double xMax) {
+    auto firstSumAbove = [w](double limit) {
+        double sum = -w;
+        for (int64_t k = 0; k < (int64_t{1} << 24); ++k)
+            if ((sum += w) > limit) return sum;
+        double multiple = (std::floor(limit / w) + 1) * w;
+        while (multiple <= limit) multiple += w;
+        return multiple;
+    };
+    const double low = firstSumAbove(xMin) - w, high = firstSumAbove(xMax);
+    std::vector<double> centres{low};
+    for (double n = std::nearbyint((high - low) / w); n > 0; --n)
+        centres.push_back(centres.back() + w);
+    return centres;
+}
+
+TEST(HistogramGrid, GridsUpToTheCapacityAreTheRepeatedSumsExactly) {
+    struct Case {
+        double width, xMin, xMax;
+    };
+    for (const Case c : {Case{0.1, 0.25, 0.75}, Case{0.2, 3.1, 7.9}, Case{0.05, 0.37, 1.91},
+                         Case{0.007, 2.2, 30.1}, Case{0.3, -4, 19}, Case{20, 573, 1187},
+                         Case{2.5, 40, 260}, Case{0.001, 0, 4.9}, Case{0.5, 0, 2499.9},
+                         // Beyond 2^24 sums: the multiples carry on where the sums stopped.
+                         Case{0.001, 20000, 20002.5}}) {
+        SCOPED_TRACE(::testing::Message() << c.width << " " << c.xMin << ".." << c.xMax);
+        const ClassGrid grid = BuildClassGrid(c.width, c.xMin, c.xMax);
+        ASSERT_FALSE(grid.tooManyClasses);
+        EXPECT_EQ(grid.centres, CentresBySums(c.width, c.xMin, c.xMax));
+        EXPECT_EQ(grid.low, grid.centres.front());
+    }
+}
+
+TEST(HistogramGrid, AnyLimitEndsAtOnceAndAHugeGridIsRefused) {
+    struct Case {
+        const char* name;
+        double width, xMin, xMax;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"LastAllowed", 0.5, 0, 2499.9, false},
+        {"OneClassTooMany", 0.5, 0, 2500, true},
+        {"OneBeatOf1e16", 1, 0, 1e16, true},
+        {"OneBeatOf1e30", 2, 100, 1e30, true},
+        {"FixedScaleTo1e300", 0.001, 0, 1e300, true},
+        {"FromMinus1e300", 100, -1e300, 1e300, true},
+        {"SpanBeyondTheDoubles", 0.001, -1.7e308, 1.7e308, true},
+        // Constant far from 0: the sums of w could never pass it.
+        {"Constant1e30", 1, 1e30, 1e30, true},
+        {"ConstantAt2e52Widths", 1, 0x1p52, 0x1p52, true},
+        {"ConstantBelow2e52Widths", 1, 0x1p51, 0x1p51, false},
+        {"AllNegativeHuge", 1, -1e30, -1e29, false},
+        {"MinimumAboveMaximum", 1, 1e30, 0, false},
+        {"InfiniteMaximum", 1, 0, kInf, false},
+        {"InfiniteMinimum", 1, -kInf, 10, false},
+        {"NaNMinimum", 1, kNaN, 10, false},
+        {"NaNMaximum", 1, 0, kNaN, false},
+        {"NaNWidth", kNaN, 0, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ClassGrid grid = BuildClassGrid(c.width, c.xMin, c.xMax);
+        EXPECT_EQ(grid.tooManyClasses, c.refused);
+        EXPECT_EQ(ClassCountOf(c.width, c.xMin, c.xMax) > MaxHistClasses, c.refused);
+        if (c.refused) EXPECT_EQ(grid.ClassCount(), 0);
+        EXPECT_TRUE(std::isfinite(grid.low) && std::isfinite(grid.high));
+        EXPECT_LE(grid.ClassCount(), MaxHistClasses);
     }
 }
 
@@ -140,7 +233,7 @@ TEST(HistogramCounts, ClassLimitsAsTable) {
     }
 }
 
-// The counting of the original program: every class tested for every beat.
+// The plain rule the fast count must match: every class tested for every beat.
 std::vector<double> CountByScanning(const ClassGrid& grid, const std::vector<float>& values) {
     std::vector<double> counts(static_cast<size_t>(grid.ClassCount()), 0.0);
     for (int j = 0; j < grid.ClassCount(); ++j)
@@ -266,19 +359,47 @@ TEST(HistogramGraph, NoCountedBeatLeavesModeFrequenciesAndIndexEmpty) {
     EXPECT_EQ(g.marks.size(), 3u);
 }
 
-TEST(HistogramGraph, ASlotWithoutMomentsHasBarsButNoCurveOrStatisticsMarks) {
-    const std::vector<float> beats = {7, 7, 7};
-    HistogramGraphInput input = InputOf(beats, 1, 0, 10, 5);
-    input.median = 7;
-    const HistogramGraphResult g = ComputeHistogramGraph(input);
-    EXPECT_FALSE(g.gaussPeak);
-    EXPECT_TRUE(g.gauss.empty());
-    EXPECT_EQ(g.mode, 7.0);
-    EXPECT_DOUBLE_EQ(g.peak, 5);
-    EXPECT_DOUBLE_EQ(*g.variabilityIndex, 1);
-    ASSERT_EQ(g.marks.size(), 2u);
-    EXPECT_EQ(g.marks[0].label, "Mode");
-    EXPECT_EQ(g.marks[1].label, "Median");
+TEST(HistogramGraph, AConstantSeriesFillsTheOneClassThatHoldsItAndHasNoCurve) {
+    struct Case {
+        float value;
+        double width;
+        std::optional<std::pair<double, double>> fixedScale;  // none: the value's own range
+    };
+    const Case cases[] = {
+        {5.0f, 0.2, std::nullopt},  // the sums of 0.2 pass 5 by a rounding error
+        {5.7f, 1, std::nullopt},      {7, 2, std::nullopt},       {120, 2, std::nullopt},
+        {0.35f, 0.1, std::nullopt},   {812.5f, 20, std::nullopt}, {1e-3f, 0.001, std::nullopt},
+        {7, 1, std::pair{0.0, 10.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.value << " by " << c.width);
+        const std::vector<float> beats(9, c.value);
+        const auto [xMin, xMax] = c.fixedScale.value_or(std::pair{c.value, c.value});
+        HistogramGraphInput input = InputOf(beats, c.width, xMin, xMax, 17);
+        input.median = c.value;
+        const HistogramGraphResult g = ComputeHistogramGraph(input);
+
+        if (!c.fixedScale) EXPECT_EQ(g.grid.ClassCount(), 1);
+        ASSERT_TRUE(g.mode);
+        const int j =
+            static_cast<int>(std::find(g.grid.centres.begin(), g.grid.centres.end(), *g.mode) -
+                             g.grid.centres.begin());
+        ASSERT_LT(j, g.grid.ClassCount());
+        EXPECT_LE(g.grid.LowerLimit(j), c.value);
+        EXPECT_LT(c.value, g.grid.UpperLimit(j));
+        EXPECT_EQ(g.counts[static_cast<size_t>(j)], 9);
+        EXPECT_EQ(g.bars[static_cast<size_t>(j)].y, 17);
+        EXPECT_DOUBLE_EQ(g.peak, 17);
+        EXPECT_DOUBLE_EQ(*g.variabilityIndex, 1);
+        EXPECT_FALSE(g.gaussPeak);
+        EXPECT_TRUE(g.gauss.empty());
+        const std::vector<HistogramMark> marks = {{"Mean", c.value, 1.18 * 17, kMarkBlack},
+                                                  {"-STd. Dev.", c.value, 17, kMarkGreen},
+                                                  {"+STd. Dev.", c.value, 17, kMarkGreen},
+                                                  {"Mode", *g.mode, 1.06 * 17, kMarkGreen},
+                                                  {"Median", c.value, 1.12 * 17, kMarkGreen}};
+        EXPECT_EQ(g.marks, marks);
+    }
 }
 
 TEST(HistogramGraph, TooManyClassesBuildNoBars) {

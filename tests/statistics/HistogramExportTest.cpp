@@ -104,7 +104,7 @@ TEST(HistogramExport, ALowerClassLimitBelowZeroShowsAsZero) {
     }
 }
 
-TEST(HistogramExport, ASlotThatCannotBeComputedLeavesItsValuesBlank) {
+TEST(HistogramExport, AConstantSlotWritesWhatIsDefinedAndLeavesTheRestBlank) {
     OpenHistogram(0, -1, 1);
     Var.BeatSeries[3].assign(Var.BeatSeries[3].size(), 120);
     RecomputeHistograms(true);
@@ -115,14 +115,14 @@ TEST(HistogramExport, ASlotThatCannotBeComputedLeavesItsValuesBlank) {
     const std::vector<std::string> values(block + 2, block + 14);
     EXPECT_EQ(values, (std::vector<std::string>{
                           "  Class Interval    = 2.0000 mmHg",
-                          "  Mean              =  mmHg",
-                          "  Std. Deviation    =  mmHg",
-                          "  Std. Error        =  mmHg",
+                          "  Mean              = 120.000 mmHg",
+                          "  Std. Deviation    = 0.000 mmHg",
+                          "  Std. Error        = 0.000 mmHg",
                           "  Mode              = 120.0 mmHg",
                           "  Median            = 120.0 mmHg",
                           "  F(x) Upper        = ",
-                          "  Uncertainty       =  mmHg",
-                          "  Dispersion        = ",
+                          "  Uncertainty       = 0.000 mmHg",
+                          "  Dispersion        = 0.000",
                           "  Skeweness         = ",
                           "  Kurtosis          = ",
                           "  Variability Index = 1.000",

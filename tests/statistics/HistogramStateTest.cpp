@@ -37,7 +37,7 @@ void LoadHistogramRecording() {
     AnalysisBeatRange();
 }
 
-TEST(HistogramState, ASlotThatCannotBeComputedLeavesTheOthersAlone) {
+TEST(HistogramState, EachSlotHasWhatItsValuesDefine) {
     LoadHistogramRecording();
     Var.YAutoScale = 1;
     RecomputeHistograms(true);
@@ -48,8 +48,12 @@ TEST(HistogramState, ASlotThatCannotBeComputedLeavesTheOthersAlone) {
     EXPECT_TRUE(varying.graph.gaussPeak);
     EXPECT_EQ(varying.graph.gauss.size(), 200u);
 
+    // The constant slot: its mean and an SD of 0, no curve; the absent slot: nothing.
     const HistogramSlot& constant = Hist.slotResults[2];
-    EXPECT_FALSE(constant.moments);
+    ASSERT_TRUE(constant.moments);
+    EXPECT_EQ(constant.moments->mean, 70);
+    EXPECT_EQ(constant.moments->sd, 0);
+    EXPECT_FALSE(constant.moments->skewness);
     EXPECT_FALSE(constant.graph.gaussPeak);
     EXPECT_TRUE(constant.graph.gauss.empty());
     EXPECT_EQ(constant.graph.mode, 70.0);
@@ -167,6 +171,32 @@ TEST(HistogramState, WithoutARescanTheLastScanHolds) {
     EXPECT_EQ(Hist.HistXMin[1], 690);
     RecomputeHistograms(true);
     EXPECT_EQ(Hist.HistXMin[1], 100);
+}
+
+TEST(HistogramState, AWidthChangeGivesWhatAFreshComputationGives) {
+    struct Case {
+        int32_t autoScale;
+        double width1, width2;
+    };
+    for (const Case c : {Case{1, 1, 0.5}, Case{1, 35, 7}, Case{0, 0.5, 100}, Case{0, 3, 0.001}}) {
+        SCOPED_TRACE(::testing::Message() << c.autoScale << ": " << c.width1 << ", " << c.width2);
+        LoadHistogramRecording();
+        Var.YAutoScale = c.autoScale;
+        RecomputeHistograms(true);
+        Var.HistClassWidth[FormatIndex(1, 1)] = c.width1;
+        Var.HistClassWidth[FormatIndex(1, 2)] = c.width2;
+        RecomputeClassHistograms();
+        const HistogramState changed = Hist;
+
+        ResetHistogramState();
+        RecomputeHistograms(true);
+        for (int slot = 1; slot <= 3; ++slot) {
+            const auto s = static_cast<std::size_t>(slot);
+            EXPECT_EQ(changed.slotResults[s].moments, Hist.slotResults[s].moments) << slot;
+            EXPECT_EQ(changed.slotResults[s].graph, Hist.slotResults[s].graph) << slot;
+        }
+        EXPECT_EQ(changed.slotResults[1].graph.grid.width, c.width1);
+    }
 }
 
 TEST(HistogramState, AnInvalidStoredWidthCountsAsOne) {

@@ -49,4 +49,15 @@ inline void LoadSummaryFixture(const std::string& name, int format, int segmentL
     Var.VersionText = "Ver. 2.2.0.0";
 }
 
+// Puts the recording of another format-1 fixture of the same length into the model, as a load
+// does, keeping every setting and the published range.
+inline void SwapInFinometerFixture(const std::string& name) {
+    LoadOptions options;
+    options.format = 1;
+    options.finometerColumns = DefaultFinometerColumns();
+    options.finometerOffset = 4;
+    options.sampleStep = Var.SampleStep;
+    Var.CommitRecording(LoadRecording(FixturePath(name), options));
+}
+
 }  // namespace zelt::testing

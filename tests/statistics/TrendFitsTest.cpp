@@ -20,7 +20,8 @@ void ExpectFit(const TrendFit& fit, const TrendCoefficients& expected) {
     ASSERT_TRUE(fit.has_value());
     EXPECT_NEAR(fit->TrendCoefA, expected.TrendCoefA, 1e-9);
     EXPECT_NEAR(fit->TrendCoefB, expected.TrendCoefB, 1e-9);
-    EXPECT_NEAR(fit->TrendRSquare, expected.TrendRSquare, 1e-9);
+    ASSERT_EQ(fit->TrendRSquare.has_value(), expected.TrendRSquare.has_value());
+    if (expected.TrendRSquare) EXPECT_NEAR(*fit->TrendRSquare, *expected.TrendRSquare, 1e-9);
     EXPECT_NEAR(fit->TrendSEE, expected.TrendSEE, 1e-9);
 }
 
@@ -61,11 +62,31 @@ TEST(TrendFit, UndefinedLinesAreEmpty) {
         {"one point", {1}, {5}},
         {"two points", {1, 2}, {5, 7}},
         {"equal times", {4, 4, 4}, {1, 2, 3}},
-        {"equal values", {0, 1, 2, 3}, {0.1f, 0.1f, 0.1f, 0.1f}},
+        {"equal times and values", {4, 4, 4}, {2, 2, 2}},
+        {"two equal values", {1, 2}, {5, 5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(FitBeats(c.t, c.y).has_value());
+    }
+}
+
+TEST(TrendFit, EqualValuesGiveTheirLevelLineWithoutRSquare) {
+    struct Case {
+        std::vector<float> t, y;
+    };
+    const std::vector<Case> cases = {
+        {{0, 1, 2, 3}, {0.1f, 0.1f, 0.1f, 0.1f}},
+        {{0.5, 0.9, 1.7}, {5, 5, 5}},
+        {{86000, 86000.8f, 86001.6f, 86002.4f}, {812.5f, 812.5f, 812.5f, 812.5f}},
+        {{3, 4, 5}, {-2, -2, -2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y.front());
+        const TrendFit fit = FitBeats(c.t, c.y);
+        ASSERT_TRUE(fit);
+        EXPECT_EQ(*fit, (TrendCoefficients{c.y.front(), 0, std::nullopt, 0}));
+        EXPECT_EQ(fit->ValueAt(c.t.back()), static_cast<double>(c.y.front()));
     }
 }
 

@@ -44,6 +44,12 @@ TEST(TrendTexts, PanelShowsTheWholeAndRangeFitsWithDecimals2) {
                                             {"LabelSZ2", ""}}));
 }
 
+TEST(TrendTexts, AValueTheFitLacksIsABlankCellOfItsWidth) {
+    const TrendFit level = TrendCoefficients{5, 0, std::nullopt, 0};
+    EXPECT_EQ(TrendValueCells(level, 8, 2), "    5.00    0.00            0.00");
+    EXPECT_EQ(TrendValueCells(std::nullopt, 8, 2), std::string(32, ' '));
+}
+
 TEST(TrendTexts, SegmentReadOutNamesTheSegmentNumber) {
     TrendData data = ZoomedFixture();
     data.decimals2 = 1;

@@ -19,6 +19,7 @@
 #include "statistics/BeatStatistics.h"
 #include "statistics/HistogramExport.h"
 #include "statistics/HistogramReport.h"
+#include "statistics/HistogramTexts.h"
 #include "statistics/ui/BarDlgForm.h"
 #include "statistics/ui/HistReportLayout.h"
 
@@ -122,11 +123,15 @@ void THistForm::RecomputeBothGraphs(bool rescanSeries) {
         ApplyXRange(graph, UpdateHistogramXRange(graph, slot));
     }
     IzracunajHist();
-    for (int graph : {1, 2}) {
-        const int slot = HistogramChannel(graph);
-        ParameterMedian(slot);
-        IzberiHist(graph, slot);
-    }
+    for (int graph : {1, 2}) ParameterMedian(HistogramChannel(graph));
+    ShowClassHistograms();
+}
+
+void THistForm::ShowClassHistograms() {
+    for (int graph : {1, 2}) IzberiHist(graph, HistogramChannel(graph));
+    const std::string refusal = TooManyClassesText(Var, Hist);
+    if (!refusal.empty())
+        platform::ShowMessage(this, platform::ToQ(refusal), platform::MsgIcon::Warning);
 }
 
 void THistForm::AutoScaleChanged(bool) {
@@ -144,7 +149,7 @@ void THistForm::SetBarWidth1Click() {
     dialog->load(ClassIntervalDialogTextsOf(Var), ranges);
     if (platform::Dialogs().exec(*dialog) == QDialog::Accepted) {
         StoreClassIntervalEntry(Var, Var.InputFormat, Var.Channel1, Var.Channel2, dialog->entry());
-        RecomputeBothGraphs(false);
+        ShowClassHistograms();
         NarisiHist();
     }
     for (platform::Chart* chart : {ChartHist, Chart2}) chart->update();

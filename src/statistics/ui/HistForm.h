@@ -108,6 +108,9 @@ class THistForm : public TAnalysisFrame {
     void ApplyBarWidth();
     void ApplyXRange(int graph, const HistogramXRange& range);
     void RecomputeBothGraphs(bool rescanSeries);
+    // Both graphs' class histograms from the moments and medians as they stand; a grid refused
+    // for too many classes is told in a message box.
+    void ShowClassHistograms();
     void DrawSeries(int graph, const HistogramGraphResult& result);
     void ApplySeriesVisibility();
     void FillClassTable(int graph, int slot);

@@ -167,14 +167,100 @@ TEST_F(HistForm, ThePanelShowsTheValuesOfBothGraphs) {
     EXPECT_EQ(window.SGrid1->item(13, 1)->text(), "12");
 }
 
-TEST_F(HistForm, ASlotThatCannotBeComputedShowsEmptyStatisticsAndNoCurve) {
+TEST_F(HistForm, AConstantSlotShowsItsDefinedValuesAndNoCurve) {
     THistForm& window = Open(1, 0, -1, [] { Var.BeatSeries[3].assign(40, 120); });
-    for (const char* label : {"LabelMean2", "LabelSigma2", "LabelX12", "LabelSkew2", "LabelKurt2"})
-        EXPECT_EQ(Text(window, label), "") << label;
-    EXPECT_EQ(Text(window, "LabelMode2"), "120.0");
+    const std::pair<const char*, const char*> values[] = {
+        {"LabelMean2", "120.000"}, {"LabelSigma2", "0.000"}, {"LabelX12", "0.000"},
+        {"LabelSkew2", ""},        {"LabelKurt2", ""},       {"LabelMode2", "120.0"}};
+    for (const auto& [label, text] : values) EXPECT_EQ(Text(window, label), text) << label;
     EXPECT_EQ(window.Chart2->findSeries("LineSeries3")->count(), 0);
     EXPECT_EQ(Text(window, "LabelMean"), "799.375");
     EXPECT_EQ(window.ChartHist->findSeries("Series2")->count(), 200);
+}
+
+// The fixture with its cardiac output at 5.0 lpm on every beat, loaded as a file is.
+void UseConstantCardiacOutput() {
+    testing::SwapInFinometerFixture("constant_co_finometer.OUT");
+    Var.Channel2 = 8;
+    Var.HistClassWidth[FormatIndex(1, 8)] = 0.2;
+    Var.ScaleMin[FormatIndex(1, 8)] = 0;
+    Var.ScaleMax[FormatIndex(1, 8)] = 10;
+}
+
+TEST_F(HistForm, AConstantColumnShowsItsOneClassAndDefinedValuesEverywhere) {
+    for (const int32_t autoScale : {1, 0}) {
+        SCOPED_TRACE(autoScale);
+        THistForm& window = Open(autoScale, 0, -1, UseConstantCardiacOutput);
+        const std::pair<const char*, const char*> values[] = {
+            {"LabelMean2", "5.000"}, {"LabelSigma2", "0.000"}, {"LabelX12", "0.000"},
+            {"LabelSkew2", ""},      {"LabelKurt2", ""},       {"LabelIndex2", "1.000"},
+            {"LabelMode2", "5.0"},   {"LabelMedian2", "5.0"},  {"LabelFreq2", "0.2000"}};
+        for (const auto& [label, text] : values) EXPECT_EQ(Text(window, label), text) << label;
+
+        // The one class that holds every beat, with the marks over it; no Gauss curve.
+        const platform::ChartSeries& bars = *window.Chart2->findSeries("BarSeries1");
+        std::vector<std::pair<double, double>> filled;
+        for (int i = 0; i < bars.count(); ++i)
+            if (bars.y(i) > 0) filled.emplace_back(bars.x(i), bars.y(i));
+        ASSERT_EQ(filled.size(), 1u);
+        EXPECT_NEAR(filled[0].first, 5, 1e-9);
+        EXPECT_EQ(filled[0].second, Var.HistSampleCount);
+        EXPECT_EQ(window.Chart2->findSeries("LineSeries3")->count(), 0);
+        EXPECT_EQ(window.Chart2->findSeries("BarSeries2")->count(), 4);
+        EXPECT_EQ(window.Chart2->findSeries("BarSeries2Mean")->count(), 1);
+        const platform::ChartAxis& axis = window.Chart2->bottomAxis();
+        EXPECT_LT(axis.minimum(), filled[0].first - 0.1);
+        EXPECT_GT(axis.maximum(), filled[0].first + 0.1);
+
+        const std::string text = SaveAs(window, "constant.txt");
+        for (const char* line :
+             {"\n  Mean              = 5.000 lpm\n", "\n  Std. Deviation    = 0.000 lpm\n",
+              "\n  Std. Error        = 0.000 lpm\n", "\n  Mode              = 5.0 lpm\n",
+              "\n  F(x) Upper        = \n", "\n  Uncertainty       = 0.000 lpm\n",
+              "\n  Dispersion        = 0.000\n", "\n  Skeweness         = \n",
+              "\n  Kurtosis          = \n", "\n  Variability Index = 1.000\n"})
+            EXPECT_NE(text.find(line), std::string::npos) << line;
+
+        for (platform::Chart* chart : {window.ChartHist, window.Chart2}) chart->replot();
+        testing::KeepPicture(*main, QString("histogram-constant-%1.png").arg(autoScale));
+        const auto report = window.PrintForm1Click();
+        ASSERT_NE(report, nullptr);
+        EXPECT_EQ(report->memo("QRMemo8").lines,
+                  (QStringList{"0.2000", "5.000", "0.000", "0.000", "5.0", "5.0"}));
+        EXPECT_EQ(report->memo("QRMemo11").lines,
+                  (QStringList{"", "0.000", "0.000", "", "", "1.000"}));
+        window.Release();
+        testing::ProcessDeferredDeletes();
+    }
+}
+
+TEST_F(HistForm, AStoredWidthGivingTooManyClassesIsToldAndDrawsNoBars) {
+    const QString expected =
+        "RR Interval: a Class Interval of %1 ms gives more than 5000 classes from %2 to %3 ms.\n"
+        "No histogram is drawn there. Set a wider Class Interval.";
+    // A narrow width from the settings over the fixed scale: told on opening.
+    {
+        THistForm& window = Open(0, 0, -1, [] { Var.HistClassWidth[FormatIndex(1, 1)] = 0.001; });
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, expected.arg("0.0010", "600", "1000"));
+        EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(window.ChartHist->findSeries("Series1")->count(), 0);
+        EXPECT_GT(window.Chart2->findSeries("BarSeries1")->count(), 0);
+        window.Release();
+        testing::ProcessDeferredDeletes();
+    }
+    // A huge fixed scale reached through "X AutoScale": the bars drawn before go.
+    dialogs->messages.clear();
+    THistForm& window = Open(1, 0, -1, [] { Var.ScaleMax[FormatIndex(1, 1)] = 1e16; });
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_GT(window.ChartHist->findSeries("Series1")->count(), 0);
+    window.CheckYAuto->click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, expected.arg("20.0000", "600", "1E16"));
+    for (const char* name : {"Series1", "Series5", "Series2"})
+        EXPECT_EQ(window.ChartHist->findSeries(name)->count(), 0) << name;
+    EXPECT_EQ(Column(*window.SGrid1, 1).last(), "0");
+    EXPECT_GT(window.Chart2->findSeries("BarSeries1")->count(), 0);
 }
 
 TEST_F(HistForm, AConstantParameterKeepsABottomAxisAroundItsClass) {

@@ -419,6 +419,46 @@ TEST_F(TrendForm, ADisplaySetChangeKeepsAnAxisWithASpan) {
     EXPECT_EQ(window.Graph(1)->leftAxis().maximum(), automatic[1]);
 }
 
+TEST_F(TrendForm, AConstantColumnHasItsLevelLineAndEveryDefinedValue) {
+    // Cardiac output at 5.0 lpm on every beat, in Graph2.
+    TTrendForm& window = Open(true, [] {
+        testing::SwapInFinometerFixture("constant_co_finometer.OUT");
+        Var.Channel2 = 8;
+    });
+    const std::vector<std::pair<const char*, const char*>> labels = {
+        {"LabelAA2", "5.000"}, {"LabelBB2", "0.000"}, {"LabelRR2", ""},
+        {"LabelSS2", "0.000"}, {"LabelAZ2", "5.000"}, {"LabelBZ2", "0.000"},
+        {"LabelRZ2", ""},      {"LabelSZ2", "0.000"}, {"LabelAA", "796.798"}};
+    for (const auto& [name, text] : labels) EXPECT_EQ(LabelText(window, name), text) << name;
+
+    // The whole-record, range and segment lines all lie at 5.
+    for (const char* name : {"Series5", "LineSeries3", "LineSeries2"}) {
+        const platform::ChartSeries& line = Series(window, 2, name);
+        ASSERT_GE(line.count(), 2) << name;
+        for (int i = 0; i < line.count(); ++i) EXPECT_EQ(line.y(i), 5) << name;
+    }
+
+    for (int graph : {1, 2}) window.Graph(graph)->replot();
+    testing::KeepPicture(*main, "trend-constant.png");
+
+    const std::string row = "         5.000         0.000                       0.000";
+    dialogs->saveAnswers.push_back(platform::FileChoice{dir.filePath("constant.txt"), 1});
+    window.ToolButton("SbSaveAs")->click();
+    const std::string text = ReadWholeFile(dir.filePath("constant.txt").toStdString());
+    for (const std::string& line :
+         {"\n     0.000    30.500" + row + "\n", "\n     2.500    20.000" + row + "\n",
+          "\n  2      5        10" + row + "\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+
+    const std::string cells = "           5.000           0.000                           0.000";
+    const QStringList memo = window.PrintForm1Click()->memo("QRMemo2").lines;
+    EXPECT_TRUE(memo.contains(QString::fromStdString("       0.0      30.5" + cells)))
+        << memo.join('|').toStdString();
+    const QStringList table = window.PrintForm2Click()->memo("QRMemo1").lines;
+    EXPECT_TRUE(table.contains(QString::fromStdString("  2         5        10" + cells)))
+        << table.join('|').toStdString();
+}
+
 TEST_F(TrendForm, SaveAsWritesTheExportAndAFailureLeavesNothing) {
     Var.ShortName = "ZELT";
     TTrendForm& window = Open();
