@@ -27,15 +27,7 @@ bool FileCanOpen(const std::string& fileName) {
 }
 
 double ParseFloatAnySeparator(const std::string& text) {
-    if (auto value = ParseDouble(text)) return *value;
-    std::string exchanged = text;
-    if (text.find(',') != std::string::npos)
-        std::replace(exchanged.begin(), exchanged.end(), ',', '.');
-    else if (text.find('.') != std::string::npos)
-        std::replace(exchanged.begin(), exchanged.end(), '.', ',');
-    else
-        return 0.0;
-    return ParseDouble(exchanged).value_or(0.0);
+    return ParseDoubleAnySeparator(text).value_or(0.0);
 }
 
 namespace {

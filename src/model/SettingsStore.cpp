@@ -4,6 +4,7 @@
 #include "model/DisplaySetFiles.h"
 #include "model/InstallCopies.h"
 #include "model/SystemCfgFile.h"
+#include "model/SystemPage.h"
 #include "model/SystemSettings.h"
 #include "model/Variable.h"
 
@@ -19,6 +20,7 @@ void SettingsStore::Load(SettingsRepairs& repairs) {
     systemIniPath_ = ProgramFilePath(Var.ProgramDir, SystemCfgFile);
     systemIni_ = IniFile(text);
     ReadSystemSettings(systemIni_, Var);
+    ForgetMissingResultsFolder(Var);
     loaded_ = true;
 }
 
