@@ -21,6 +21,7 @@
 #include "analysis/ui/AnalysisWindows.h"
 #include "common/Errors.h"
 #include "common/TextFile.h"
+#include "common/ui/ChartEditorDialog.h"
 #include "common/ui/MainWindowCommands.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/ScriptedDialogs.h"
@@ -62,6 +63,27 @@ inline void ExpectFailedExportLeavesNothing(TAnalysisFrame& window, ScriptedDial
     EXPECT_EQ(dialogs->messages.back().icon, platform::MsgIcon::Error);
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("missing")));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The axis titles ("left | bottom") of the chart that the menu item `item` opens the chart
+// editor on, or "<no item>" / "<no editor>".
+inline QString ChartEditedBy(TAnalysisFrame& window, ScriptedDialogsGuard& dialogs,
+                             const char* item) {
+    QAction* action = window.MenuItem(item);
+    if (action == nullptr) return "<no item>";
+    QString titles = "<no editor>";
+    dialogs->execAnswers.push_back([&titles](QDialog& dialog) {
+        if (auto* editor = dynamic_cast<ChartEditorDialog*>(&dialog))
+            titles = editor->leftAxis.title->text() + " | " + editor->bottomAxis.title->text();
+        return int(QDialog::Rejected);
+    });
+    action->trigger();
+    return titles;
+}
+
+// The same titles of `chart` itself.
+inline QString AxisTitlesOf(const platform::Chart& chart) {
+    return chart.leftAxis().title() + " | " + chart.bottomAxis().title();
 }
 
 // The main window as the analysis windows see it. Its launchers open windows through the real
