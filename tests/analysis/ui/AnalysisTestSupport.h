@@ -81,9 +81,25 @@ inline QString ChartEditedBy(TAnalysisFrame& window, ScriptedDialogsGuard& dialo
     return titles;
 }
 
-// The same titles of `chart` itself.
-inline QString AxisTitlesOf(const platform::Chart& chart) {
-    return chart.leftAxis().title() + " | " + chart.bottomAxis().title();
+// The window's Options menu names its chart-editor items `graph1Item` and `graph2Item`, with
+// their captions, and each opens the editor on its own graph; `goneItem` is no item.
+inline void ExpectChartEditorItems(TAnalysisFrame& window, ScriptedDialogsGuard& dialogs,
+                                   const char* graph1Item, const char* graph2Item,
+                                   const char* goneItem) {
+    const struct {
+        const char* item;
+        const char* caption;
+        int graph;
+    } cases[] = {{graph1Item, "Graph1 Chart Editor", 1}, {graph2Item, "Graph2 Chart Editor", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_NE(window.MenuItem(c.item), nullptr);
+        EXPECT_EQ(window.MenuItem(c.item)->text(), c.caption);
+        const platform::Chart& chart = *window.Graph(c.graph);
+        EXPECT_EQ(ChartEditedBy(window, dialogs, c.item),
+                  chart.leftAxis().title() + " | " + chart.bottomAxis().title());
+    }
+    EXPECT_EQ(window.MenuItem(goneItem), nullptr);
 }
 
 // The main window as the analysis windows see it. Its launchers open windows through the real

@@ -145,21 +145,8 @@ TEST_F(HistForm, OpensWithItsComponentsCaptionsAndCommands) {
 }
 
 TEST_F(HistForm, TheChartEditorItemsCarryTheirOwnNamesAndOpenOnTheirGraph) {
-    THistForm& window = Open();
-    const struct {
-        const char* item;
-        const char* caption;
-        int graph;
-    } cases[] = {{"ChartEditor2", "Graph1 Chart Editor", 1},
-                 {"Graph1ChartEditor1", "Graph2 Chart Editor", 2}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.item);
-        ASSERT_NE(window.MenuItem(c.item), nullptr);
-        EXPECT_EQ(window.MenuItem(c.item)->text(), c.caption);
-        EXPECT_EQ(testing::ChartEditedBy(window, dialogs, c.item),
-                  testing::AxisTitlesOf(*window.Graph(c.graph)));
-    }
-    EXPECT_EQ(window.MenuItem("Graph2ChartEditor1"), nullptr);
+    testing::ExpectChartEditorItems(Open(), dialogs, "ChartEditor2", "Graph1ChartEditor1",
+                                    "Graph2ChartEditor1");
 }
 
 // Wide values (many decimals) leave every caption of the value panel whole.

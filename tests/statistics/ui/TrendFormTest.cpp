@@ -178,21 +178,8 @@ TEST_F(TrendForm, OpensWithItsChartsSeriesCommandsAndCaptions) {
 }
 
 TEST_F(TrendForm, TheChartEditorItemsCarryTheirOwnNamesAndOpenOnTheirGraph) {
-    TTrendForm& window = Open();
-    const struct {
-        const char* item;
-        const char* caption;
-        int graph;
-    } cases[] = {{"ChartEditor1", "Graph1 Chart Editor", 1},
-                 {"Graph1ChartEditor1", "Graph2 Chart Editor", 2}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.item);
-        ASSERT_NE(window.MenuItem(c.item), nullptr);
-        EXPECT_EQ(window.MenuItem(c.item)->text(), c.caption);
-        EXPECT_EQ(testing::ChartEditedBy(window, dialogs, c.item),
-                  testing::AxisTitlesOf(*window.Graph(c.graph)));
-    }
-    EXPECT_EQ(window.MenuItem("Graph2ChartEditor1"), nullptr);
+    testing::ExpectChartEditorItems(Open(), dialogs, "ChartEditor1", "Graph1ChartEditor1",
+                                    "Graph2ChartEditor1");
 }
 
 // The legend under each chart shows its frame whole: above the lower chart, which overlaps the
