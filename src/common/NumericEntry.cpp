@@ -1,5 +1,7 @@
 #include "common/NumericEntry.h"
 
+#include <cmath>
+
 #include "common/NumberParse.h"
 
 namespace zelt {
@@ -43,8 +45,12 @@ std::optional<double> ParseNumericEntry(std::string_view text, const NumericLimi
     std::string_view field = TrimBlanks(text);
     if (!IsPlainDecimal(field, limits.decimals)) return std::nullopt;
     auto value = ParseDouble(field);
-    if (!value || *value < limits.minValue || *value > limits.maxValue) return std::nullopt;
+    if (!value || !WithinLimits(*value, limits)) return std::nullopt;
     return *value;
+}
+
+bool WithinLimits(double value, const NumericLimits& limits) {
+    return std::isfinite(value) && value >= limits.minValue && value <= limits.maxValue;
 }
 
 }  // namespace zelt

@@ -18,4 +18,7 @@ struct NumericLimits {
 // are ignored; exponents, "inf", "nan" and more places than the field has are refused.
 std::optional<double> ParseNumericEntry(std::string_view text, const NumericLimits& limits);
 
+// True when `value` is a finite number within the field's minimum and maximum.
+bool WithinLimits(double value, const NumericLimits& limits);
+
 }  // namespace zelt

@@ -14,8 +14,15 @@
 namespace zelt {
 
 namespace {
-std::string ErrorText(const std::string& what, const std::string& path) {
-    return what + " \"" + path + "\": " + std::strerror(errno);
+std::string ErrorText(const std::string& what, const std::string& path, int code = errno) {
+    return what + " \"" + path + "\": " + std::strerror(code);
+}
+
+// Symbolic links followed before a write gives up, as the system's own limit on a path.
+constexpr int kMostLinksFollowed = 40;
+
+std::string NotRegularText(const std::string& what, const std::string& path) {
+    return what + " \"" + path + "\": it is not a regular file (a folder, a device or a pipe).";
 }
 
 // Owns a POSIX file descriptor.
@@ -45,9 +52,7 @@ Fd OpenRegularFile(const std::string& path, struct stat& st) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) throw EInOutError(ErrorText("Cannot open file", path));
     if (::fstat(fd.get(), &st) != 0) throw EInOutError(ErrorText("Cannot read file", path));
-    if (!S_ISREG(st.st_mode))
-        throw EInOutError("Cannot read file \"" + path +
-                          "\": it is not a regular file (a folder, a device or a pipe).");
+    if (!S_ISREG(st.st_mode)) throw EInOutError(NotRegularText("Cannot read file", path));
     const int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
     return fd;
@@ -121,9 +126,30 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
-void WriteFileAtomic(const std::string& path, std::string_view bytes) {
+std::string RewriteTarget(const std::string& path) {
     namespace fs = std::filesystem;
     fs::path target(path);
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0) {
+            if (errno == ENOENT) return target.string();
+            throw EInOutError(ErrorText("Cannot write file", path));
+        }
+        if (S_ISREG(st.st_mode)) return target.string();
+        if (!S_ISLNK(st.st_mode)) throw EInOutError(NotRegularText("Cannot write file", path));
+        if (links == kMostLinksFollowed)
+            throw EInOutError(ErrorText("Cannot write file", path, ELOOP));
+        std::error_code error;
+        const fs::path named = fs::read_symlink(target, error);
+        if (error) throw EInOutError(ErrorText("Cannot write file", path, error.value()));
+        target = named.is_absolute() ? named : target.parent_path() / named;
+    }
+}
+
+void WriteFileAtomic(const std::string& path, std::string_view bytes) {
+    namespace fs = std::filesystem;
+    const std::string resolved = RewriteTarget(path);
+    fs::path target(resolved);
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -139,7 +165,7 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
     };
     // Keep the permissions of a file we replace; a new file gets the usual 0666 & ~umask.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
+    if (::stat(resolved.c_str(), &st) == 0) {
         ::fchmod(fd.get(), st.st_mode & 07777);
     } else {
         mode_t mask = ::umask(0);
@@ -157,7 +183,7 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes) {
     }
     if (::fsync(fd.get()) != 0) fail("Cannot write file");
     if (::close(fd.release()) != 0) fail("Cannot write file");
-    if (::rename(temp.c_str(), path.c_str()) != 0) fail("Cannot replace file");
+    if (::rename(temp.c_str(), resolved.c_str()) != 0) fail("Cannot replace file");
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

@@ -27,8 +27,14 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 // The line at index k of `text` (see LineStarts), without its line end.
 std::string_view LineAt(std::string_view text, const std::vector<size_t>& starts, size_t k);
 
-// Writes `bytes` to a temporary file beside `path`, then renames it over `path`.
-// Throws EInOutError naming the file on failure; the target is then unchanged.
+// The file a rewrite of `path` replaces: through symbolic links (also one whose file does not
+// exist yet) to the file they name, so that the links stay. Throws EInOutError naming `path`
+// when the target exists and is not a regular file (a folder, a device, a named pipe), so it
+// is left as it is, and for a loop of links.
+std::string RewriteTarget(const std::string& path);
+
+// Writes `bytes` to a temporary file beside the file RewriteTarget(path) names, then renames
+// it over that file. Throws EInOutError naming `path` on failure; the target is then unchanged.
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
 
 // Joins lines with LF, each line followed by one.

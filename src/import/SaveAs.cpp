@@ -1,8 +1,5 @@
 #include "import/SaveAs.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "common/TextFile.h"
 #include "import/ImportError.h"
 
@@ -14,14 +11,6 @@ std::string_view RawLine(const Recording& rec, size_t k) {
     size_t begin = rec.LineStarts[k];
     size_t end = k + 1 < rec.LineStarts.size() ? rec.LineStarts[k + 1] : rec.RawText.size();
     return std::string_view(rec.RawText).substr(begin, end - begin);
-}
-
-// The file a write to `target` lands in: through a symbolic link to the file it names, so
-// that saving onto a link to the loaded file replaces that file and keeps the link.
-std::string ResolvedTarget(const std::string& target) {
-    std::error_code error;
-    std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
-    return error || resolved.empty() ? target : resolved.string();
 }
 }  // namespace
 
@@ -48,8 +37,8 @@ std::string SavedRangeBytes(const Recording& rec, int drawnFirstSample, int draw
 
 void SaveRecordingRange(const Recording& rec, int drawnFirstSample, int drawnLastSample,
                         const std::string& target) {
-    WriteFileAtomic(ResolvedTarget(target),
-                    SavedRangeBytes(rec, drawnFirstSample, drawnLastSample));
+    // A link to the loaded file keeps being a link: the rewrite replaces the file it names.
+    WriteFileAtomic(target, SavedRangeBytes(rec, drawnFirstSample, drawnLastSample));
 }
 
 }  // namespace zelt

@@ -50,6 +50,7 @@ std::unique_ptr<TMainForm> CreateMainForm(const QStringList& arguments) {
         settings->SetTimeDiagramGradientReset(
             [window](const DisplaySet& set) { window->ResetChart1Gradient(set); });
     }
+    form->LoadCommandLineFile();
     return form;
 }
 

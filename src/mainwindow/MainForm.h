@@ -27,6 +27,7 @@ class Chart;
 class ChartSeries;
 }  // namespace platform
 
+struct FinometerPreview;
 class TSpeedBar;
 class TParameterPanel;
 class TReadoutPanel;
@@ -38,10 +39,14 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Start-up: every step of the creation handler, then the file named on the command line.
-    // An exception stops the steps and is shown; the window keeps the state reached. Settings
-    // that cannot be read are reported and abandon the start.
+    // Start-up: every step of the creation handler; the last one keeps the file named on the
+    // command line for LoadCommandLineFile. An exception stops the steps and is shown; the
+    // window keeps the state reached (and loads no file). Settings that cannot be read are
+    // reported and abandon the start.
     void FormCreate(const QStringList& arguments);
+    // Loads the file kept by FormCreate, once the dialogs exist: its import preview may come
+    // before the main window shows. An exception is shown in the error box.
+    void LoadCommandLineFile();
     // The settings could not be read: the program should end without showing the window.
     bool StartAbandoned() const { return startAbandoned_; }
     // Sets ShortName and ProductTitle and returns the version to show.
@@ -98,7 +103,9 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     bool FileNalozi(const std::string& path, int format, int32_t finometerOffset);
     // A file opened without the open dialog: it loads in the format whose check accepts it
     // (Finometer first); when neither does, the message of `format` refuses it and the loaded
-    // recording stays. Returns whether it loaded.
+    // recording stays. A Finometer file whose header count (as the import preview counts it)
+    // is not `finometerOffset` first shows the preview: Continue keeps the offset typed there
+    // and loads with it, Cancel loads nothing. Returns whether it loaded.
     bool LoadCheckedFile(const std::string& path, int format, int32_t finometerOffset);
     void FileSaveAs();
     void FileExit() override;
@@ -195,7 +202,6 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     void ReadProgramFolder();
     void ReadSettings();
     void CaptionFormatItems();
-    void LoadCommandLineFile(const QStringList& arguments);
     void SaveSettingsOnClose();
 
     // Creation steps that act on the window's components.
@@ -223,6 +229,9 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     // accepted; a refusal has been reported (or the header dialog was cancelled).
     bool NaloziOUT();
     bool NaloziNIC();
+    // The import preview of the Finometer file `path`; on Continue the offset typed there is
+    // in force and kept in the settings. False when it was cancelled.
+    bool ShowFinometerPreview(const std::string& path, const FinometerPreview& preview);
     void ShowLoadedRecording();
     void ShowFormatControls();
     void ReadPatientRecord();
@@ -249,6 +258,7 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     QMdiArea* mdiArea_ = nullptr;
     QWidget* diagramPage_ = nullptr;
     std::string pendingPath_;  // the file being validated by FileOpen
+    QStringList commandLine_;  // the arguments naming the file to load at start
     SettingsStore settings_;
     bool yAutoBoxArmed_ = false;
     bool closed_ = false;
@@ -256,8 +266,8 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
 };
 
 // Creates the main window, installs it as the analysis windows' command target
-// (MainCommandsTarget), runs its creation handler with the command-line arguments and creates
-// the shared dialogs.
+// (MainCommandsTarget), runs its creation handler with the command-line arguments, creates
+// the shared dialogs and last loads the file named on the command line.
 std::unique_ptr<TMainForm> CreateMainForm(const QStringList& arguments);
 
 }  // namespace zelt

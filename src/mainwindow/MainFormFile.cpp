@@ -88,9 +88,17 @@ void TMainForm::FileOpen() {
 }
 
 bool TMainForm::NaloziOUT() {
-    std::string bytes = ReadFileHead(pendingPath_, FormatCheckBytes);
-    FinometerPreview preview = PreviewFinometer(bytes);
-    TXTFileDlgForm->setWindowTitle(ToQ(" Finometer™ File - " + pendingPath_));
+    const std::string bytes = ReadFileHead(pendingPath_, FormatCheckBytes);
+    if (!ShowFinometerPreview(pendingPath_, PreviewFinometer(bytes))) return false;
+    if (!FinometerLine31Valid(bytes)) {
+        platform::ShowUserError(this, ToQ(FormatRefusalMessage(1, Var.FinometerExt)));
+        return false;
+    }
+    return true;
+}
+
+bool TMainForm::ShowFinometerPreview(const std::string& path, const FinometerPreview& preview) {
+    TXTFileDlgForm->setWindowTitle(ToQ(" Finometer™ File - " + path));
     QStringList lines;
     for (const auto& line : preview.lines)
         // Exports of older monitors are Windows-1252; show their accented letters too.
@@ -102,12 +110,8 @@ bool TMainForm::NaloziOUT() {
     TXTFileDlgForm->HeaderEdit->setValue(preview.headerCount);
     if (platform::Dialogs().exec(*TXTFileDlgForm) != QDialog::Accepted) return false;
     Var.FinometerOffset = static_cast<int32_t>(TXTFileDlgForm->HeaderEdit->value());
-    // Kept for the files that later open without the preview (command line, Recent Files).
+    // Kept for the files opened later without the open dialog (command line, Recent Files).
     SystemIni().WriteInteger("Finometer Format", "offset", Var.FinometerOffset);
-    if (!FinometerLine31Valid(bytes)) {
-        platform::ShowUserError(this, ToQ(FormatRefusalMessage(1, Var.FinometerExt)));
-        return false;
-    }
     return true;
 }
 
@@ -118,10 +122,20 @@ bool TMainForm::NaloziNIC() {
 }
 
 bool TMainForm::LoadCheckedFile(const std::string& path, int format, int32_t finometerOffset) {
-    const std::optional<int> accepted = AcceptingFormat(ReadFileHead(path, FormatCheckBytes));
+    const std::string head = ReadFileHead(path, FormatCheckBytes);
+    const std::optional<int> accepted = AcceptingFormat(head);
     if (!accepted) {
         platform::ShowUserError(this, ToQ(FormatRefusalMessage(format, Var.FinometerExt)));
         return false;
+    }
+    if (*accepted == 1) {
+        // Read with another header count the file would lose beats or take header lines for
+        // beats: the user sees the count the preview finds and confirms one, as File > Open asks.
+        const FinometerPreview preview = PreviewFinometer(head);
+        if (preview.headerCount != finometerOffset) {
+            if (!ShowFinometerPreview(path, preview)) return false;
+            finometerOffset = Var.FinometerOffset;
+        }
     }
     return FileNalozi(path, *accepted, finometerOffset);
 }

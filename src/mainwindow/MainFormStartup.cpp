@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <utility>
 
 #include "common/Errors.h"
 #include "mainwindow/MainForm.h"
@@ -72,7 +73,7 @@ void TMainForm::CreationSteps(const QStringList& arguments) {
     PlaceLaunchers();
     TitleTimeAxes();
     CaptionShowMenus();
-    LoadCommandLineFile(arguments);
+    commandLine_ = arguments;
 }
 
 void TMainForm::ReadProgramFolder() {
@@ -117,12 +118,17 @@ void TMainForm::ReadSettings() {
     CaptionFormatItems();
 }
 
-void TMainForm::LoadCommandLineFile(const QStringList& arguments) {
+void TMainForm::LoadCommandLineFile() {
+    const QStringList arguments = std::exchange(commandLine_, {});
     if (arguments.isEmpty() || arguments.first().isEmpty()) return;
-    // A path with blanks may arrive split into several arguments.
-    QFileInfo file(arguments.join(' '));
-    Var.DataDir = ToStd(file.absolutePath());
-    LoadCheckedFile(ToStd(file.absoluteFilePath()), Var.ChosenInputFormat, Var.FinometerOffset);
+    try {
+        // A path with blanks may arrive split into several arguments.
+        QFileInfo file(arguments.join(' '));
+        Var.DataDir = ToStd(file.absolutePath());
+        LoadCheckedFile(ToStd(file.absoluteFilePath()), Var.ChosenInputFormat, Var.FinometerOffset);
+    } catch (const std::exception& error) {
+        platform::ShowErrorBox(error);
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -20,7 +20,8 @@ constexpr double kRowHeight = 5.0;
 constexpr ReportMargins kMargins{21.5, 15.0, 15.0, 15.0};
 
 // Patient record: the captions, then the 12 fields line by line; the note's four lines start
-// beside "Note:".
+// beside "Note:". A field too long for its box (a long name from the record file) is printed
+// smaller, then shortened in the middle, so it never runs over the file box or off the page.
 void AddPatientRecord(ReportBand& detail, double right) {
     const double top = kInfoTop + 3;
     ReportMemo& captions = detail.add<ReportMemo>("QRMemo1", {3, top, 26, kInfoHeight - 5});
@@ -31,6 +32,7 @@ void AddPatientRecord(ReportBand& detail, double right) {
     ReportMemo& fields = detail.add<ReportMemo>("QRMemo2", {30, top, right - 32, kInfoHeight - 5});
     fields.font = ReportFont::Sans(8);
     fields.autoStretch = false;
+    fields.fitWidth = true;
 }
 
 // File, duration and zoom: captions on the left, values right-aligned in a fixed-pitch font so

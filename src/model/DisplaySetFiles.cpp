@@ -23,19 +23,26 @@ bool IsSound(std::string_view bytes) {
     return ParseIntegerFile(bytes).sound;
 }
 
+std::vector<int32_t> InstallCopyValues(const std::string& fileName) {
+    return ParseIntegerFile(ReadInstallCopy(Var.ProgramDir, fileName, IsSound)).values;
+}
+
+DisplaySet SetOf(const std::vector<int32_t>& values) {
+    DisplaySet set{};
+    for (size_t slot = 0; slot < values.size(); ++slot) set[slot] = values[slot];
+    return set;
+}
+
 // Reads one 300-integer file, completing a short one from its installation copy.
 DisplaySet ReadIntegerFile(const std::string& fileName, SettingsRepairs& repairs) {
     std::string bytes = ReadSettingsFile(Var.ProgramDir, fileName, IsSound, repairs);
     std::vector<int32_t> values = ParseIntegerFile(bytes).values;
     if (values.size() < DisplaySetSize) {
-        std::vector<int32_t> copy =
-            ParseIntegerFile(ReadInstallCopy(Var.ProgramDir, fileName, IsSound)).values;
+        std::vector<int32_t> copy = InstallCopyValues(fileName);
         for (size_t slot = values.size(); slot < copy.size(); ++slot) values.push_back(copy[slot]);
         repairs.push_back({SettingsRepair::Kind::Completed, fileName, {}});
     }
-    DisplaySet set{};
-    for (size_t slot = 0; slot < values.size(); ++slot) set[slot] = values[slot];
-    return set;
+    return SetOf(values);
 }
 
 }  // namespace
@@ -81,6 +88,10 @@ void ReadCommonSet(SettingsRepairs& repairs) {
     DisplaySet values = ReadIntegerFile(CommonSetFile, repairs);
     KeepCommonSetInRange(values);
     Var.CommonSet = values;
+}
+
+DisplaySet CommonSetInstallCopy() {
+    return SetOf(InstallCopyValues(CommonSetFile));
 }
 
 void SaveAllSets() {

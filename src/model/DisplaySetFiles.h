@@ -32,6 +32,10 @@ void ReadDisplaySet(const std::string& fileName, int set, SettingsRepairs& repai
 // Reads "ZELTcomm.cfg" into CommonSet, in the same way.
 void ReadCommonSet(SettingsRepairs& repairs);
 
+// The common set of the installation copy of "ZELTcomm.cfg" (slots past a short copy hold 0).
+// Throws EInOutError when the copy cannot be had.
+DisplaySet CommonSetInstallCopy();
+
 // Writes "ZELTcust.cfg", "ZELTstan.cfg", "ZELTpres.cfg" and "ZELTcomm.cfg", in this order, each
 // through a temporary file. Throws EInOutError at the first file that cannot be written.
 void SaveAllSets();

@@ -1,6 +1,7 @@
 #include "model/SettingsStore.h"
 
 #include "common/TextFile.h"
+#include "model/BandLimitSettings.h"
 #include "model/DisplaySetFiles.h"
 #include "model/InstallCopies.h"
 #include "model/SystemCfgFile.h"
@@ -20,6 +21,7 @@ void SettingsStore::Load(SettingsRepairs& repairs) {
     systemIniPath_ = ProgramFilePath(Var.ProgramDir, SystemCfgFile);
     systemIni_ = IniFile(text);
     ReadSystemSettings(systemIni_, Var);
+    KeepBandLimitsValid(systemIni_, Var, InstallCopyBandLimits);
     ForgetMissingResultsFolder(Var);
     loaded_ = true;
 }

@@ -68,6 +68,7 @@ const std::vector<std::string> NiccomoHistogramKeys = {
     "RRbin", "HRbin",  "SVbin",  "CObin",  "ETRbin", "PEPbin", "LVEbin",
     "HIbin", "SVRbin", "LVWbin", "AICbin", "VIbin",  "PTbin",  "PWbin"};
 const std::vector<std::string> BandNames = {"ulf", "vlf", "lf", "hf", "vhf"};
+const char* const FrequencyLimitsSection = "Freq. Limits";
 const std::string SpectrumTypeLetters = "ARP";  // amplitude, RMS, power
 
 constexpr AtClose Written = AtClose::Written;
@@ -127,14 +128,16 @@ class KeyTable {
     }
 
     void FrequencyLimits() {
-        const std::string section = "Freq. Limits";
-        for (size_t b = 1; b <= 5; ++b) {
-            const std::string& band = BandNames[b - 1];
-            Add(section, "f-" + band + "-min", Entry(&Variable::BandMin, b), Written);
-            Add(section, "f-" + band + "-max", Entry(&Variable::BandMax, b), Written);
+        // The limit keys come in pairs, "from" then "to", band by band.
+        const std::vector<SettingKey> limits = BandLimitKeys();
+        for (size_t i = 0; i < limits.size(); ++i) {
+            const size_t b = i / 2 + 1;
+            Add(limits[i].section, limits[i].key,
+                Entry(i % 2 == 0 ? &Variable::BandMin : &Variable::BandMax, b), Written);
         }
-        for (size_t b = 1; b <= 5; ++b)
-            Add(section, BandNames[b - 1] + "-enable", Entry(&Variable::BandEnabled, b), Written);
+        for (size_t b = 1; b <= BandCount; ++b)
+            Add(FrequencyLimitsSection, BandNames[b - 1] + "-enable",
+                Entry(&Variable::BandEnabled, b), Written);
     }
 
     void Scales() {
@@ -306,13 +309,21 @@ void WriteSystemSettings(IniFile& ini, const Variable& v) {
     for (const std::string& band : BandNames)
         for (const std::string& key :
              {band + "-enable", "f-" + band + "-min", "f-" + band + "-max"})
-            WriteBinding(ini, Find("Freq. Limits", key), v);
+            WriteBinding(ini, Find(FrequencyLimitsSection, key), v);
     const auto& bindings = Table().Bindings();
     bool inTail = false;
     for (const Binding& b : bindings) {
         inTail = inTail || b.section == "FP Scale";
         if (inTail && b.atClose == Written) WriteBinding(ini, b, v);
     }
+}
+
+std::vector<SettingKey> BandLimitKeys() {
+    std::vector<SettingKey> keys;
+    for (const std::string& band : BandNames)
+        for (const char* end : {"-min", "-max"})
+            keys.push_back({FrequencyLimitsSection, "f-" + band + end});
+    return keys;
 }
 
 std::vector<SettingKey> SystemSettingKeys() {

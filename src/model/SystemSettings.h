@@ -32,5 +32,7 @@ struct SettingKey {
 };
 // Every key of the file, in reading order.
 std::vector<SettingKey> SystemSettingKeys();
+// The keys of the band limits: "f-ulf-min", "f-ulf-max", ... "f-vhf-max" of "Freq. Limits".
+std::vector<SettingKey> BandLimitKeys();
 
 }  // namespace zelt

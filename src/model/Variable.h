@@ -14,6 +14,7 @@ constexpr int ParamCount = 14;       // parameter slots per input format, 1..14
 constexpr int MaxBeats = 187201;     // capacity of every beat array and series row
 constexpr int MaxSegments = 9000;    // segments per parameter in a SegmentTable
 constexpr int DisplaySetSize = 300;  // integers per display set and in the common set
+constexpr int BandCount = 5;         // frequency bands 1..5: ULF, VLF, LF, HF, VHF
 
 // Beat values and resampled values are single precision. A row holds the values of one
 // slot; rows are sized by the data they hold (never more than MaxBeats).
@@ -109,8 +110,8 @@ struct SettingsState {
     int32_t FinometerOffset = 0;
     int32_t NiccomoOffset = 0;
     SlotIntVector FinometerColumns{};
-    std::array<double, 6> BandMin{}, BandMax{};  // 1..5: ULF, VLF, LF, HF, VHF
-    std::array<bool, 6> BandEnabled{};
+    std::array<double, BandCount + 1> BandMin{}, BandMax{};  // Hz, 1..5: ULF, VLF, LF, HF, VHF
+    std::array<bool, BandCount + 1> BandEnabled{};
     double NuLowLimit = 0;
     std::array<int32_t, 4> FFTAutoScale{};  // amplitude, RMS, power, frequency axis
     FormatParamTable ARCorrection{};

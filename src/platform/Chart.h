@@ -121,7 +121,9 @@ class Chart : public QWidget {
     void render(QPainter& painter, const QRectF& target, QSize logicalSize = {}) const;
     // The chart drawn into an image of `size` (default: the widget's size).
     QImage toImage(QSize size = {}) const;
-    bool saveBmp(const QString& path) const;
+    // Writes the chart as a BMP file the way every file of the program is rewritten (see
+    // WriteFileAtomic); throws EInOutError with the system's reason when it cannot.
+    void saveBmp(const QString& path) const;
     // The chart as "image/svg+xml" and "image/png" (and as image data) in one QMimeData.
     std::unique_ptr<QMimeData> clipboardData() const;
     void copyToClipboard() const;

@@ -6,12 +6,14 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPicture>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 
+#include "common/Errors.h"
+#include "common/TextFile.h"
 #include "platform/Chart.h"
 #include "platform/ChartPlot.h"
+#include "platform/QtText.h"
 
 namespace zelt::platform {
 namespace {
@@ -86,16 +88,15 @@ QImage Chart::toImage(QSize requested) const {
     return image;
 }
 
-bool Chart::saveBmp(const QString& path) const {
-    // Written to a temporary file beside the target and renamed, so a failure leaves no
-    // half-written bitmap.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!toImage().convertToFormat(QImage::Format_RGB32).save(&file, "BMP")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+void Chart::saveBmp(const QString& path) const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!toImage().convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP"))
+        throw EInOutError("Cannot write file \"" + ToStd(path) +
+                          "\": the chart could not be encoded as a bitmap.");
+    WriteFileAtomic(ToStd(path),
+                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 std::unique_ptr<QMimeData> Chart::clipboardData() const {

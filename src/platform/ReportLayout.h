@@ -118,6 +118,8 @@ class ReportMemo : public ReportItem {
     ReportFont font;
     TextAlign align = TextAlign::Left;
     bool autoStretch = true;
+    // Each line wider than the memo is fitted to its width as a fitting label is.
+    bool fitWidth = false;
 };
 
 enum class ShapeKind { Rectangle, HorizontalLine, VerticalLine, Ellipse };

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "common/Errors.h"
+#include "common/TextFile.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
@@ -74,7 +76,14 @@ std::optional<QString> AskPdfPath(const ReportPrinter& printer, QWidget* parent)
 }  // namespace
 
 void WriteReportPdf(const ReportPrinter& printer, const QString& path, int copies) {
-    QSaveFile file(path);
+    // Through a link to the file it names; a pipe or a device is refused and left alone.
+    QString target;
+    try {
+        target = ToQ(RewriteTarget(ToStd(path)));
+    } catch (const EInOutError& error) {
+        Fail(QString::fromUtf8(error.what()));
+    }
+    QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         Fail(QString("The PDF file \"%1\" could not be written: %2").arg(path, file.errorString()));
     {

@@ -61,7 +61,10 @@ class PagePainter final : public ReportItemVisitor {
             const double top = MemoLineTopMm(memo, index);
             if (!slice_->holds(top)) continue;
             const QRectF line(memo.geometry.left(), top, memo.geometry.width(), lineHeight);
-            drawLine(memo.font, memo.align, toDevice(line), memo.lines.at(index));
+            if (memo.fitWidth)
+                drawFitted(memo.font, memo.align, toDevice(line), memo.lines.at(index));
+            else
+                drawLine(memo.font, memo.align, toDevice(line), memo.lines.at(index));
         }
     }
 

@@ -16,7 +16,7 @@ ArWindowState ArStateFromCommonSet(const DisplaySet& common) {
     ArWindowState state;
     state.xMin = common[XMin] / 100.0;
     state.xMax = common[XMax] / 100.0;
-    state.nuLowLimit = common[NuLowLimit] / 100000.0;
+    state.nuLowLimit = NuLimitFromSlot(common[NuLowLimit]);
     state.showAreas = common[ShowAreas] == 1;
     state.normalized = common[Normalized] != 0;
     state.showResults = common[ShowResults] == 1;

@@ -2,6 +2,7 @@
 // from the common set whenever a window applies its settings, and written back as they change.
 #pragma once
 
+#include "model/BandLimitCheck.h"
 #include "model/Variable.h"
 
 namespace zelt {
@@ -21,7 +22,7 @@ ArWindowState& ArState();
 // Common-set slots of the window.
 namespace arslot {
 inline constexpr int ShowAreas = 21, Grid = 37, CrossHorizontal = 38, Normalized = 60;
-inline constexpr int NuLowLimit = 70;  // Hz × 100000
+inline constexpr int NuLowLimit = kNuLimitSlot;
 inline constexpr int YAutomatic = 71, XAutomatic = 77;
 inline constexpr int XMin = 78, XMax = 79;  // Hz × 100
 inline constexpr int ModelOrder = 80, ShowResults = 81, TableLeft = 82, TableTop = 83;

@@ -1,7 +1,5 @@
 #include "spectral/BandLimitEntry.h"
 
-#include "spectral/FftWindowState.h"
-
 namespace zelt {
 
 const std::array<BandEditMessages, BandCount + 1> kBandEditMessages = {{
@@ -33,42 +31,47 @@ std::string BandMessageStart(SpectrumWindowKind kind, int band) {
     return std::string("Invalid ") + name + " SCALE entry!   ";
 }
 
+// The set an accepted entry puts in force: a disabled band's edits are not taken.
+BandLimitEntry SetToApply(const BandLimitEntry& entry, const SettingsState& settings) {
+    BandLimitEntry set = entry;
+    for (int b = 1; b <= BandCount; ++b) {
+        if (entry.enabled[b]) continue;
+        set.min[b] = settings.BandMin[b];
+        set.max[b] = settings.BandMax[b];
+    }
+    return set;
+}
+
 }  // namespace
 
-std::string BandOrderMessage(SpectrumWindowKind kind, int band) {
-    return BandMessageStart(kind, band) + "(max<min)";
-}
-
-std::string BandOverlapMessage(SpectrumWindowKind kind, int band) {
-    return BandMessageStart(kind, band) + kOverlapTexts[band];
-}
-
-BandLimitEntry BandLimitEntryFrom(const SettingsState& settings, double nuLowLimit) {
-    BandLimitEntry entry;
-    entry.min = settings.BandMin;
-    entry.max = settings.BandMax;
-    entry.enabled = settings.BandEnabled;
-    entry.nuLowLimit = nuLowLimit;
-    return entry;
+std::string BandFaultMessage(SpectrumWindowKind kind, const BandLimitFault& fault) {
+    switch (fault.kind) {
+        case BandFault::MinimumOutOfRange:
+            return kBandEditMessages[fault.band].minimum;
+        case BandFault::MaximumOutOfRange:
+            return kBandEditMessages[fault.band].maximum;
+        case BandFault::NuLimitOutOfRange:
+            return kInvalidNuLimitText;
+        case BandFault::NoBandEnabled:
+            return kNoBandEnabledText;
+        case BandFault::Order:
+            return BandMessageStart(kind, fault.band) + "(max<min)";
+        case BandFault::Overlap:
+            return BandMessageStart(kind, fault.band) + kOverlapTexts[fault.band];
+    }
+    return {};
 }
 
 std::optional<std::string> StoreBandLimitEntry(const BandLimitEntry& entry, SpectrumWindowKind kind,
                                                SettingsState& settings, double& nuLowLimit,
                                                DisplaySet& common) {
-    nuLowLimit = entry.nuLowLimit;
-    common[fftslot::NuLowLimit] = NuLimitSlotValue(entry.nuLowLimit);
-    settings.BandEnabled = entry.enabled;
-    bool anyEnabled = false;
-    for (int b = 1; b <= BandCount; ++b) anyEnabled = anyEnabled || entry.enabled[b];
-    if (!anyEnabled) return kNoBandEnabledText;
-    for (int b = 1; b <= BandCount; ++b) {
-        if (!entry.enabled[b]) continue;
-        settings.BandMax[b] = entry.max[b];
-        settings.BandMin[b] = entry.min[b];
-        if (settings.BandMin[b] >= settings.BandMax[b]) return BandOrderMessage(kind, b);
-        if (b >= 2 && settings.BandMax[b - 1] > settings.BandMin[b])
-            return BandOverlapMessage(kind, b);
-    }
+    const BandLimitEntry set = SetToApply(entry, settings);
+    if (const auto fault = CheckBandLimits(set)) return BandFaultMessage(kind, *fault);
+    settings.BandMin = set.min;
+    settings.BandMax = set.max;
+    settings.BandEnabled = set.enabled;
+    nuLowLimit = set.nuLowLimit;
+    common[kNuLimitSlot] = NuLimitSlotValue(set.nuLowLimit);
     return std::nullopt;
 }
 

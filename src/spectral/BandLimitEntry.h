@@ -1,7 +1,7 @@
 // The band-limit dialog and the integer (index / order) dialog that both spectrum windows use:
-// the rules of their edits and the validation loop around the band dialog. As in every dialog
-// that checks several fields after OK, values are stored before they are checked, so a later
-// Cancel keeps them and the dialog shows them again.
+// the rules of their edits and the validation loop around the band dialog. An entry is put in
+// force only when it passes every check, so the limits in force always form a valid set; a
+// refused entry changes nothing.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/NumericEntry.h"
+#include "model/BandLimitCheck.h"
 #include "model/Variable.h"
 #include "spectral/BandPowers.h"
 
@@ -17,8 +18,6 @@ namespace zelt {
 // Which window runs the loop: the texts differ.
 enum class SpectrumWindowKind { FFT, AR };
 
-inline constexpr NumericLimits kBandEditLimits{4, 0, 5.0, 10};
-inline constexpr NumericLimits kNuLimitEditLimits{4, 0, 1.0, 10};
 inline constexpr NumericLimits kIndexEditLimits{0, 1, 100, 10};
 
 inline constexpr const char* kInvalidNuLimitText = "Invalid Frequency entry!";
@@ -32,27 +31,16 @@ struct BandEditMessages {
 };
 extern const std::array<BandEditMessages, BandCount + 1> kBandEditMessages;
 
-// The dialog's content after OK.
-struct BandLimitEntry {
-    std::array<double, BandCount + 1> min{}, max{};  // index 1..5
-    std::array<bool, BandCount + 1> enabled{};
-    double nuLowLimit = 0;
-    bool operator==(const BandLimitEntry&) const = default;
-};
-
-// What the dialog is filled with: the stored bands and the calling window's n.u. limit.
-BandLimitEntry BandLimitEntryFrom(const SettingsState& settings, double nuLowLimit);
-
-// One pass of the loop after OK: the n.u. limit into `nuLowLimit` and common-set slot 70, the
-// boxes, then band by band the limits, each pair checked once stored. Returns the message of
-// the first failed check (the pass ends there, as Retry reopens the dialog), or nothing when
-// the entry is accepted. A disabled band keeps its limits and still bounds the band above it.
+// One pass of the loop after OK. The entry is checked as the set it would put in force (a
+// disabled band keeps the limits in force, which still bound the band above it). A set that
+// passes is put in force: the limits, the boxes, `nuLowLimit` and common-set slot 70; the
+// result is nothing. Otherwise nothing changes and the message of the first failed check is
+// returned.
 std::optional<std::string> StoreBandLimitEntry(const BandLimitEntry& entry, SpectrumWindowKind kind,
                                                SettingsState& settings, double& nuLowLimit,
                                                DisplaySet& common);
 
-// The band's "max<min" and overlap messages of either window.
-std::string BandOrderMessage(SpectrumWindowKind kind, int band);
-std::string BandOverlapMessage(SpectrumWindowKind kind, int band);
+// The message either window gives for a fault.
+std::string BandFaultMessage(SpectrumWindowKind kind, const BandLimitFault& fault);
 
 }  // namespace zelt

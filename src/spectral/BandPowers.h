@@ -14,7 +14,6 @@
 
 namespace zelt {
 
-inline constexpr int BandCount = 5;  // bands 1..5: ULF, VLF, LF, HF, VHF
 inline constexpr int LowFrequencyBand = 3;
 inline constexpr int HighFrequencyBand = 4;
 

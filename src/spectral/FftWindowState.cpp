@@ -1,7 +1,6 @@
 #include "spectral/FftWindowState.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zelt {
 
@@ -15,7 +14,7 @@ FftWindowState FftStateFromCommonSet(const DisplaySet& common) {
     FftWindowState state;
     state.xMin = common[XMin] / 100.0;
     state.xMax = common[XMax] / 100.0;
-    state.nuLowLimit = common[NuLowLimit] / 100000.0;
+    state.nuLowLimit = NuLimitFromSlot(common[NuLowLimit]);
     state.spectrumType = std::clamp(common[SpectrumType], 1, 3);
     state.windowIndex = std::clamp(common[WindowIndex], 0, FftWindowCount - 1);
     state.logType = common[LogType];
@@ -53,10 +52,6 @@ void ApplyFftCommonSet(Variable& var) {
     FftState() = FftStateFromCommonSet(var.CommonSet);
     var.SpectrumGridShown = var.CommonSet[fftslot::Grid] == 1 ? 1 : 0;
     var.CommonSet[fftslot::CrossHorizontal] = 0;
-}
-
-int32_t NuLimitSlotValue(double hertz) {
-    return static_cast<int32_t>(std::nearbyint(hertz * 100000));
 }
 
 }  // namespace zelt

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/BandLimitCheck.h"
 #include "model/Variable.h"
 
 namespace zelt {
@@ -40,7 +41,7 @@ inline constexpr int SpectrumType = 13, WindowIndex = 14, LinLog = 15, LogType =
 inline constexpr int ShowBars = 19, ShowLine = 20, ShowAreas = 21;
 inline constexpr int Grid = 37, CrossHorizontal = 38;
 inline constexpr int Smoothed = 41, SmoothIndex = 42, AreaSource = 43, ShowResults = 45;
-inline constexpr int NuLowLimit = 70;  // Hz × 100000
+inline constexpr int NuLowLimit = kNuLimitSlot;
 inline constexpr int ExportFilter = 86, Normalized = 87, TableLeft = 88, TableTop = 89;
 }  // namespace fftslot
 
@@ -55,8 +56,5 @@ void StoreFftStateInCommonSet(const FftWindowState& state, DisplaySet& common);
 // What a window does when it applies its settings: the state from the common set, the grid
 // flag from slot 37 (= 1), and slot 38 (horizontal cursor line) cleared.
 void ApplyFftCommonSet(Variable& var);
-
-// The frequency limit as the common set keeps it: Hz × 100000, rounded.
-int32_t NuLimitSlotValue(double hertz);
 
 }  // namespace zelt

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/Errors.h"
 #include "common/TextFile.h"
@@ -149,11 +151,16 @@ TEST_F(FileCommands, SaveAsOverTheOpenFileKeepsTheLinesOfTheDrawnRange) {
 TEST_F(FileCommands, CommandLineFileIsLoadedAtStart) {
     std::string path = Write("cmd line.OUT", FinometerText(100));
     ResetVariable();
+    // Whatever offset is kept, the preview confirms the file's own three header lines.
+    dialogs_->execAnswers = {[](QDialog&) {
+        TXTFileDlgForm->HeaderEdit->setValue(3);
+        return int(QDialog::Accepted);
+    }};
     auto form = CreateMainForm({QString::fromStdString(path).section(' ', 0, 0),
                                 QString::fromStdString(path).section(' ', 1)});
     EXPECT_EQ(Var.DataFileName, path);
-    // Loaded without the preview: the configured header offset applies.
-    EXPECT_EQ(Var.LastBeatIndex, 102 - Var.FinometerOffset);
+    EXPECT_EQ(Var.FinometerOffset, 3);
+    EXPECT_EQ(Var.LastBeatIndex, 99);
 }
 
 // A remembered channel whose slot the recording lacks moves down to the nearest present slot.
@@ -206,6 +213,7 @@ TEST_F(FileCommands, AFileOpenedWithoutTheDialogLoadsInTheFormatThatAcceptsIt) {
         {"neither, Niccomo chosen", neither, 2, 0,
          "Selected file is not a Niccomo® TXT compatible file!"},
     };
+    Var.FinometerOffset = 3;  // the header lines of FinometerText: no import preview
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(form_->FileNalozi(finometer, 1));  // a recording that must survive a refusal
@@ -293,10 +301,99 @@ TEST(FileOffset, TheConfirmedOffsetIsKeptForFilesOpenedWithoutThePreview) {
         form->close();
     }
     ResetVariable();
+    // The preview counts one header line in this file (line 2 has a number second), so it is
+    // shown again at the restart; it opens on the count it finds, as File > Open does.
+    dialogs->execAnswers = {[](QDialog&) {
+        EXPECT_EQ(TXTFileDlgForm->HeaderEdit->value(), 1);
+        TXTFileDlgForm->HeaderEdit->setValue(8);
+        return int(QDialog::Accepted);
+    }};
     auto restarted = CreateMainForm({QString::fromStdString(path)});
     EXPECT_EQ(Var.FinometerOffset, 8);
     EXPECT_EQ(Var.LastBeatIndex, 199);
     EXPECT_NE(Var.BeatSeries[1][0], 0.0f);
+}
+
+// The roads that open a file without the open dialog. A Finometer file whose header count (as
+// the preview counts it) differs from the one in force shows the preview first: Continue keeps
+// the offset and loads with it, Cancel loads nothing. When the counts agree it opens at once.
+// The installation copy keeps the offset 5; the time-axis reload compares with the count the
+// recording was read with (here 5 as well).
+enum class Road { CommandLine, RecentFiles, TimeAxisReload };
+
+// A Finometer export of 200 beats with `headerLines` (3 or more) header lines.
+std::string FinometerWithHeader(int headerLines) {
+    std::string text;
+    for (int line = 3; line < headerLines; ++line) text += "Note about the export\r\n";
+    return text + FinometerText(200);
+}
+
+TEST(FileOffset, AFileOpenedWithoutTheDialogShowsThePreviewWhenItsHeaderCountDiffers) {
+    struct Case {
+        const char* name;
+        Road road;
+        int headerLines;
+        std::optional<bool> continued;  // the answer in the preview; nothing: not shown
+        int lastBeat;                   // afterwards; -1: nothing loaded
+        int32_t offset;                 // kept afterwards
+    };
+    const Case cases[] = {
+        {"command line, counts agree", Road::CommandLine, 5, std::nullopt, 199, 5},
+        {"command line, fewer lines, Continue", Road::CommandLine, 3, true, 199, 3},
+        {"command line, more lines, Cancel", Road::CommandLine, 8, false, -1, 5},
+        {"Recent Files, counts agree", Road::RecentFiles, 5, std::nullopt, 199, 5},
+        {"Recent Files, fewer lines, Continue", Road::RecentFiles, 3, true, 199, 3},
+        {"Recent Files, more lines, Cancel", Road::RecentFiles, 8, false, -1, 5},
+        {"reload, counts agree", Road::TimeAxisReload, 5, std::nullopt, 199, 5},
+        {"reload, fewer lines, Continue", Road::TimeAxisReload, 3, true, 199, 3},
+        // The recording read with 5 header lines stays: 3 header lines as beats.
+        {"reload, more lines, Cancel", Road::TimeAxisReload, 8, false, 202, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::RegistrySandbox sandbox;
+        ScriptedDialogsGuard dialogs;
+        QTemporaryDir dir;
+        const std::string path = QDir(dir.path()).absoluteFilePath("rec.OUT").toStdString();
+        WriteFileAtomic(path, FinometerWithHeader(c.headerLines));
+        int proposed = -1;
+        if (c.continued)
+            dialogs->execAnswers = {[&](QDialog&) {
+                proposed = static_cast<int>(TXTFileDlgForm->HeaderEdit->value());
+                return int(*c.continued ? QDialog::Accepted : QDialog::Rejected);
+            }};
+        std::unique_ptr<TMainForm> form;
+        if (c.road == Road::CommandLine) {
+            form = CreateMainForm({QString::fromStdString(path)});
+        } else {
+            form = CreateMainForm({});
+            ASSERT_EQ(Var.FinometerOffset, 5);
+        }
+        if (c.road == Road::RecentFiles) form->HistoryListClick(path);
+        if (c.road == Road::TimeAxisReload) {
+            ASSERT_TRUE(form->FileNalozi(path, 1));
+            form->HMS1Click();
+            EXPECT_EQ(Var.HmsAxis, 1);
+        }
+        const std::vector<QString> shown =
+            c.continued ? std::vector<QString>{"TXTFileDlgForm"} : std::vector<QString>{};
+        EXPECT_EQ(dialogs->executedDialogs, shown);
+        if (c.continued) {
+            EXPECT_EQ(proposed, c.headerLines);
+            EXPECT_EQ(TXTFileDlgForm->windowTitle().toStdString(), " Finometer™ File - " + path);
+        }
+        EXPECT_TRUE(dialogs->messages.empty());
+        EXPECT_EQ(Var.FinometerOffset, c.offset);
+        EXPECT_EQ(form->SystemIni().Value("Finometer Format", "offset"), std::to_string(c.offset));
+        if (c.lastBeat < 0) {
+            EXPECT_TRUE(Var.DataFileName.empty());
+        } else {
+            EXPECT_EQ(Var.DataFileName, path);
+            EXPECT_EQ(Var.LastBeatIndex, c.lastBeat);
+        }
+        Var.SaveSettings = 0;
+        form->close();
+    }
 }
 
 }  // namespace

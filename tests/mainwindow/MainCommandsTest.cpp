@@ -1,12 +1,14 @@
 // The main window's commands that launch, start other programs, open recent files and export
 // Graph1, driven through the scripted dialog seam.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -229,6 +231,53 @@ TEST_F(MainCommands, Graph1IsSavedAsABitmapFromTheResultsFolder) {
     EXPECT_EQ(request.defaultSuffix, "BMP");
     EXPECT_EQ(ReadWholeFile(target.toStdString()).substr(0, 2), "BM");
     EXPECT_TRUE(dialogs_->messages.empty());
+}
+
+// A bitmap export onto a link writes the file the link names and keeps the link; onto a pipe
+// or into a folder that is not there it fails, and the box titled with the program's short
+// name says which file and why, as the text exports do. A pipe is left as it was.
+TEST_F(MainCommands, ABitmapExportFollowsALinkAndSaysWhyItFailed) {
+    namespace fs = std::filesystem;
+    Var.ShortName = "ZELT";
+    const QString folder = Folder("results");
+    platform::Chart chart;
+    chart.resize(300, 200);
+    chart.addSeries(platform::SeriesKind::FastLine, "Series1").addPoint(0, 1);
+    const QString real = folder + "/real.BMP";
+    WriteFileAtomic(real.toStdString(), "old");
+    const QString link = folder + "/link.BMP";
+    fs::create_symlink(real.toStdString(), link.toStdString());
+    const QString pipe = folder + "/pipe.BMP";
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    struct Case {
+        QString target;
+        const char* reason;  // nullptr: written
+    };
+    const Case cases[] = {
+        {link, nullptr},
+        {pipe, "not a regular file"},
+        {folder + "/missing/graph.BMP", "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        dialogs_->messages.clear();
+        dialogs_->saveAnswers = {platform::FileChoice{c.target, 1}};
+        EXPECT_TRUE(SaveChartAsBmp(&owner_, chart));
+        if (!c.reason) {
+            EXPECT_TRUE(dialogs_->messages.empty());
+            EXPECT_TRUE(fs::is_symlink(c.target.toStdString()));
+            EXPECT_EQ(ReadWholeFile(real.toStdString()).substr(0, 2), "BM");
+            continue;
+        }
+        ASSERT_EQ(dialogs_->messages.size(), 1u);
+        const auto& box = dialogs_->messages[0];
+        EXPECT_EQ(box.title, "ZELT");
+        EXPECT_EQ(box.icon, MsgIcon::Error);
+        EXPECT_TRUE(box.text.contains("\"" + c.target + "\"")) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(c.reason)) << box.text.toStdString();
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe.toStdString()));
+    EXPECT_EQ(dialogs_->beeps, 0);
 }
 
 }  // namespace

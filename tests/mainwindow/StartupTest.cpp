@@ -113,6 +113,23 @@ TEST(Startup, ClosingSavesTheSettingsAndTheRegistry) {
     EXPECT_EQ(settings.value("MOXList").toStringList(), QStringList{"/data/a.OUT"});
 }
 
+TEST(Startup, BandLimitsTheBandDialogWouldRefuseGiveWayToTheCopiesAndAreNotWrittenBack) {
+    testing::RegistrySandbox sandbox;
+    testing::ScriptedDialogsGuard dialogs;
+    const QString folder = EarlierStart(sandbox, 0);
+    QByteArray cfg = FileBytes(folder + "/ZELTSystem.cfg");
+    cfg.replace("f-lf-max=0.15", "f-lf-max=1e300").replace("vhf-enable=0", "vhf-enable=1");
+    WriteFileBytes(folder + "/ZELTSystem.cfg", cfg);
+    auto form = CreateMainForm({});
+    EXPECT_EQ(Var.BandMax[3], 0.15);
+    EXPECT_TRUE(Var.BandEnabled[5]) << "the boxes stay as stored";
+    EXPECT_TRUE(dialogs->messages.empty());
+    form->close();
+    const QByteArray saved = FileBytes(folder + "/ZELTSystem.cfg");
+    EXPECT_TRUE(saved.contains("f-lf-max=0.15\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("vhf-enable=1\n"));
+}
+
 TEST(Startup, TheRegistryIsSavedEvenWhenWritingTheSettingsFails) {
     testing::RegistrySandbox sandbox;
     QString folder = EarlierStart(sandbox, 0);

@@ -23,8 +23,10 @@
 #include "common/ui/ChartSlide.h"
 #include "common/ui/PrinterSetup.h"
 #include "common/ui/ProgramPrinter.h"
+#include "common/ui/ReportHeaderLayout.h"
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/KeptOutput.h"
+#include "gui_support/PaintedPage.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ReportCopies.h"
 #include "gui_support/ScriptedDialogs.h"
@@ -207,6 +209,58 @@ TEST_F(TimedReport, PrintedReportReadsBackForBothPapers) {
     }
     EXPECT_TRUE(LiveCopies().isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The info frame of a painted page right of the patient record's fields: the file box, the
+// divider and the frame.
+QImage RightOfPatientFields(const platform::ReportLayout& layout) {
+    const QImage page = testing::PaintFirstPage(layout);
+    const QRectF fields = layout.memo("QRMemo2").geometry;
+    // The detail band follows the page header on the first page.
+    const double top = layout.margins.top + kReportHeaderHeight + fields.top() - 2;
+    const double left = layout.margins.left + fields.right() + 0.3;
+    const int x = testing::PaintedPixels(left);
+    const int y = testing::PaintedPixels(top);
+    return page.copy(x, y, page.width() - x, testing::PaintedPixels(top + 48) - y);
+}
+
+// A patient record field too long for its box (a long name from the record file) is printed
+// smaller, and when half the size is not enough, shortened in the middle: it never reaches
+// the file box beside it or the edge of the page.
+TEST_F(TimedReport, ALongPatientNameIsFittedToItsBox) {
+    const QString endless = QString("Bartholomew Alexander ").repeated(12) + "Endname";
+    struct Case {
+        const char* name;
+        QString patient;
+        bool whole;  // printed whole (smaller), else shortened in the middle
+    };
+    const Case cases[] = {
+        {"a little too long", "Maria Theresia Walburga Amalia Christina von Habsburg-Lothringen",
+         true},
+        {"far too long", endless, false},
+        {"one long word", QString(200, 'W') + "Z", false},
+    };
+    for (const testing::ReportPaperCase& paper : testing::BothReportPapers("long-name", false)) {
+        Var.ReportFormat = paper.reportFormat;
+        const QImage beside = RightOfPatientFields(
+            *PrintForm1Click(charts.chart1, charts.chart4, charts.chart3, Var));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(paper.file.toStdString() + ": " + c.name);
+            Var.PatientRecord[1] = platform::ToStd(c.patient);
+            const auto layout = PrintForm1Click(charts.chart1, charts.chart4, charts.chart3, Var);
+            EXPECT_EQ(RightOfPatientFields(*layout), beside);
+
+            const QString file = QString::number(&c - cases) + "-" + paper.file;
+            printTo(file);
+            const QString text = testing::PdfText(path(file)).simplified();
+            EXPECT_EQ(text.contains(c.patient), c.whole);
+            EXPECT_EQ(text.contains(QChar(0x2026)), !c.whole);  // the ellipsis
+            EXPECT_TRUE(text.contains(c.patient.left(8))) << text.toStdString();
+            EXPECT_TRUE(text.contains(c.patient.right(2))) << text.toStdString();
+            EXPECT_TRUE(text.contains("0042-17"));  // the next field stays in place
+        }
+        Var.PatientRecord[1] = platform::ToStd(kPatient[0]);
+    }
 }
 
 TEST_F(TimedReport, TwoPrintsInARowBothSucceedAndLeaveTheDiagramsAlone) {

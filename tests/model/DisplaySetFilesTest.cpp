@@ -48,20 +48,14 @@ TEST(DisplaySetFiles, ParsesSignedIntegersAndRejectsAnythingElse) {
     }
 }
 
-class SettingsFolder : public ::testing::Test {
+class SettingsFolder : public testing::ProgramFolderTest {
   protected:
-    void SetUp() override {
-        ResetVariable();
-        testing::FillProgramFolder(folder);
-        Var.ProgramDir = folder.str();
-    }
     DisplaySet InstalledSet(const std::string& vmz) {
         DisplaySet set{};
         auto values = ParseIntegerFile(ReadBytes(folder / vmz)).values;
         std::copy(values.begin(), values.end(), set.begin());
         return set;
     }
-    testing::TempDir folder;
     SettingsRepairs repairs;
 };
 

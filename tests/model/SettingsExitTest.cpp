@@ -29,15 +29,7 @@ std::string ForeignCfg(int saveSettings) {
     return out + "; Einstellungen f\xfcr das Labor\r\n";
 }
 
-class ExitRules : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ResetVariable();
-        testing::FillProgramFolder(folder);
-        Var.ProgramDir = folder.str();
-    }
-    testing::TempDir folder;
-};
+using ExitRules = testing::ProgramFolderTest;
 
 struct ExitCase {
     int saveSettings;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/InstallCopies.h"
+#include "model/Variable.h"
 #include "support/TempDir.h"
 
 namespace zelt::testing {
@@ -38,6 +39,17 @@ inline void FillProgramFolder(const TempDir& folder) {
         WriteBytes(folder / name, copy);
     }
 }
+
+// A fresh model whose program folder is a first start's (see FillProgramFolder).
+class ProgramFolderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetVariable();
+        FillProgramFolder(folder);
+        Var.ProgramDir = folder.str();
+    }
+    TempDir folder;
+};
 
 // Every regular file of the folder with its bytes.
 inline std::map<std::string, std::string> Snapshot(const TempDir& folder) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <vector>
 
 #include "gui_support/FakePrintSystem.h"
@@ -162,6 +165,44 @@ TEST_F(ReportPdf, FailureWhilePaintingKeepsTheOldFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               QStringList{"kept.pdf"});  // no temporary left
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A PDF printed onto a link replaces the file the link names and keeps the link; onto a named
+// pipe it is refused with a message naming it, and the pipe stays.
+TEST_F(ReportPdf, APdfOntoALinkWritesItsFileAndOntoAPipeIsRefused) {
+    auto layout = BuildSampleReport(PaperSize::A4, PaperOrientation::Portrait);
+    const QString real = path("real.pdf");
+    {
+        QFile old(real);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old report");
+    }
+    ASSERT_TRUE(QFile::link(real, path("link.pdf")));
+    ASSERT_EQ(::mkfifo(path("pipe.pdf").toLocal8Bit().constData(), 0600), 0);
+    struct Case {
+        QString target;
+        bool written;
+    };
+    for (const Case& c : {Case{path("link.pdf"), true}, Case{path("pipe.pdf"), false}}) {
+        SCOPED_TRACE(c.target.toStdString());
+        dialogs->saveAnswers.push_back(FileChoice{c.target, 1});
+        if (c.written) {
+            EXPECT_TRUE(PrintReport(*layout, nullptr));
+            EXPECT_TRUE(QFileInfo(c.target).isSymLink());
+            EXPECT_EQ(testing::PdfPageCount(real), 1);
+            continue;
+        }
+        try {
+            PrintReport(*layout, nullptr);
+            ADD_FAILURE() << "printed";
+        } catch (const EPrinterError& error) {
+            const QString text = QString::fromUtf8(error.what());
+            EXPECT_TRUE(text.contains("\"" + c.target + "\"")) << text.toStdString();
+            EXPECT_TRUE(text.contains("not a regular file")) << text.toStdString();
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(path("pipe.pdf").toStdString()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::System | QDir::Files | QDir::Hidden).size(), 3);
 }
 
 }  // namespace

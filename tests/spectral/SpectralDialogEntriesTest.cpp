@@ -1,6 +1,7 @@
 // The validation loops of the band-limit and axis-scale dialogs and the rules of their edits.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,7 @@ struct BandCase {
 };
 
 TEST(StoreBandLimitEntry, MessagesOfEachWindowForEachFault) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     const BandCase cases[] = {
         {"standard bands", [](BandLimitEntry&) {}, std::nullopt, std::nullopt},
         {"no band enabled", [](BandLimitEntry& e) { e.enabled.fill(false); },
@@ -50,7 +52,7 @@ TEST(StoreBandLimitEntry, MessagesOfEachWindowForEachFault) {
         {"VHF overlaps HF", [](BandLimitEntry& e) { e.min[5] = 0.3; },
          "Invalid VHF SCALE entry!   (f_VHF_min < f_HF_max)",
          "Invalid VHF SCALE entry!   (f_VHF_min < f_HF_max)"},
-        // A disabled band still bounds the band above it through its stored top.
+        // A disabled band still bounds the band above it through its top in force.
         {"disabled LF bounds HF",
          [](BandLimitEntry& e) {
              e.enabled[3] = false;
@@ -61,6 +63,15 @@ TEST(StoreBandLimitEntry, MessagesOfEachWindowForEachFault) {
         {"only VHF enabled",
          [](BandLimitEntry& e) { e.enabled = {false, false, false, false, false, true}; },
          std::nullopt, std::nullopt},
+        // Limits the edits never let through are refused with the edits' own messages.
+        {"LF from not a number", [](BandLimitEntry& e) { e.min[3] = nan; },
+         "Invalid LF MINIMUM entry!", "Invalid LF MINIMUM entry!"},
+        {"VHF to above 5 Hz", [](BandLimitEntry& e) { e.max[5] = 1e300; },
+         "Invalid VHF MAXIMUM entry!", "Invalid VHF MAXIMUM entry!"},
+        {"ULF from negative", [](BandLimitEntry& e) { e.min[1] = -1; },
+         "Invalid ULF MINIMUM entry!", "Invalid ULF MINIMUM entry!"},
+        {"n.u. limit above 1 Hz", [](BandLimitEntry& e) { e.nuLowLimit = 1.5; },
+         "Invalid Frequency entry!", "Invalid Frequency entry!"},
     };
     for (const BandCase& c : cases) {
         for (auto kind : {SpectrumWindowKind::FFT, SpectrumWindowKind::AR}) {
@@ -68,42 +79,40 @@ TEST(StoreBandLimitEntry, MessagesOfEachWindowForEachFault) {
             const BandLimitEntry before = StandardBands();
             settings.BandMin = before.min;
             settings.BandMax = before.max;
+            settings.BandEnabled = before.enabled;
             BandLimitEntry entry = before;
+            entry.nuLowLimit = 0.05;
             c.change(entry);
-            double nuLimit = 0;
+            double nuLimit = before.nuLowLimit;
             DisplaySet common{};
+            common[70] = 4000;
             const auto message = StoreBandLimitEntry(entry, kind, settings, nuLimit, common);
-            EXPECT_EQ(message, kind == SpectrumWindowKind::FFT ? c.fftMessage : c.arMessage)
-                << c.what;
-            // The n.u. limit and the boxes are stored before any check.
-            EXPECT_EQ(nuLimit, 0.04) << c.what;
-            EXPECT_EQ(common[70], 4000) << c.what;
-            EXPECT_EQ(settings.BandEnabled, entry.enabled) << c.what;
+            const auto& expected = kind == SpectrumWindowKind::FFT ? c.fftMessage : c.arMessage;
+            EXPECT_EQ(message, expected) << c.what;
+            // A refused entry changes nothing; an accepted one is in force as a whole.
+            const BandLimitEntry inForce = BandLimitEntryFrom(settings, nuLimit);
+            EXPECT_EQ(inForce, expected ? before : entry) << c.what;
+            EXPECT_EQ(common[70], expected ? 4000 : 5000) << c.what;
         }
     }
 }
 
-TEST(StoreBandLimitEntry, StoresEachBandBeforeItsCheckAndStopsThere) {
+TEST(StoreBandLimitEntry, ADisabledBandKeepsTheLimitsInForce) {
     SettingsState settings;
-    BandLimitEntry entry = StandardBands();
-    entry.min[2] = 0.5;  // VLF reversed
-    entry.min[4] = 0.16;
+    const BandLimitEntry before = StandardBands();
+    settings.BandMin = before.min;
+    settings.BandMax = before.max;
+    BandLimitEntry entry = before;
+    entry.enabled[5] = false;
+    entry.min[5] = 2;  // typed while enabled, then the box was cleared
+    entry.max[5] = 0.5;
+    entry.nuLowLimit = 0.000015;
     double nuLimit = 0;
     DisplaySet common{};
-    EXPECT_TRUE(StoreBandLimitEntry(entry, SpectrumWindowKind::FFT, settings, nuLimit, common));
-    EXPECT_EQ(settings.BandMin[2], 0.5) << "the refused pair is kept for the next pass";
-    EXPECT_EQ(settings.BandMin[4], 0) << "bands after the fault are not stored";
-    // The next pass opens on the stored values: touching limits are accepted.
-    BandLimitEntry next = BandLimitEntryFrom(settings, nuLimit);
-    next.min[2] = 0.0033;
-    next.min[4] = 0.15;
-    next.max[4] = 0.4;
-    next.max[3] = 0.15;
-    next.min[3] = 0.04;
-    next.min[5] = 0.4;
-    next.max[5] = 5.0;
-    next.nuLowLimit = 0.000015;
-    EXPECT_FALSE(StoreBandLimitEntry(next, SpectrumWindowKind::FFT, settings, nuLimit, common));
+    EXPECT_FALSE(StoreBandLimitEntry(entry, SpectrumWindowKind::FFT, settings, nuLimit, common));
+    EXPECT_FALSE(settings.BandEnabled[5]);
+    EXPECT_EQ(settings.BandMin[5], 0.4);
+    EXPECT_EQ(settings.BandMax[5], 1.0);
     EXPECT_EQ(common[70], 2) << "limit × 100000, rounded";
 }
 

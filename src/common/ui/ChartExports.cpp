@@ -1,8 +1,10 @@
 #include "common/ui/ChartExports.h"
 
+#include "common/Errors.h"
 #include "model/Variable.h"
 #include "platform/Chart.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorBox.h"
 #include "platform/QtText.h"
 
 namespace zelt {
@@ -17,8 +19,12 @@ bool SaveChartAsBmp(QWidget* parent, const platform::Chart& chart) {
     request.defaultSuffix = "BMP";
     auto choice = platform::Dialogs().saveFile(parent, request);
     if (!choice || choice->path.isEmpty()) return false;
-    if (!chart.saveBmp(choice->path))
-        platform::ShowUserError(parent, "Cannot write file \"" + choice->path + "\"");
+    try {
+        chart.saveBmp(choice->path);
+    } catch (const EInOutError& error) {
+        // The system's reason, in the program's error box, as the text exports say it.
+        platform::ShowErrorBox(error);
+    }
     return true;
 }
 

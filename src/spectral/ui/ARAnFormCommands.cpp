@@ -89,15 +89,7 @@ void TARAnForm::SeyIndex1Click() {
 }
 
 void TARAnForm::AreaLimitsClick() {
-    TAreaDlgForm& dialog = AreaLimitsDialog(this);
-    for (;;) {
-        dialog.load(BandLimitEntryFrom(Var, ArState().nuLowLimit));
-        if (platform::Dialogs().exec(dialog) != QDialog::Accepted) break;
-        const auto message = StoreBandLimitEntry(dialog.entry(), SpectrumWindowKind::AR, Var,
-                                                 ArState().nuLowLimit, Var.CommonSet);
-        if (!message) break;
-        RetryBox(this, *message);
-    }
+    EditBandLimits(this, SpectrumWindowKind::AR, ArState().nuLowLimit);
     RedrawBoth();
 }
 

@@ -103,15 +103,7 @@ void TFFTAnForm::SeyIndex1Click() {
 }
 
 void TFFTAnForm::AreaLimitsClick() {
-    TAreaDlgForm& dialog = AreaLimitsDialog(this);
-    for (;;) {
-        dialog.load(BandLimitEntryFrom(Var, FftState().nuLowLimit));
-        if (platform::Dialogs().exec(dialog) != QDialog::Accepted) break;
-        const auto message = StoreBandLimitEntry(dialog.entry(), SpectrumWindowKind::FFT, Var,
-                                                 FftState().nuLowLimit, Var.CommonSet);
-        if (!message) break;
-        RetryBox(this, *message);
-    }
+    EditBandLimits(this, SpectrumWindowKind::FFT, FftState().nuLowLimit);
     RedrawBoth();
 }
 

@@ -3,7 +3,9 @@
 #include <QPointer>
 
 #include "common/ui/SharedDialogs.h"
+#include "platform/Dialogs.h"
 #include "spectral/ui/AreaDlgForm.h"
+#include "spectral/ui/SpectralWindowParts.h"
 #include "spectral/ui/YScARForm.h"
 #include "spectral/ui/YscSpectForm.h"
 
@@ -46,6 +48,19 @@ TYscSpectForm& AxisScaleDialog(QWidget* owner) {
 
 TYScARForm& ArAxisScaleDialog(QWidget* owner) {
     return SharedOrOwn(YScARForm, ownArAxisDialog, owner);
+}
+
+void EditBandLimits(QWidget* owner, SpectrumWindowKind kind, double& nuLowLimit) {
+    TAreaDlgForm& dialog = AreaLimitsDialog(owner);
+    dialog.load(BandLimitEntryFrom(Var, nuLowLimit));
+    while (platform::Dialogs().exec(dialog) == QDialog::Accepted) {
+        const BandLimitEntry entry = dialog.entry();
+        const auto message = StoreBandLimitEntry(entry, kind, Var, nuLowLimit, Var.CommonSet);
+        if (!message) return;
+        // The box's close button retries as well.
+        RetryBox(owner, *message);
+        dialog.load(entry);
+    }
 }
 
 }  // namespace zelt

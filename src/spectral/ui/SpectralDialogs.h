@@ -3,6 +3,8 @@
 // SmDlgForm, YscSpectForm and YScARForm, made at start-up by the makers this folder registers.
 #pragma once
 
+#include "spectral/BandLimitEntry.h"
+
 class QWidget;
 
 namespace zelt {
@@ -20,5 +22,10 @@ TAreaDlgForm& AreaLimitsDialog(QWidget* owner);
 TSmDlgForm& SmoothIndexDialog(QWidget* owner);
 TYscSpectForm& AxisScaleDialog(QWidget* owner);
 TYScARForm& ArAxisScaleDialog(QWidget* owner);
+
+// Runs the band-limit dialog for a spectrum window until an entry passes its checks or the
+// user cancels: Retry opens the dialog again on the refused entry, Cancel leaves the limits in
+// force (and `nuLowLimit`, the window's n.u. limit) as they were.
+void EditBandLimits(QWidget* owner, SpectrumWindowKind kind, double& nuLowLimit);
 
 }  // namespace zelt

@@ -214,24 +214,51 @@ TEST_F(ARAnForm, TheAxisDialogChecksTheFrequencyRangeAndHidesASecondPanelOfOnePa
     EXPECT_EQ(Var.CommonSet[77], 0);
 }
 
-TEST_F(ARAnForm, TheBandDialogUsesTheWindowsOwnMessagesAndLimitAndRedrawsAfterCancel) {
+TEST_F(ARAnForm, TheBandDialogUsesTheWindowsOwnMessagesAndCancelKeepsTheLimitsInForce) {
     TARAnForm& window = Open();
+    QString shownOnRetry;
     dialogs->execAnswers.push_back([](QDialog& dialog) {
-        dialog.findChild<QLineEdit*>("f2maxEdit")->setText("0.0300");  // LF reversed
+        dialog.findChild<QLineEdit*>("f2minEdit")->setText("0.5000");  // LF 0.5 to 0.15
         dialog.findChild<QLineEdit*>("VLFEdit")->setText("0.0500");
         dialog.findChild<QPushButton*>("OKBtn")->click();
         return dialog.result();
     });
-    dialogs->execAnswers.push_back([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    dialogs->execAnswers.push_back([&](QDialog& dialog) {
+        shownOnRetry = dialog.findChild<QLineEdit*>("f2minEdit")->text();
+        return static_cast<int>(QDialog::Rejected);
+    });
     ArResultsState().points = 0;
     window.SpeedButton9->click();
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, "Invalid  LF SCALE entry!   (max<min)");
     EXPECT_EQ(dialogs->messages[0].buttons, MsgButtons::Retry);
-    EXPECT_DOUBLE_EQ(Var.BandMax[3], 0.03);
+    EXPECT_EQ(shownOnRetry, "0.5000");
+    EXPECT_DOUBLE_EQ(Var.BandMin[3], 0.04);
+    EXPECT_DOUBLE_EQ(Var.BandMax[3], 0.15);
+    EXPECT_DOUBLE_EQ(ArState().nuLowLimit, 0.04);
+    EXPECT_EQ(Var.CommonSet[70], 4000);
+    EXPECT_EQ(ArResultsState().points, 256) << "both graphs recomputed after Cancel";
+    EXPECT_EQ(Cell(*window.grids[1], 3, 1), "0.040-0.150");
+
+    // Corrected on the retry, the whole entry is put in force.
+    dialogs->execAnswers.push_back([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("f2minEdit")->setText("0.5000");
+        dialog.findChild<QLineEdit*>("VLFEdit")->setText("0.0500");
+        dialog.findChild<QPushButton*>("OKBtn")->click();
+        return dialog.result();
+    });
+    dialogs->execAnswers.push_back([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("f2minEdit")->setText("0.0500");
+        dialog.findChild<QPushButton*>("OKBtn")->click();
+        return dialog.result();
+    });
+    dialogs->messages.clear();
+    window.MenuItem("AreaLimits")->trigger();
+    EXPECT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_DOUBLE_EQ(Var.BandMin[3], 0.05);
     EXPECT_DOUBLE_EQ(ArState().nuLowLimit, 0.05);
     EXPECT_EQ(Var.CommonSet[70], 5000);
-    EXPECT_EQ(ArResultsState().points, 256) << "both graphs recomputed after Cancel";
+    EXPECT_EQ(Cell(*window.grids[1], 3, 1), "0.050-0.150");
 }
 
 TEST_F(ARAnForm, TheCursorReadsTheGridPointLeftOfTheMouseAndNothingOutsideTheGrid) {

@@ -207,16 +207,18 @@ TEST_F(FFTAnForm, DisplayCommandsChangeTheSpectrumAndAreStoredInTheCommonSet) {
     EXPECT_FALSE(window.ChartFFT->leftAxis().automatic());
 }
 
-TEST_F(FFTAnForm, TheBandDialogRetriesAfterAnyCloseAndKeepsWhatWasStored) {
+TEST_F(FFTAnForm, TheBandDialogRetriesOnTheRefusedEntryAndCancelKeepsTheLimitsInForce) {
     TFFTAnForm& window = Open();
-    QString shownOnRetry;
+    QString shownOnRetry, nuShownOnRetry;
     dialogs->execAnswers.push_back([](QDialog& dialog) {
         dialog.findChild<QLineEdit*>("f1minEdit")->setText("0.0030");
+        dialog.findChild<QLineEdit*>("VLFEdit")->setText("0.0500");
         dialog.findChild<QPushButton*>("OKBtn")->click();
         return dialog.result();
     });
     dialogs->execAnswers.push_back([&](QDialog& dialog) {
         shownOnRetry = dialog.findChild<QLineEdit*>("f1minEdit")->text();
+        nuShownOnRetry = dialog.findChild<QLineEdit*>("VLFEdit")->text();
         return static_cast<int>(QDialog::Rejected);
     });
     dialogs->messageAnswers.push_back(MsgResult::Cancel);  // the box's close button
@@ -226,9 +228,12 @@ TEST_F(FFTAnForm, TheBandDialogRetriesAfterAnyCloseAndKeepsWhatWasStored) {
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, "Invalid VLF SCALE entry!   (f_VLF_min < f_ULF_max)");
     EXPECT_EQ(dialogs->messages[0].buttons, MsgButtons::Retry);
+    // The retry shows the refused entry for correction; Cancel leaves the set in force.
     EXPECT_EQ(shownOnRetry, "0.0030");
-    EXPECT_DOUBLE_EQ(Var.BandMin[2], 0.003);
-    // The graphs were recomputed with the stored limits: VLF now starts at 0.003 Hz.
+    EXPECT_EQ(nuShownOnRetry, "0.0500");
+    EXPECT_DOUBLE_EQ(Var.BandMin[2], 0.0033);
+    EXPECT_DOUBLE_EQ(FftState().nuLowLimit, 0.04);
+    EXPECT_EQ(Var.CommonSet[70], 4000);
     EXPECT_EQ(Cell(*window.grids[1], 2, 1), "0.003-0.040");
 
     // An entry outside the edit's range never leaves the dialog.

@@ -1,0 +1,56 @@
+#include "model/BandLimitSettings.h"
+
+#include <memory>
+
+#include "common/Errors.h"
+#include "model/DisplaySetFiles.h"
+#include "model/FileHelpers.h"
+#include "model/IniFile.h"
+#include "model/SettingsFiles.h"
+#include "model/SystemCfgFile.h"
+#include "model/SystemSettings.h"
+#include "model/Variable.h"
+
+namespace zelt {
+
+namespace {
+
+// Text that is no number ("nan", "abc") reads as 0 like any number key, which could pass the
+// checks; such a limit fails instead. A missing key reads as 0 and is left to the checks.
+bool LimitsAreNumbers(const IniFile& ini) {
+    for (const SettingKey& key : BandLimitKeys()) {
+        const auto text = ini.Value(key.section, key.key);
+        if (text && !TryParseFloatAnySeparator(*text)) return false;
+    }
+    return true;
+}
+
+bool PassesAtStart(const Variable& v) {
+    const auto fault =
+        CheckBandLimits(BandLimitEntryFrom(v, NuLimitFromSlot(v.CommonSet[kNuLimitSlot])));
+    return !fault || fault->kind == BandFault::NoBandEnabled;
+}
+
+}  // namespace
+
+BandLimitEntry InstallCopyBandLimits() {
+    // Read through the same key table as the settings themselves; the copy's other settings
+    // are not wanted.
+    auto copy = std::make_unique<Variable>();
+    ReadSystemSettings(IniFile(ReadInstallCopy(Var.ProgramDir, SystemCfgFile, LooksLikeText)),
+                       *copy);
+    return BandLimitEntryFrom(*copy, NuLimitFromSlot(CommonSetInstallCopy()[kNuLimitSlot]));
+}
+
+void KeepBandLimitsValid(const IniFile& ini, Variable& v,
+                         const std::function<BandLimitEntry()>& fallback) {
+    if (LimitsAreNumbers(ini) && PassesAtStart(v)) return;
+    const BandLimitEntry copy = fallback();
+    v.BandMin = copy.min;
+    v.BandMax = copy.max;
+    v.CommonSet[kNuLimitSlot] = NuLimitSlotValue(copy.nuLowLimit);
+    if (!PassesAtStart(v))
+        throw EInOutError("The frequency band limits of the installation copies are not valid");
+}
+
+}  // namespace zelt
