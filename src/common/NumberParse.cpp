@@ -1,7 +1,9 @@
 #include "common/NumberParse.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace zelt {
 
@@ -45,6 +47,14 @@ std::optional<double> ParseDouble(std::string_view text) {
 }
 std::optional<float> ParseFloat(std::string_view text) {
     return ParseReal<float>(text);
+}
+
+std::optional<double> ParseDoubleAnySeparator(std::string_view text) {
+    if (auto value = ParseDouble(text)) return value;
+    if (text.find(',') == std::string_view::npos) return std::nullopt;
+    std::string exchanged(text);
+    std::replace(exchanged.begin(), exchanged.end(), ',', '.');
+    return ParseDouble(exchanged);
 }
 
 std::optional<long long> ParseInteger(std::string_view text) {

@@ -31,10 +31,24 @@ TimeOfDay ElapsedTimeOf(double seconds) {
     return ClockOf(std::fabs(milliseconds));
 }
 
-std::string TimeOfDayText(double seconds) {
+namespace {
+
+std::string ClockText(double seconds, bool twoDigitSeconds) {
     const TimeOfDay time = TimeOfDayOf(seconds);
+    const std::string secondsText = std::to_string(time.seconds);
+    const bool padded = twoDigitSeconds && time.seconds < 10;
     return std::to_string(time.hours) + ':' + std::to_string(time.minutes) + ':' +
-           std::to_string(time.seconds);
+           (padded ? "0" : "") + secondsText;
+}
+
+}  // namespace
+
+std::string TimeOfDayText(double seconds) {
+    return ClockText(seconds, false);
+}
+
+std::string TimeOfDayAxisText(double seconds) {
+    return ClockText(seconds, true);
 }
 
 }  // namespace zelt

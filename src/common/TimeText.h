@@ -1,6 +1,6 @@
 // Times of day as hours:minutes:seconds. A time axis shows seconds from the start of a
-// recording as the time of day they reach, so hours wrap at 24 and no part has a leading zero
-// (300 s reads "0:5:0", 90000 s reads "1:0:0").
+// recording as the time of day they reach, so hours wrap at 24. Texts have no leading zeros
+// (300 s reads "0:5:0", 90000 s reads "1:0:0"); axis labels give seconds two digits.
 #pragma once
 
 #include <string>
@@ -24,7 +24,11 @@ TimeOfDay TimeOfDayOf(double seconds);
 // run on past 23 (94 000 s is 26:6:40).
 TimeOfDay ElapsedTimeOf(double seconds);
 
-// "h:n:ss" without leading zeros: "0:5:0".
+// The time of day as a text without leading zeros: "0:5:0".
 std::string TimeOfDayText(double seconds);
+
+// The time of day as an axis label: hours and minutes without leading zeros, seconds always
+// two digits ("0:5:00", and "1:0:00" at 90 000 s).
+std::string TimeOfDayAxisText(double seconds);
 
 }  // namespace zelt

@@ -27,15 +27,7 @@ bool FileCanOpen(const std::string& fileName) {
 }
 
 std::optional<double> TryParseFloatAnySeparator(const std::string& text) {
-    if (auto value = ParseDouble(text)) return value;
-    std::string exchanged = text;
-    if (text.find(',') != std::string::npos)
-        std::replace(exchanged.begin(), exchanged.end(), ',', '.');
-    else if (text.find('.') != std::string::npos)
-        std::replace(exchanged.begin(), exchanged.end(), '.', ',');
-    else
-        return std::nullopt;
-    return ParseDouble(exchanged);
+    return ParseDoubleAnySeparator(text);
 }
 
 double ParseFloatAnySeparator(const std::string& text) {

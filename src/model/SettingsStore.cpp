@@ -5,6 +5,7 @@
 #include "model/DisplaySetFiles.h"
 #include "model/InstallCopies.h"
 #include "model/SystemCfgFile.h"
+#include "model/SystemPage.h"
 #include "model/SystemSettings.h"
 #include "model/Variable.h"
 
@@ -21,6 +22,7 @@ void SettingsStore::Load(SettingsRepairs& repairs) {
     systemIni_ = IniFile(text);
     ReadSystemSettings(systemIni_, Var);
     KeepBandLimitsValid(systemIni_, Var, InstallCopyBandLimits);
+    ForgetMissingResultsFolder(Var);
     loaded_ = true;
 }
 

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/NumberParse.h"
 #include "common/TextRoutines.h"
+#include "model/AnalysisReportTexts.h"
 #include "model/IniFile.h"
 #include "model/SettingsRanges.h"
 #include "model/Variable.h"
@@ -32,6 +34,15 @@ int NearestChoice(int32_t value, int count) {
     return std::clamp<int32_t>(value, 0, std::max(count, 1) - 1);
 }
 
+int ReportFormatChoice(int32_t reportFormat) {
+    return ReportPaperOf(reportFormat) == ReportPaper::A4 ? 0 : 1;
+}
+
+std::optional<std::string> FinometerExtensionRefusal(const std::string& extension) {
+    if (TrimBlanks(extension).empty()) return "The Finometer file extension cannot be empty!";
+    return std::nullopt;
+}
+
 std::optional<std::string> ResultsFolderRefusal(const std::string& folder) {
     std::error_code error;
     if (folder.empty() || !std::filesystem::is_directory(folder, error))
@@ -40,6 +51,12 @@ std::optional<std::string> ResultsFolderRefusal(const std::string& folder) {
     if (::access(folder.c_str(), W_OK | X_OK) != 0)
         return "The results folder \"" + folder + "\" cannot be written!";
     return std::nullopt;
+}
+
+void ForgetMissingResultsFolder(Variable& v) {
+    std::error_code error;
+    if (!v.ResultsDir.empty() && !std::filesystem::is_directory(v.ResultsDir, error))
+        v.ResultsDir.clear();
 }
 
 }  // namespace zelt

@@ -35,8 +35,19 @@ void ApplySystemPage(const SystemPageValues& page, Variable& v, IniFile& ini);
 // one, else the nearest item, so that a value outside the group is never stored back as "none".
 int NearestChoice(int32_t value, int count);
 
+// The "Report Format" choice that shows `reportFormat`: the paper the reports use, so that
+// any value but 0 (A4) shows "Letter".
+int ReportFormatChoice(int32_t reportFormat);
+
+// Why `extension` cannot be the Finometer file extension (it is empty or blank, so the open
+// dialog's filter would match no recording); nothing when it can.
+std::optional<std::string> FinometerExtensionRefusal(const std::string& extension);
+
 // Why `folder` cannot be the results folder (it is not an existing folder, or it cannot be
 // written); nothing when it can.
 std::optional<std::string> ResultsFolderRefusal(const std::string& folder);
+
+// A results folder that no longer exists reads as empty, so that the default folder applies.
+void ForgetMissingResultsFolder(Variable& v);
 
 }  // namespace zelt

@@ -16,6 +16,9 @@ namespace {
 constexpr int kEndLabelPad = 4;
 // Pixels between the labels and the title of an axis, and the tick length outside the plot.
 constexpr int kAxisInnerRoom = 12;
+// Room kept under a legend below the plot, so that its frame shows whole where a chart's last
+// pixel rows lie under a neighbouring chart or beyond the window's edge.
+constexpr int kLegendBottomRoom = 4;
 
 double Hypot(QPointF d) {
     return std::sqrt(d.x() * d.x() + d.y() * d.y());
@@ -229,8 +232,9 @@ void Chart::arrangeLayout() const {
         grid->insertRow(0);
         grid->addElement(0, 0, titleElement_);
     }
-    if (look_.legendVisible && plot_->legend->itemCount() > 0)
-        grid->addElement(grid->rowCount(), 0, plot_->legend);
+    const bool legendShown = look_.legendVisible && plot_->legend->itemCount() > 0;
+    if (legendShown) grid->addElement(grid->rowCount(), 0, plot_->legend);
+    grid->setMargins(QMargins(0, 0, 0, legendShown ? kLegendBottomRoom : 0));
     if (hasFoot) grid->addElement(grid->rowCount(), 0, footElement_);
     for (int row = 0; row < grid->rowCount(); ++row) {
         grid->setRowStretchFactor(row, grid->element(row, 0) == plot_->axisRect() ? 1.0 : 0.001);

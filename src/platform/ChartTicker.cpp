@@ -36,7 +36,7 @@ double NiceStep(double span, int count, double unit) {
 }  // namespace
 
 QString AxisLabelText(const AxisLabelFormat& format, double value) {
-    if (format.timeOfDay) return ToQ(TimeOfDayText(value * format.secondsPerUnit));
+    if (format.timeOfDay) return ToQ(TimeOfDayAxisText(value * format.secondsPerUnit));
     return ToQ(FormatFloat(ToStd(format.picture), value));
 }
 

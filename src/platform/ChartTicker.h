@@ -12,8 +12,8 @@ namespace zelt::platform {
 struct AxisLabelFormat {
     // Picture format of value labels, e.g. "###0.###" or "#.##".
     QString picture = QStringLiteral("###0.###");
-    // Time-of-day labels "h:n:ss" instead of numbers; an axis value times secondsPerUnit is
-    // the time in seconds (86400 when the values count days).
+    // Time-of-day labels "h:n:ss" (seconds in two digits) instead of numbers; an axis value times
+    // secondsPerUnit is the time in seconds (86400 when the values count days).
     bool timeOfDay = false;
     double secondsPerUnit = 1.0;
 };

@@ -20,9 +20,13 @@ void NumericEdit::setRange(double minValue, double maxValue) {
     max_ = maxValue;
 }
 
+std::optional<double> NumericEdit::parsed() const {
+    const std::string entry = ToStd(text());
+    return decimalComma_ ? ParseDoubleAnySeparator(entry) : ParseDouble(entry);
+}
+
 double NumericEdit::value() const {
-    auto parsed = ParseDouble(ToStd(text()));
-    return parsed ? *parsed : value_;
+    return parsed().value_or(value_);
 }
 
 void NumericEdit::setValue(double value) {
@@ -31,13 +35,15 @@ void NumericEdit::setValue(double value) {
 }
 
 bool NumericEdit::validate() {
-    auto parsed = ParseDouble(ToStd(text()));
-    bool inRange = parsed && (min_ == max_ || (*parsed >= min_ && *parsed <= max_));
+    const std::optional<double> entry = parsed();
+    bool inRange = entry && (min_ == max_ || (*entry >= min_ && *entry <= max_));
     if (!inRange) {
         emit invalidEntry();
         return false;
     }
-    value_ = *parsed;
+    value_ = *entry;
+    // Whoever reads the text after this finds the decimal point it expects.
+    if (decimalComma_ && text().contains(',')) setText(text().replace(',', '.'));
     return true;
 }
 

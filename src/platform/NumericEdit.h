@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <optional>
 
 namespace zelt::platform {
 
@@ -16,6 +17,9 @@ class NumericEdit : public QLineEdit {
     double MinValue() const { return min_; }
     double MaxValue() const { return max_; }
     void setRange(double minValue, double maxValue);
+    // Whether a ',' may stand for the decimal point in an entry (off at first); validate()
+    // then writes an accepted entry's commas as points.
+    void setDecimalComma(bool accepted) { decimalComma_ = accepted; }
 
     double value() const;
     void setValue(double value);
@@ -26,6 +30,9 @@ class NumericEdit : public QLineEdit {
     void invalidEntry();
 
   private:
+    std::optional<double> parsed() const;
+
+    bool decimalComma_ = false;
     int decimals_ = 0;
     double min_ = 0;
     double max_ = 0;

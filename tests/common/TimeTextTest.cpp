@@ -38,6 +38,19 @@ TEST(TimeOfDayText, NonFiniteReadsAsMidnight) {
     EXPECT_EQ(TimeOfDayText(std::numeric_limits<double>::infinity()), "0:0:0");
 }
 
+TEST(TimeOfDayAxisText, GivesSecondsTwoDigitsAndNothingElse) {
+    const struct {
+        double seconds;
+        const char* text;
+    } cases[] = {
+        {0, "0:0:00"},      {9, "0:0:09"},        {59, "0:0:59"},    {60, "0:1:00"},
+        {3600, "1:0:00"},   {7200, "2:0:00"},     {90000, "1:0:00"}, {86399, "23:59:59"},
+        {36005, "10:0:05"}, {299.9996, "0:5:00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TimeOfDayAxisText(c.seconds), c.text) << c.seconds;
+    EXPECT_EQ(TimeOfDayAxisText(std::numeric_limits<double>::quiet_NaN()), "0:0:00");
+}
+
 TEST(TimeOfDayOf, SplitsIntoParts) {
     const TimeOfDay time = TimeOfDayOf(45296.0);
     EXPECT_EQ(time.hours, 12);

@@ -45,6 +45,25 @@ class SettingsCommands : public testing::MainWindowFixture {
     QTemporaryDir dir_;
 };
 
+// A report format of the settings file other than 0 or 1 shows the paper the reports use;
+// an empty extension is refused and changes nothing.
+TEST_F(SettingsCommands, SystemShowsTheReportsPaperAndRefusesAnEmptyExtension) {
+    Var.ReportFormat = -1;
+    const auto writtenBefore = form_->SystemIni().Value("Finometer Format", "file extension");
+    bool letterShown = false;
+    dialogs_->execAnswers = {SettingsOK([&](TDesktopForm& shown) {
+        letterShown = shown.RadioGroup1->findChildren<QRadioButton*>()[1]->isChecked();
+        shown.TXTextEdit->clear();
+    })};
+    Item("System1")->trigger();
+    EXPECT_TRUE(letterShown);
+    ASSERT_EQ(dialogs_->messages.size(), 1u);
+    EXPECT_EQ(dialogs_->messages[0].text, "The Finometer file extension cannot be empty!");
+    EXPECT_EQ(Var.FinometerExt, "OUT");
+    EXPECT_EQ(Var.ReportFormat, -1);
+    EXPECT_EQ(form_->SystemIni().Value("Finometer Format", "file extension"), writtenBefore);
+}
+
 TEST_F(SettingsCommands, SystemStoresThePageInTheModelAndTheSettingsFileAndReadsBack) {
     const std::string earlierFolder = Var.ResultsDir;
     dialogs_->execAnswers = {SettingsCancel([](TDesktopForm& shown) {

@@ -75,6 +75,27 @@ TEST(Startup, AFirstStartRunsFromTheInstallationCopies) {
     EXPECT_EQ(SmDlgForm->windowTitle(), "Model Order");
 }
 
+// A results folder of the settings file that has gone is replaced by the default one at start;
+// one that exists is kept.
+TEST(Startup, AResultsFolderThatHasGoneGivesWayToTheDefault) {
+    testing::RegistrySandbox sandbox;
+    const QString folder = EarlierStart(sandbox, 0);
+    const QString kept = folder + "/results";
+    QDir().mkpath(kept);
+    for (const auto& [written, expected] :
+         {std::pair{kept, kept}, std::pair{folder + "/gone", folder + "/ZELTsamples"}}) {
+        SCOPED_TRACE(written.toStdString());
+        QByteArray cfg = FileBytes(folder + "/ZELTSystem.vmz");
+        cfg.replace("Results directory=", "Results directory=" + written.toUtf8());
+        WriteFileBytes(folder + "/ZELTSystem.cfg", cfg);
+        testing::ScriptedDialogsGuard dialogs;
+        auto form = CreateMainForm({});
+        EXPECT_EQ(QString::fromStdString(Var.ResultsDir), expected);
+        form.reset();
+        ResetVariable();
+    }
+}
+
 TEST(Startup, ClosingSavesTheSettingsAndTheRegistry) {
     testing::RegistrySandbox sandbox;
     testing::ScriptedDialogsGuard dialogs;

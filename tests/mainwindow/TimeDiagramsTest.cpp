@@ -18,6 +18,7 @@
 #include "analysis/ui/AnalysisTestSupport.h"
 #include "common/Errors.h"
 #include "gui_support/MainWindowFixture.h"
+#include "gui_support/TimeAxisLabels.h"
 #include "mainwindow/EdZoomDlgForm.h"
 #include "mainwindow/IntroPanel.h"
 #include "mainwindow/MainForm.h"
@@ -505,7 +506,7 @@ TEST_F(TimeDiagrams, TheTimeAxisFormatReloadsTheRecordingInItsOwnFormat) {
     EXPECT_EQ(Var.ZoomActive, 0) << "the reload drops the zoom";
     EXPECT_TRUE(Item("HMS1")->isChecked());
     EXPECT_EQ(form_->Chart1->bottomAxis().title(), "Time (h:m:s)");
-    EXPECT_EQ(form_->Chart1->bottomAxis().labelText(300), "0:5:0");
+    EXPECT_EQ(form_->Chart1->bottomAxis().labelText(300), "0:5:00");
     EXPECT_EQ(Text("TsegLabel"), "0:5:0");
     EXPECT_EQ(Text("LTmin"), "0:0:0");
 
@@ -513,6 +514,17 @@ TEST_F(TimeDiagrams, TheTimeAxisFormatReloadsTheRecordingInItsOwnFormat) {
     EXPECT_EQ(Var.HmsAxis, 0);
     EXPECT_EQ(form_->Chart1->bottomAxis().title(), "Time (s)");
     EXPECT_EQ(Text("TsegLabel"), "300");
+}
+
+TEST_F(TimeDiagrams, InHmsModeTheAxisLabelsGiveSecondsTwoDigitsAndTheTextsNone) {
+    Load(kFinometerSample, 1);
+    Item("HMS1")->trigger();
+    ASSERT_EQ(Var.HmsAxis, 1);
+    EXPECT_EQ(Text("TsegLabel"), "0:5:0");
+    for (platform::Chart* chart : {form_->Chart1, form_->Chart4}) {
+        SCOPED_TRACE(chart->objectName().toStdString());
+        testing::ExpectTimeAxisLabels(*chart, 1.0);
+    }
 }
 
 TEST_F(TimeDiagrams, TheReloadKeepsTheRecordingsOwnHeaderCount) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/Errors.h"
 #include "model/DisplaySetFiles.h"
 #include "model/SettingsStore.h"
@@ -50,6 +52,24 @@ TEST_F(ExitRules, CommentLinesSurviveTheSaveInTheirPlace) {
     ASSERT_EQ(store.SaveOnExit([] { return true; }), ExitSaveRoad::SaveAll);
     const std::string saved = ReadBytes(folder / "ZELTSystem.cfg");
     EXPECT_NE(saved.find(comments + "channel1=7\n"), std::string::npos) << saved;
+}
+
+// The results folder of the file is kept while it exists; one that has gone reads as empty.
+TEST_F(ExitRules, AResultsFolderThatHasGoneReadsAsEmpty) {
+    const std::string existing = (folder / "results").string();
+    std::filesystem::create_directory(existing);
+    for (const auto& [written, read] :
+         {std::pair{existing, existing}, std::pair{existing + "/gone", std::string()},
+          std::pair{std::string(), std::string()}}) {
+        SCOPED_TRACE(written);
+        std::string cfg = ReadBytes(testing::InstallDir() + "/ZELTSystem.vmz");
+        cfg.replace(cfg.find("Results directory="), 18, "Results directory=" + written);
+        WriteBytes(folder / "ZELTSystem.cfg", cfg);
+        SettingsStore store;
+        SettingsRepairs repairs;
+        store.Load(repairs);
+        EXPECT_EQ(Var.ResultsDir, read);
+    }
 }
 
 TEST_F(ExitRules, SaveSettingsDecidesWhichFilesChange) {
@@ -118,9 +138,9 @@ TEST_F(ExitRules, TheSystemPageReachesTheFileByTheSaveRuleAndReadsBack) {
         SettingsStore store;
         SettingsRepairs repairs;
         store.Load(repairs);
-        const SystemPageValues page{"/data/results", "BTX", saveSettings, 1};
+        const SystemPageValues page{folder.str(), "BTX", saveSettings, 1};
         ApplySystemPage(page, Var, store.SystemIni());
-        EXPECT_EQ(Var.ResultsDir, "/data/results");
+        EXPECT_EQ(Var.ResultsDir, folder.str());
         EXPECT_EQ(Var.FinometerExt, "BTX");
         EXPECT_EQ(Var.SaveSettings, saveSettings);
         EXPECT_EQ(Var.ReportFormat, 1);

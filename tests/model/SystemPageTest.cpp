@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model/AnalysisReportTexts.h"
 #include "model/IniFile.h"
 #include "model/SettingsTestSupport.h"
 #include "model/Variable.h"
@@ -30,6 +31,27 @@ TEST(SystemPageValues, AValueOutsideItsRadioGroupShowsTheNearestChoice) {
     for (const Case& c : {Case{0, 3, 0}, Case{2, 3, 2}, Case{3, 3, 2}, Case{-1, 3, 0},
                           Case{INT32_MAX, 2, 1}, Case{INT32_MIN, 2, 0}})
         EXPECT_EQ(NearestChoice(c.value, c.count), c.choice) << c.value;
+}
+
+TEST(SystemPageValues, TheReportFormatShowsThePaperTheReportsUse) {
+    const struct {
+        int32_t value;
+        int choice;  // 0 "A4", 1 "Letter"
+    } cases[] = {{0, 0}, {1, 1}, {-1, 1}, {2, 1}, {INT32_MIN, 1}, {INT32_MAX, 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReportFormatChoice(c.value), c.choice) << c.value;
+        EXPECT_EQ(ReportPaperOf(c.value) == ReportPaper::A4, c.choice == 0) << c.value;
+    }
+}
+
+TEST(SystemPageValues, AnEmptyOrBlankExtensionIsRefused) {
+    const struct {
+        const char* extension;
+        bool refused;
+    } cases[] = {{"", true}, {" ", true}, {"   ", true}, {"OUT", false}, {"t", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FinometerExtensionRefusal(c.extension).has_value(), c.refused)
+            << '"' << c.extension << '"';
 }
 
 TEST(SystemPageValues, AResultsFolderMustExistAndTakeNewFiles) {

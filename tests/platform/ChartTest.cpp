@@ -369,10 +369,10 @@ TEST(ChartAxisLabels, NumbersFollowThePictureAndTimesReadAsTimeOfDay) {
     }
     axis.setTimeOfDayLabels(86400.0);
     EXPECT_TRUE(axis.timeOfDayLabels());
-    EXPECT_EQ(axis.labelText(300.0 / 86400.0), "0:5:0");
-    EXPECT_EQ(axis.labelText(90000.0 / 86400.0), "1:0:0");
+    EXPECT_EQ(axis.labelText(300.0 / 86400.0), "0:5:00");
+    EXPECT_EQ(axis.labelText(90000.0 / 86400.0), "1:0:00");
     axis.setTimeOfDayLabels(1.0);
-    EXPECT_EQ(axis.labelText(3661), "1:1:1");
+    EXPECT_EQ(axis.labelText(3661), "1:1:01");
     axis.setNumberLabels();
     EXPECT_EQ(axis.labelText(7), ToQ(FormatFloat("#.###", 7)));
 }

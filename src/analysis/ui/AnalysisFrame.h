@@ -106,6 +106,13 @@ struct AutoScaleBoxSpec {
     bool tickedAtCreation = false;
 };
 
+// The objectNames of the Options menu's two chart-editor items ("Graph1 Chart Editor" and
+// "Graph2 Chart Editor"), which some windows name differently.
+struct ChartEditorItems {
+    const char* graph1 = "ChartEditor2";
+    const char* graph2 = "Graph2ChartEditor1";
+};
+
 // What distinguishes one analysis window in the frame.
 struct AnalysisWindowTraits {
     Launcher kind = Launcher::Statistics;  // its own launcher is yellow and inert
@@ -116,6 +123,7 @@ struct AnalysisWindowTraits {
     SegmentGuardTexts segmentGuardTexts = SegmentGuardTexts::Short;
     std::vector<AnalysisReport> reports;  // the first is printed by SbPrint and sbPreview
     std::optional<AutoScaleBoxSpec> autoScaleBox;
+    ChartEditorItems chartEditorItems;
 };
 
 // What the save dialog of a window's text export offers: "Statistics files (*.txt)|*.txt"

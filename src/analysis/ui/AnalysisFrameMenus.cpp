@@ -198,9 +198,10 @@ void TAnalysisFrame::BuildOptionsMenu() {
     AddItem(options, "Preferences1", "Preferences", QKeySequence(Qt::Key_F12),
             &TAnalysisFrame::Preferences1Click);
     if (!HasParameterButtons()) return;
-    connect(AddItem(options, "ChartEditor2", "Graph1 Chart Editor", {}, nullptr),
+    const ChartEditorItems& editors = traits_.chartEditorItems;
+    connect(AddItem(options, editors.graph1, "Graph1 Chart Editor", {}, nullptr),
             &QAction::triggered, this, [this] { ChartEditorClick(1); });
-    connect(AddItem(options, "Graph2ChartEditor1", "Graph2 Chart Editor", {}, nullptr),
+    connect(AddItem(options, editors.graph2, "Graph2 Chart Editor", {}, nullptr),
             &QAction::triggered, this, [this] { ChartEditorClick(2); });
 }
 

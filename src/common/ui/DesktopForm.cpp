@@ -142,7 +142,7 @@ void TDesktopForm::ShowSystemPage(const SystemPageValues& values) {
     ResultsDirEdit->setText(platform::ToQ(values.resultsDir));
     TXTextEdit->setText(platform::ToQ(values.finometerExt));
     SelectRadio(*saveSettingsGroup_, values.saveSettings);
-    SelectRadio(*reportFormatGroup_, values.reportFormat);
+    SelectRadio(*reportFormatGroup_, ReportFormatChoice(values.reportFormat));
 }
 
 SystemPageValues TDesktopForm::SystemPage() const {
@@ -181,14 +181,19 @@ void TDesktopForm::ButtonOKClick() {
     accept();
 }
 
-// A results folder that cannot take the results is refused; the folder in force stays.
+// An empty extension and a results folder that cannot take the results are refused; the
+// values in force stay, and the typed text stays in its edit for correction.
 bool TDesktopForm::AcceptSystemPage() {
+    if (!AcceptEntry(*TXTextEdit, FinometerExtensionRefusal(platform::ToStd(TXTextEdit->text()))))
+        return false;
     const std::string folder = platform::ToStd(ResultsDirEdit->text());
-    if (folder == Var.ResultsDir) return true;
-    const std::optional<std::string> refusal = ResultsFolderRefusal(folder);
+    return folder == Var.ResultsDir || AcceptEntry(*ResultsDirEdit, ResultsFolderRefusal(folder));
+}
+
+bool TDesktopForm::AcceptEntry(QLineEdit& edit, const std::optional<std::string>& refusal) {
     if (!refusal) return true;
     platform::ShowUserError(this, platform::ToQ(*refusal));
-    ResultsDirEdit->setText(platform::ToQ(Var.ResultsDir));
+    edit.setFocus();
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/PreferencePages.h"
@@ -107,6 +108,8 @@ class TDesktopForm : public QDialog {
     void ConnectTimeDiagramPage();
     void RestyleTimeDiagrams() const;
     bool AcceptSystemPage();
+    // Shows `refusal` and gives `edit` the focus; true when there is none.
+    bool AcceptEntry(QLineEdit& edit, const std::optional<std::string>& refusal);
     QWidget* Control(const char* name) const;
 
     QButtonGroup* saveSettingsGroup_ = nullptr;

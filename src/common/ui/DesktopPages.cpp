@@ -144,7 +144,8 @@ QWidget* TDesktopForm::BuildColourEntry(const PreferenceEntry& entry, QWidget* p
     auto* swatch = new QLineEdit(pair);
     swatch->setObjectName(entry.control);
     swatch->setReadOnly(true);
-    swatch->setFrame(false);
+    // Framed, so that a white or page-coloured swatch still shows where it is.
+    swatch->setFrame(true);
     swatch->setFocusPolicy(Qt::NoFocus);
     swatch->setFixedWidth(kSwatchWidth);
     SetSwatchValue(*swatch, 0);
@@ -179,6 +180,8 @@ void TDesktopForm::AddPageExtras(int page, QWidget* parent, QVBoxLayout& column)
         row->addWidget(new QLabel("Resolution (Hz):", parent));
         resEdit = new platform::NumericEdit(parent);
         resEdit->setObjectName("resEdit");
+        // The resolution is kept in the settings file, where it may have a decimal comma.
+        resEdit->setDecimalComma(true);
         resEdit->setFixedWidth(kListWidth);
         connect(resEdit, &platform::NumericEdit::invalidEntry, this,
                 &TDesktopForm::resEditInvalidEntry);

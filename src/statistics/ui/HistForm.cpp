@@ -39,6 +39,7 @@ AnalysisWindowTraits HistTraits() {
     report.layouts = HistReportLayouts();
     traits.reports = {report};
     traits.autoScaleBox = AutoScaleBoxSpec{"CheckYAuto", "X AutoScale", true, true};
+    traits.chartEditorItems = {"ChartEditor2", "Graph1ChartEditor1"};
     return traits;
 }
 

@@ -133,6 +133,8 @@ void THistForm::BuildValuePanel() {
                 grid->addWidget(caption, row++, 0, 1, 2);
                 continue;
             }
+            // A wide value wraps the caption rather than cutting it.
+            caption->setWordWrap(true);
             auto* value = new QLabel(group);
             value->setObjectName(LabelName(entry.label, graph));
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -19,14 +19,15 @@ namespace {
 
 using platform::ToQ;
 
-// Two value columns wide enough for a t value such as "-13.443392".
-constexpr int kPanel3Width = 320;
+// Two value columns wide enough for a t value such as "-13.443392", with the margin beside the
+// second as beside the captions.
 constexpr int kMargin = 8;
 constexpr int kRowHeight = 20;
 constexpr int kCaptionWidth = 160;
 constexpr int kValueWidth = 74;
 constexpr int kValueLeft = kMargin + kCaptionWidth;
 constexpr int kValue2Left = kValueLeft + kValueWidth + 2;
+constexpr int kPanel3Width = kValue2Left + kValueWidth + kMargin;
 
 using ReadoutRow = TSegStatForm::ValueRow;
 constexpr std::array<ReadoutRow, 5> kReadoutRows = {{

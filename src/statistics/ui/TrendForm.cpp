@@ -41,6 +41,7 @@ AnalysisWindowTraits TrendTraits() {
     traits.chartCount = 2;
     traits.reports = {GraphsReport(kTrendReportTitle, TrendGraphsLayouts()), TableReport()};
     traits.autoScaleBox = AutoScaleBoxSpec{"CheckYAuto", "Y AutoScale", true, true};
+    traits.chartEditorItems = {"ChartEditor1", "Graph1ChartEditor1"};
     return traits;
 }
 

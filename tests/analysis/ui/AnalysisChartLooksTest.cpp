@@ -56,7 +56,7 @@ TEST_F(AnalysisChartLooks, ASlotOutsideTheTablesLeavesTheScaleAndClearsTheTitle)
 TEST_F(AnalysisChartLooks, TimeAxesInSecondsOrHoursMinutesSeconds) {
     ApplyTimeAxis(chart.bottomAxis(), true);
     EXPECT_EQ(chart.bottomAxis().title(), "Time (h:m:s)");
-    EXPECT_EQ(chart.bottomAxis().labelText(3725.0 / 86400), "1:2:5");
+    EXPECT_EQ(chart.bottomAxis().labelText(3725.0 / 86400), "1:2:05");
     ApplyTimeAxis(chart.bottomAxis(), false);
     EXPECT_EQ(chart.bottomAxis().title(), "Time (s)");
     EXPECT_FALSE(chart.bottomAxis().timeOfDayLabels());

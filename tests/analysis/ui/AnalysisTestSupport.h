@@ -21,6 +21,7 @@
 #include "analysis/ui/AnalysisWindows.h"
 #include "common/Errors.h"
 #include "common/TextFile.h"
+#include "common/ui/ChartEditorDialog.h"
 #include "common/ui/MainWindowCommands.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/ScriptedDialogs.h"
@@ -62,6 +63,43 @@ inline void ExpectFailedExportLeavesNothing(TAnalysisFrame& window, ScriptedDial
     EXPECT_EQ(dialogs->messages.back().icon, platform::MsgIcon::Error);
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("missing")));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The axis titles ("left | bottom") of the chart that the menu item `item` opens the chart
+// editor on, or "<no item>" / "<no editor>".
+inline QString ChartEditedBy(TAnalysisFrame& window, ScriptedDialogsGuard& dialogs,
+                             const char* item) {
+    QAction* action = window.MenuItem(item);
+    if (action == nullptr) return "<no item>";
+    QString titles = "<no editor>";
+    dialogs->execAnswers.push_back([&titles](QDialog& dialog) {
+        if (auto* editor = dynamic_cast<ChartEditorDialog*>(&dialog))
+            titles = editor->leftAxis.title->text() + " | " + editor->bottomAxis.title->text();
+        return int(QDialog::Rejected);
+    });
+    action->trigger();
+    return titles;
+}
+
+// The window's Options menu names its chart-editor items `graph1Item` and `graph2Item`, with
+// their captions, and each opens the editor on its own graph; `goneItem` is no item.
+inline void ExpectChartEditorItems(TAnalysisFrame& window, ScriptedDialogsGuard& dialogs,
+                                   const char* graph1Item, const char* graph2Item,
+                                   const char* goneItem) {
+    const struct {
+        const char* item;
+        const char* caption;
+        int graph;
+    } cases[] = {{graph1Item, "Graph1 Chart Editor", 1}, {graph2Item, "Graph2 Chart Editor", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_NE(window.MenuItem(c.item), nullptr);
+        EXPECT_EQ(window.MenuItem(c.item)->text(), c.caption);
+        const platform::Chart& chart = *window.Graph(c.graph);
+        EXPECT_EQ(ChartEditedBy(window, dialogs, c.item),
+                  chart.leftAxis().title() + " | " + chart.bottomAxis().title());
+    }
+    EXPECT_EQ(window.MenuItem(goneItem), nullptr);
 }
 
 // The main window as the analysis windows see it. Its launchers open windows through the real

@@ -249,6 +249,38 @@ TEST_F(SettingsWindow, RectangularGradientDisablesThePatternListWhichStillStores
     EXPECT_TRUE(pattern->isEnabledTo(&form));
 }
 
+// A white swatch on the near-white page still shows where it is: every swatch has a frame
+// darker than its colour and than the page around it.
+TEST_F(SettingsWindow, EverySwatchShowsAFrameAroundAWhiteColour) {
+    DisplaySet white;
+    white.fill(0xFFFFFF);
+    for (int page = 1; page <= kPreferencePageCount; ++page) {
+        form.FillPage(page, white);
+        Show(page, [page](QDialog& shown) {
+            shown.show();
+            QCoreApplication::processEvents();
+            for (const PreferenceEntry& entry : PreferencePage(page)) {
+                if (entry.kind != PreferenceKind::Colour) continue;
+                SCOPED_TRACE(entry.control);
+                auto* swatch = shown.findChild<QLineEdit*>(entry.control);
+                if (swatch == nullptr) {
+                    ADD_FAILURE() << "no swatch";
+                    continue;
+                }
+                const QImage image = swatch->grab().toImage();
+                const int middle = image.height() / 2;
+                EXPECT_EQ(image.pixelColor(image.width() / 2, middle), QColor(Qt::white));
+                const QColor around = swatch->parentWidget()->palette().color(QPalette::Window);
+                const int edge = std::min(image.pixelColor(0, middle).lightness(),
+                                          image.pixelColor(1, middle).lightness());
+                EXPECT_LT(edge, around.lightness() - 40);
+            }
+            shown.hide();
+            return int(QDialog::Rejected);
+        });
+    }
+}
+
 TEST_F(SettingsWindow, AFolderChosenInTheFolderDialogStaysWhenTheWindowIsActivatedAgain) {
     QTemporaryDir chosen;
     dialogs->folderAnswers = {chosen.path()};
@@ -273,13 +305,43 @@ TEST_F(SettingsWindow, AResultsFolderThatCannotTakeResultsIsRefusedAndTheEarlier
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Error);
     EXPECT_TRUE(dialogs->messages[0].text.contains(missing));
-    EXPECT_EQ(form.ResultsDirEdit->text(), results.path());
+    EXPECT_EQ(Var.ResultsDir, results.path().toStdString());
+    // The typed folder stays in the edit for correction.
+    EXPECT_EQ(form.ResultsDirEdit->text(), missing);
+}
+
+// What the System page refuses on OK, and what it shows for values of the settings file.
+TEST_F(SettingsWindow, TheSystemPageRefusesAnEmptyExtensionAndShowsTheReportsPaper) {
+    const struct {
+        const char* extension;
+        bool refused;
+    } extensions[] = {{"", true}, {"  ", true}, {"txt", false}};
+    for (const auto& c : extensions) {
+        SCOPED_TRACE(c.extension);
+        dialogs->messages.clear();
+        const int result = Show(4, SettingsOK([&](TDesktopForm& shown) {
+                                    shown.ShowSystemPage({Var.ResultsDir, c.extension, 0, 0});
+                                }));
+        EXPECT_EQ(result, c.refused ? QDialog::Rejected : QDialog::Accepted);
+        EXPECT_EQ(dialogs->messages.size(), c.refused ? 1u : 0u);
+        EXPECT_EQ(form.TXTextEdit->text(), c.extension);
+    }
+
+    const struct {
+        int32_t reportFormat;
+        int shown;  // 0 "A4", 1 "Letter"
+    } formats[] = {{0, 0}, {1, 1}, {-1, 1}, {2, 1}};
+    for (const auto& c : formats) {
+        form.ShowSystemPage({"/r", "OUT", 0, c.reportFormat});
+        EXPECT_EQ(form.SystemPage().reportFormat, c.shown) << c.reportFormat;
+    }
 }
 
 TEST_F(SettingsWindow, RadioGroupsShowAValueOutsideThemAsTheNearestChoice) {
     form.ShowSystemPage({"/r", "OUT", 7, -2});
     EXPECT_EQ(form.SystemPage().saveSettings, 2);
-    EXPECT_EQ(form.SystemPage().reportFormat, 0);
+    // Any report format but 0 prints on Letter, so the page shows Letter.
+    EXPECT_EQ(form.SystemPage().reportFormat, 1);
     Var.SaveSettings = -4;
     Show(4, SettingsCancel());
     EXPECT_EQ(form.SystemPage().saveSettings, 0);
@@ -301,6 +363,11 @@ TEST_F(SettingsWindow, AnInvalidResolutionNamesItsRangeWithoutDecimals) {
     EXPECT_EQ(Show(8, SettingsOK([](TDesktopForm& shown) { shown.resEdit->setText("0.25"); })),
               QDialog::Accepted);
     EXPECT_DOUBLE_EQ(form.resEdit->value(), 0.25);
+    // A decimal comma, as the settings files may hold it, reads as the point.
+    EXPECT_EQ(Show(8, SettingsOK([](TDesktopForm& shown) { shown.resEdit->setText("0,05"); })),
+              QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(form.resEdit->value(), 0.05);
+    EXPECT_EQ(form.resEdit->text(), "0.05");
 }
 
 }  // namespace

@@ -388,6 +388,17 @@ TEST_F(ARAnForm, AConstantParameterDrawsAZeroSpectrumWithoutAnErrorBox) {
     EXPECT_EQ(window.Chart2->findSeries("Series5")->count(), 0);
 }
 
+TEST_F(ARAnForm, TheResolutionTakesADecimalComma) {
+    testing::SettingsWindowGuard settings;
+    TARAnForm& window = Open();
+    window.MenuItem("Custom2")->trigger();
+    dialogs->execAnswers.push_back(
+        testing::SettingsOK([](TDesktopForm& shown) { shown.resEdit->setText("0,0050"); }));
+    window.Preferences1Click();
+    EXPECT_TRUE(dialogs->messages.empty());
+    EXPECT_EQ(Var.PointsPerHz, 200);
+}
+
 TEST_F(ARAnForm, PreferencesSetTheResolutionOfTheGridAndRecomputeAfterCancelToo) {
     testing::SettingsWindowGuard settings;
     TARAnForm& window = Open();

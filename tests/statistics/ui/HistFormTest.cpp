@@ -30,6 +30,7 @@
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "gui_support/SettingsWindow.h"
+#include "gui_support/WholeLabels.h"
 #include "platform/Chart.h"
 #include "platform/ColorButton.h"
 #include "platform/NumericEdit.h"
@@ -141,6 +142,22 @@ TEST_F(HistForm, OpensWithItsComponentsCaptionsAndCommands) {
     for (QAction* item : window.findChild<QMenu*>("Show1")->actions()) showItems << item->text();
     EXPECT_EQ(showItems, (QStringList{"&Bar", "&Line", "B&oth", "&None"}));
     testing::KeepPicture(*main, "histogram-window.png");
+}
+
+TEST_F(HistForm, TheChartEditorItemsCarryTheirOwnNamesAndOpenOnTheirGraph) {
+    testing::ExpectChartEditorItems(Open(), dialogs, "ChartEditor2", "Graph1ChartEditor1",
+                                    "Graph2ChartEditor1");
+}
+
+// Wide values (many decimals) leave every caption of the value panel whole.
+TEST_F(HistForm, ThePanelShowsItsCaptionsWholeBesideWideValues) {
+    THistForm& window = Open(1, 0, -1, [] { Var.Decimals1 = Var.Decimals2 = 8; });
+    for (const QSize size : {QSize(1280, 800), QSize(1100, 720)}) {
+        main->resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_GE(window.findChild<QLabel*>("LabelMean")->text().size(), 12);
+        testing::ExpectLabelsWhole(*window.findChild<QWidget*>("Panel3"), 0);
+    }
 }
 
 TEST_F(HistForm, ThePanelShowsTheValuesOfBothGraphs) {

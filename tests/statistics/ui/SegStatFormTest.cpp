@@ -28,6 +28,7 @@
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "gui_support/SettingsWindow.h"
+#include "gui_support/WholeLabels.h"
 #include "platform/Chart.h"
 #include "platform/ColorButton.h"
 #include "platform/Report.h"
@@ -181,6 +182,17 @@ TEST_F(SegStatForm, OpensThroughTheLaunchersWithItsCommands) {
     testing::ProcessDeferredDeletes();
     ASSERT_EQ(main->OpenWindows().size(), 1u);
     EXPECT_NE(dynamic_cast<TSegStatForm*>(main->OpenWindows()[0]), nullptr);
+}
+
+// The value panel keeps its texts whole and off the window's right edge.
+TEST_F(SegStatForm, ThePanelKeepsItsValuesOffTheRightEdge) {
+    TSegStatForm& window = Open();
+    main->resize(1280, 800);
+    QCoreApplication::processEvents();
+    const auto* panel = window.findChild<QWidget*>("Panel3");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->mapTo(&window, QPoint(panel->width(), 0)).x(), window.width());
+    testing::ExpectLabelsWhole(*panel, 4);
 }
 
 TEST_F(SegStatForm, TheFirstDrawingShowsTheSegmentsOfTheRange) {

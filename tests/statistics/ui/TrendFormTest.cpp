@@ -4,6 +4,7 @@
 #include "statistics/ui/TrendForm.h"
 
 #include <gtest/gtest.h>
+#include <qcustomplot.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,6 +26,7 @@
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "gui_support/SettingsWindow.h"
+#include "gui_support/TimeAxisLabels.h"
 #include "platform/Chart.h"
 #include "platform/Report.h"
 #include "statistics/SummaryStatisticsFixture.h"
@@ -175,6 +177,35 @@ TEST_F(TrendForm, OpensWithItsChartsSeriesCommandsAndCaptions) {
     testing::KeepPicture(*main, "trend-window.png");
 }
 
+TEST_F(TrendForm, TheChartEditorItemsCarryTheirOwnNamesAndOpenOnTheirGraph) {
+    testing::ExpectChartEditorItems(Open(), dialogs, "ChartEditor1", "Graph1ChartEditor1",
+                                    "Graph2ChartEditor1");
+}
+
+// The legend under each chart shows its frame whole: above the lower chart, which overlaps the
+// upper by a pixel row, and above the window's bottom edge.
+TEST_F(TrendForm, TheLegendsShowWholeAboveTheLowerChartAndTheWindowEdge) {
+    TTrendForm& window = Open();
+    for (const QSize size : {QSize(1280, 800), QSize(1100, 720), QSize(1024, 767)}) {
+        main->resize(size);
+        QCoreApplication::processEvents();
+        const int lowerTop = window.Graph(2)->mapTo(&window, QPoint(0, 0)).y();
+        for (int graph : {1, 2}) {
+            SCOPED_TRACE(::testing::Message() << size.height() << " graph " << graph);
+            platform::Chart& chart = *window.Graph(graph);
+            chart.replot();
+            auto* plot = chart.findChild<QCustomPlot*>();
+            ASSERT_NE(plot, nullptr);
+            plot->replot(QCustomPlot::rpImmediateRefresh);
+            ASSERT_TRUE(plot->legend->visible());
+            const int legendBottom =
+                chart.mapTo(&window, QPoint(0, plot->legend->outerRect().bottom())).y();
+            const int shownBottom = graph == 1 ? lowerTop - 1 : window.height() - 1;
+            EXPECT_LT(legendBottom, shownBottom);
+        }
+    }
+}
+
 TEST_F(TrendForm, InHoursMinutesAndSecondsTheTimesCountDays) {
     TTrendForm& window = Open(true, [] {
         Var.HmsAxis = 1;
@@ -189,6 +220,7 @@ TEST_F(TrendForm, InHoursMinutesAndSecondsTheTimesCountDays) {
     // The values are still those of the lines over seconds.
     EXPECT_DOUBLE_EQ(segments.y(1), TrendTables.Graph(2).segments[0]->ValueAt(10));
     EXPECT_DOUBLE_EQ(Series(window, 1, "Series4").x(0), 0.5 / 86400.0);
+    testing::ExpectTimeAxisLabels(*window.Graph(2), 86400.0);
 }
 
 TEST_F(TrendForm, ThePanelShowsTheWholeRecordAndTheRangeWhileZoomed) {
