@@ -7,6 +7,7 @@
 
 #include "signal/FFTAnalysis.h"
 #include "signal/MeasuringPoint.h"
+#include "signal/WindowFunctions.h"
 
 namespace zelt {
 namespace {
@@ -49,10 +50,11 @@ BENCHMARK_CAPTURE(AnalyzeSteadyState, Kaiser, TTimeWindow::wtKaiser)->Unit(bench
 BENCHMARK_CAPTURE(AnalyzeSteadyState, Hanning131072, TTimeWindow::wtHanning, kLargestSamples)
     ->Unit(benchmark::kMillisecond);
 
-// A fresh analysis builds its window table before the first transform.
+// A fresh analysis builds its window table before the first transform, at the length the FFT
+// window analyses of the largest recording.
 void AnalyzeWithTableBuild(benchmark::State& state, TTimeWindow window) {
     TSpectrumPoint point;
-    FillPoint(point);
+    FillPoint(point, kLargestSamples);
     for (auto _ : state) {
         TFFTAnalysis analysis;
         analysis.SetMPoint(&point);
@@ -62,12 +64,21 @@ void AnalyzeWithTableBuild(benchmark::State& state, TTimeWindow window) {
     }
 }
 BENCHMARK_CAPTURE(AnalyzeWithTableBuild, Chebyshev, TTimeWindow::wtChebyshev)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AnalyzeWithTableBuild, Kaiser, TTimeWindow::wtKaiser)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AnalyzeWithTableBuild, Hanning, TTimeWindow::wtHanning)
     ->Unit(benchmark::kMillisecond);
+
+// The table alone, as a switch to the window builds it.
+void ChebyshevTable(benchmark::State& state) {
+    for (auto _ : state) {
+        const TimeWindowTable table =
+            BuildWindowTable(TTimeWindow::wtChebyshev, kLargestSamples, 0, 40);
+        benchmark::DoNotOptimize(table.values.data());
+    }
+}
+BENCHMARK(ChebyshevTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zelt

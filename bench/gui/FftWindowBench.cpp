@@ -62,21 +62,22 @@ void BM_FftWindowLaunchToFirstPaint(benchmark::State& state) {
 BENCHMARK(BM_FftWindowLaunchToFirstPaint)->Unit(benchmark::kMillisecond);
 
 // Arg 0: the window list between Hanning and Kaiser; arg 1: the spectrum type between power
-// and amplitude.
+// and amplitude; arg 2: the window list between Hanning and Chebyshev (whose table is built
+// anew at every switch).
 void BM_FftWindowSwitch(benchmark::State& state) {
     LoadOnce();
     auto window = OpenWindow();
     int turn = 0;
     for (auto _ : state) {
         ++turn;
-        if (state.range(0) == 0)
-            window->ComboBox1->setCurrentIndex(turn % 2 == 0 ? 1 : 11);
-        else
+        if (state.range(0) == 1)
             window->SetSpectrumType(turn % 2 == 0 ? 3 : 1);
+        else
+            window->ComboBox1->setCurrentIndex(turn % 2 == 0 ? 1 : state.range(0) == 0 ? 11 : 9);
         PaintNow(*window);
     }
 }
-BENCHMARK(BM_FftWindowSwitch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FftWindowSwitch)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_FftWindowCursorReadout(benchmark::State& state) {
     LoadOnce();

@@ -1,13 +1,16 @@
-// Window benchmarks run inside one offscreen application. The user's configuration and data
-// folders are temporary, so a benchmark that starts the main window leaves no settings behind.
+// Window benchmarks run inside one offscreen application (QT_QPA_PLATFORM set to another
+// platform, such as xcb on an X server, measures there instead). The user's configuration and
+// data folders are temporary, so a benchmark that starts the main window leaves no settings
+// behind.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "WindowBench.h"
 #include "app/WindowRegistration.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir configHome, dataHome;
     qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
@@ -17,5 +20,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    zelt::bench::ReleaseKeptObjects();
     return 0;
 }

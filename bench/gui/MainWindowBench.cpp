@@ -101,7 +101,7 @@ struct LoadedWindow {
 };
 
 LoadedWindow& Loaded() {
-    static LoadedWindow window;
+    static LoadedWindow& window = bench::KeepUntilExit(std::make_unique<LoadedWindow>());
     return window;
 }
 

@@ -56,7 +56,7 @@ struct Host {
 };
 
 Host& TheHost() {
-    static Host host;
+    static Host& host = bench::KeepUntilExit(std::make_unique<Host>());
     return host;
 }
 

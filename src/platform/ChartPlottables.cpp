@@ -1,6 +1,11 @@
 #include "platform/ChartPlottables.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
+
+#include "common/PixelMarks.h"
 
 namespace zelt::platform {
 namespace {
@@ -9,7 +14,105 @@ bool Finite(const QPointF& point) {
     return std::isfinite(point.x()) && std::isfinite(point.y());
 }
 
+// The pixel a point falls on; a point beyond the range of int lies on no pixel of any device.
+PixelPosition PixelOf(const QPointF& point) {
+    constexpr double limit = std::numeric_limits<int>::max() / 2;
+    if (!Finite(point) || std::abs(point.x()) > limit || std::abs(point.y()) > limit)
+        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+    return {static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y()))};
+}
+
+// The marks' pixels: the clip of the plot widened by the mark's reach, so that a mark centred
+// just outside still shows its edge.
+PixelArea MarkArea(const QCPPainter& painter, int reach) {
+    const QRect area =
+        painter.clipBoundingRect().toAlignedRect().adjusted(-reach, -reach, reach, reach);
+    return {area.left(), area.top(), area.width(), area.height()};
+}
+
+// How far a mark of `style` reaches from its centre, pen included, in whole pixels.
+int MarkReach(const QCPScatterStyle& style, const QPen& pen) {
+    const double penWidth = std::max((style.isPenDefined() ? style.pen() : pen).widthF(), 1.0);
+    return static_cast<int>(std::ceil(style.size() / 2 + penWidth)) + 1;
+}
+
+// One image of the mark, as a painter draws it centred on the middle of a pixel, for copying
+// onto every pixel that has a point.
+class MarkStamp {
+  public:
+    MarkStamp(const QCPPainter& target, const QCPScatterStyle& style, const QPen& pen, int reach)
+        : reach_(reach) {
+        const qreal ratio = target.device()->devicePixelRatioF();
+        const int side = static_cast<int>(std::ceil((2 * reach + 1) * ratio));
+        image_ = QPixmap(side, side);
+        image_.setDevicePixelRatio(ratio);
+        image_.fill(Qt::transparent);
+        QCPPainter painter(&image_);
+        painter.setModes(target.modes());
+        // Antialiased drawing shifts by half a pixel; what the target's shift adds beyond the
+        // image's must be whole pixels, for the copies to fall on the target's pixels.
+        painter.setAntialiasing(target.antialiasing());
+        const QTransform& shift = target.transform();
+        offset_ =
+            QPointF(shift.dx() - painter.transform().dx(), shift.dy() - painter.transform().dy());
+        usable_ = shift.type() <= QTransform::TxTranslate &&
+                  offset_.x() == std::floor(offset_.x()) && offset_.y() == std::floor(offset_.y());
+        style.applyTo(&painter, pen);
+        style.drawShape(&painter, reach + 0.5, reach + 0.5);
+    }
+
+    // The target draws on whole pixels, with no scaling and no part of a pixel left over.
+    bool usable() const { return usable_; }
+
+    void drawAt(QCPPainter& target, PixelPosition pixel) const {
+        target.drawPixmap(QPointF(pixel.x - reach_ + offset_.x(), pixel.y - reach_ + offset_.y()),
+                          image_);
+    }
+
+  private:
+    int reach_;
+    QPixmap image_;
+    QPointF offset_;
+    bool usable_ = false;
+};
+
 }  // namespace
+
+void ChartGraph::setMarksPerPixel(bool on) {
+    marksPerPixel_ = on;
+    // QCustomPlot's sampling of dense scatters keeps a few points per pixel column and leaves
+    // the others out, outliers among them; one mark per pixel needs every point.
+    setAdaptiveSampling(!on);
+}
+
+void ChartGraph::drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& scatters,
+                                 const QCPScatterStyle& style) const {
+    // A pixmap or a custom shape has a size of its own. The plot clips every plottable to its
+    // axis rectangle; without a clip there is no area of pixels to keep the marks in.
+    const bool plainShape = !style.isNone() && style.shape() != QCPScatterStyle::ssPixmap &&
+                            style.shape() != QCPScatterStyle::ssCustom;
+    if (!marksPerPixel_ || !plainShape || !painter->hasClipping()) {
+        QCPGraph::drawScatterPlot(painter, scatters, style);
+        return;
+    }
+    applyScattersAntialiasingHint(painter);
+    const int reach = MarkReach(style, mPen);
+    std::vector<PixelPosition> pixels(static_cast<std::size_t>(scatters.size()));
+    std::transform(scatters.cbegin(), scatters.cend(), pixels.begin(), PixelOf);
+    const std::vector<std::size_t> drawn = LastMarkPerPixel(pixels, MarkArea(*painter, reach));
+    if (!painter->modes().testFlag(QCPPainter::pmVectorized)) {
+        const MarkStamp stamp(*painter, style, mPen, reach);
+        if (stamp.usable()) {
+            painter->save();
+            painter->resetTransform();
+            for (std::size_t k : drawn) stamp.drawAt(*painter, pixels[k]);
+            painter->restore();
+            return;
+        }
+    }
+    style.applyTo(painter, mPen);
+    for (std::size_t k : drawn) style.drawShape(painter, scatters.at(static_cast<qsizetype>(k)));
+}
 
 void ChartGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const {
     if (painter->pen().style() == Qt::NoPen || painter->pen().color().alpha() == 0) return;

@@ -13,8 +13,20 @@ class ChartGraph : public QCPGraph {
   public:
     ChartGraph(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPGraph(keyAxis, valueAxis) {}
 
+    // Every point's mark, but one mark per pixel: the last point that falls on each pixel (a
+    // mark drawn there covers the earlier ones). On raster outputs the marks sit on whole
+    // pixels and are copies of one image of the mark; on vector outputs (printer, PDF, SVG) and
+    // scaled images they are shapes at the points' own places. For scatter plots of many
+    // points, whose adaptive sampling would leave points out.
+    void setMarksPerPixel(bool on);
+
   protected:
     void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override;
+    void drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& scatters,
+                         const QCPScatterStyle& style) const override;
+
+  private:
+    bool marksPerPixel_ = false;
 };
 
 // Bars that can be filled with a gradient of their own colour, one gradient per bar (a brush

@@ -100,8 +100,11 @@ ChartSeries::ChartSeries(QCustomPlot& plot, QCPAxis& xAxis, QCPAxis& yAxis, Seri
     if (HasBars(kind)) {
         bars_ = new ChartBars(&xAxis, &yAxis);
     } else {
-        graph_ = new ChartGraph(&xAxis, &yAxis);
-        graph_->setAdaptiveSampling(true);
+        auto* graph = new ChartGraph(&xAxis, &yAxis);
+        graph->setAdaptiveSampling(true);
+        // Scatter plots of whole records: up to 187,200 points on one chart.
+        if (kind == SeriesKind::Point) graph->setMarksPerPixel(true);
+        graph_ = graph;
     }
     if (HasWhiskers(kind)) {
         whiskers_ = new QCPErrorBars(&xAxis, &yAxis);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <numeric>
 #include <stdexcept>
 
 #include "common/Errors.h"
+#include "signal/sigproc.h"
 
 namespace zelt {
 namespace {
@@ -76,6 +78,44 @@ std::vector<double> Exponent(int n) {
     for (int j = 0; j < n; ++j) w[j] = std::exp(j * std::log(0.01) / (n - 1));
     return w;
 }
+
+// The window's frequency response T_2M(c0 cos(t / 2)) at t = 2 halfAngle, divided by its peak
+// T_2M(c0) at t = 0, with c0 = 1 + excess. Near the main lobe's edge c0 cos(t / 2) - 1 is
+// formed from small terms that are exact to the last bit (excess, and 1 - cos(t / 2) as
+// 2 sin^2(t / 4)), not as a difference of numbers near 1, and the angles from it by asin and
+// log1p. The peak is divided out through exponentials of differences, so no part overflows
+// where it is far beyond the side lobes; a peak beyond the range of a double throws EInvalidOp.
+class ChebyshevResponse {
+  public:
+    ChebyshevResponse(int degree, double excess)
+        : degree_(degree),
+          excess_(excess),
+          a0_(Acosh1p(excess)),
+          peakTail_(1 + std::exp(-2 * degree_ * a0_)) {
+        if (!std::isfinite(std::cosh(degree_ * a0_))) throw EInvalidOp();
+    }
+
+    double At(double halfAngle) const {
+        const double quarterSine = std::sin(halfAngle / 2);
+        const double above = excess_ * std::cos(halfAngle) - 2 * quarterSine * quarterSine;
+        if (above > 0) {
+            const double a = Acosh1p(above);
+            return std::exp(degree_ * (a - a0_)) * (1 + std::exp(-2 * degree_ * a)) / peakTail_;
+        }
+        // acos(1 + above), above in -1 .. 0.
+        const double angle = 2 * std::asin(std::sqrt(std::min(-above / 2, 1.0)));
+        return std::cos(degree_ * angle) * 2 * std::exp(-degree_ * a0_) / peakTail_;
+    }
+
+  private:
+    // acosh(1 + d) for d >= 0.
+    static double Acosh1p(double d) { return std::log1p(d + std::sqrt(d * (d + 2))); }
+
+    double degree_;
+    double excess_;
+    double a0_;
+    double peakTail_;
+};
 
 TimeWindowTable Fill(TTimeWindow window, int n, double kaiserBeta, double sidelobeAtt) {
     const double gain = FixedWindowGain(window);
@@ -156,39 +196,34 @@ bool WindowHasComputedGain(TTimeWindow window) {
 }
 
 TimeWindowTable ChebyshevWindow(int n, double x) {
-    // Below 5 samples the recurrence never runs and the centre tap it divides by stays 0.
+    // Below 5 samples the recurrence that defines the window takes no step and leaves its
+    // centre tap 0: there is no window to normalise.
     if (n <= 4) throw EInvalidOp();
-    const double cosine = std::cos(kPi * x / 2);
-    const double b = 1 / (cosine * cosine);
-    const int centre = (n - 1) / 2 + 1;
-    std::vector<double> buffers[3] = {std::vector<double>(n + 2), std::vector<double>(n + 2),
-                                      std::vector<double>(n + 2)};
-    double* prev = buffers[0].data();
-    double* cur = buffers[1].data();
-    double* next = buffers[2].data();
-    prev[centre] = 1;
-    cur[centre - 1] = b / 2;
-    cur[centre] = b - 1;
-    cur[centre + 1] = b / 2;
-    // Each step raises the degree of the polynomial in `cur` by one, so only the band
-    // centre - 1 - step .. centre + 1 + step is non-zero; the taps are symmetric about the
-    // centre, so the upper half is the mirror of the lower (the same sums, added the other way).
-    const int steps = (n - 1) / 2 - 1;
-    for (int step = 1; step <= steps; ++step) {
-        const int low = centre - 1 - step;
-        for (int j = low; j <= centre; ++j)
-            next[j] = 2 * (b - 1) * cur[j] + b * (cur[j - 1] + cur[j + 1]) - prev[j];
-        for (int j = low; j < centre; ++j) next[2 * centre - j] = next[j];
-        double* oldPrev = prev;
-        prev = cur;
-        cur = next;
-        next = oldPrev;
+    const double cosine = std::abs(std::cos(kPi * x / 2));
+    if (cosine == 0) throw EInvalidOp();
+    const int half = (n - 1) / 2;
+    // c0 = 1 / cosine; for a cosine near 1, 1 - cosine is exact.
+    const ChebyshevResponse response(2 * half, (1 - cosine) / cosine);
+    // The response is a cosine series of 2M + 1 taps: any 2^order >= 2M + 1 samples of it give
+    // them all exactly, through one transform.
+    const int order = std::bit_width(static_cast<unsigned>(n - 1));
+    if (order > kNspMaxOrder) throw EInvalidOp();
+    const std::size_t count = std::size_t{1} << order;
+    std::vector<double> samples(count), spectrum(count + 2);
+    for (std::size_t k = 0; k <= count / 2; ++k) {
+        samples[k] = response.At(kPi * static_cast<double>(k) / static_cast<double>(count));
+        samples[(count - k) % count] = samples[k];
     }
-    const double middle = cur[centre];
+    nspdRealFftNip(samples.data(), spectrum.data(), order, kNspForward);
+    if (nspGetErrStatus() != kNspStatusOk) throw EInvalidOp();
+    // Real and even, so are the taps: tap m is the real part of bin |m| (times 1 / 2^order).
+    const double middle = spectrum[0];
     if (middle == 0) throw EInvalidOp();
     TimeWindowTable table;
-    table.values.resize(n);
-    for (int j = 0; j < n; ++j) table.values[j] = cur[j + 1] / middle;
+    table.values.assign(static_cast<std::size_t>(n), 0.0);
+    for (int j = 0; j <= 2 * half; ++j)
+        table.values[static_cast<std::size_t>(j)] =
+            spectrum[2 * static_cast<std::size_t>(std::abs(j - half))] / middle;
     table.gain = AmplitudeGain(table.values);
     return table;
 }

@@ -24,7 +24,10 @@ TimeWindowTable BuildWindowTable(TTimeWindow window, int n, double kaiserBeta, d
 double FixedWindowGain(TTimeWindow window);
 bool WindowHasComputedGain(TTimeWindow window);
 
-// Dolph-Chebyshev window by its polynomial recurrence (O(N^2)), with x = attenuation / (12 N).
+// Dolph-Chebyshev window with x = attenuation / (12 N): the 2M + 1 taps (M = (N - 1) div 2) of
+// the polynomial T_M((b - 1) + b (z + 1/z) / 2), b = 1 / cos^2(pi x / 2), that is of the
+// frequency response T_2M(cos(t / 2) / |cos(pi x / 2)|), normalised to the centre tap; an even
+// N ends in one 0. Computed from the response through one transform (O(N log N)).
 TimeWindowTable ChebyshevWindow(int n, double x);
 
 // The modified Bessel function of the first kind, order 0, by its power series.

@@ -12,9 +12,16 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <numeric>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "common/NumberText.h"
@@ -168,6 +175,129 @@ TEST(ChartSeriesData, SortsInALongSeriesAddedInNoOrder) {
     for (int i = 1; i < n; ++i) ASSERT_LE(series.x(i - 1), series.x(i)) << i;
     // Sorting each point in on arrival would take minutes.
     EXPECT_LT(timer.elapsed(), 5000);
+}
+
+// A scatter as a long record gives it: a crowded block of 3,000 points, many repeated exactly
+// and many sharing a pixel, 300 points spread over the plot, and in the block's crowded pixel
+// columns an outlier between two others.
+struct Scatter {
+    std::vector<double> x, y;
+};
+
+Scatter DenseCloud() {
+    Scatter cloud;
+    std::uint32_t state = 99;
+    const auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    for (int k = 0; k < 3000; ++k) {
+        next();
+        cloud.x.push_back(100 + 0.4 * (state % 10) + (state >> 28) / 64.0);
+        cloud.y.push_back(40 + 2 * static_cast<double>((state >> 8) % 6));
+    }
+    for (int k = 0; k < 300; ++k) {
+        cloud.x.push_back(10 + (next() >> 16) % 180);
+        cloud.y.push_back(10 + (next() >> 16) % 80);
+    }
+    for (const double y : {5.0, 75.0, 95.0}) {
+        cloud.x.push_back(101.2);
+        cloud.y.push_back(y);
+    }
+    return cloud;
+}
+
+// A chart of 0..200 by 0..100 with the scatter as circles in translucent colours, so that a
+// mark drawn twice on a pixel shows darker than one drawn once.
+ChartSeries& AddCircles(Chart& chart, const Scatter& cloud, bool antialiased) {
+    chart.resize(kChartSize);
+    chart.bottomAxis().setRange(0, 200);
+    chart.leftAxis().setRange(0, 100);
+    if (!antialiased) chart.findChild<QCustomPlot*>()->setNotAntialiasedElements(QCP::aeScatters);
+    ChartSeries& series = chart.addSeries(SeriesKind::Point, "Series1");
+    series.setPointer(PointerStyle::Circle, 3);
+    series.setPointerColors(QColor(200, 0, 0, 110), QColor(0, 0, 120, 150));
+    series.setData(cloud.x, cloud.y);
+    return series;
+}
+
+// The pixel of each point on the chart, for the last point of each pixel in drawing order
+// (x order).
+std::vector<QPoint> LastPointPerPixel(const Chart& chart, const Scatter& cloud) {
+    std::vector<std::size_t> order(cloud.x.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return cloud.x[a] < cloud.x[b]; });
+    std::set<std::pair<int, int>> seen;
+    std::vector<QPoint> kept;
+    for (auto k = order.rbegin(); k != order.rend(); ++k) {
+        const QPointF pixel = chart.valueToPixel({cloud.x[*k], cloud.y[*k]});
+        const QPoint whole(static_cast<int>(std::floor(pixel.x())),
+                           static_cast<int>(std::floor(pixel.y())));
+        if (seen.insert({whole.x(), whole.y()}).second) kept.push_back(whole);
+    }
+    std::reverse(kept.begin(), kept.end());
+    return kept;
+}
+
+// The chart without the series, and then the series' mark drawn on its own at the middle of
+// each of `pixels`, in order.
+QImage MarkByMark(Chart& chart, ChartSeries& series, const std::vector<QPoint>& pixels,
+                  bool antialiased) {
+    series.setActive(false);
+    QImage image = chart.toImage();
+    series.setActive(true);
+    const QCPScatterStyle style = chart.findChild<QCustomPlot*>()->graph(0)->scatterStyle();
+    QCPPainter painter(&image);
+    painter.setAntialiasing(antialiased);
+    style.applyTo(&painter, QPen());
+    for (const QPoint pixel : pixels) style.drawShape(&painter, pixel.x() + 0.5, pixel.y() + 0.5);
+    return image;
+}
+
+// The largest difference of any colour channel between two images of one size.
+int LargestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            largest = std::max({largest, std::abs(p.red() - q.red()),
+                                std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
+        }
+    return largest;
+}
+
+TEST(ChartScatter, APointSeriesDrawsEveryPixelOfItsPointsOnce) {
+    const Scatter cloud = DenseCloud();
+    for (const bool antialiased : {false, true}) {
+        SCOPED_TRACE(antialiased ? "antialiased" : "not antialiased");
+        Chart chart;
+        ChartSeries& series = AddCircles(chart, cloud, antialiased);
+        const QImage drawn = chart.toImage();
+        const std::vector<QPoint> pixels = LastPointPerPixel(chart, cloud);
+        // Translucent marks copied as an image round their blends by a few units where they
+        // overlap; a mark drawn twice or left out differs by tens.
+        EXPECT_LE(LargestDifference(drawn, MarkByMark(chart, series, pixels, antialiased)), 4);
+        // The outlier in its crowded column is there.
+        EXPECT_NE(drawn.pixelColor(chart.valueToPixel({101.2, 75}).toPoint()), QColor(Qt::white));
+    }
+}
+
+TEST(ChartScatter, VectorOutputsDrawOneShapePerPixelAtThePointsOwnPlace) {
+    const Scatter cloud = DenseCloud();
+    Chart chart;
+    AddCircles(chart, cloud, true);
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&svg);
+        generator.setSize(kChartSize);
+        generator.setViewBox(QRect(QPoint(), kChartSize));
+        QPainter painter(&generator);
+        chart.render(painter, QRectF(QPointF(), kChartSize), kChartSize);
+    }
+    // SVG writes a circle as a circle, any other ellipse as an ellipse.
+    const QString text = QString::fromUtf8(svg.data());
+    EXPECT_EQ(text.count("<circle") + text.count("<ellipse"),
+              static_cast<qsizetype>(LastPointPerPixel(chart, cloud).size()));
 }
 
 TEST_F(ChartFixture, AutomaticAxesSpanTheActiveSeriesOnly) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -128,6 +129,60 @@ TEST(WindowFunctions, ChebyshevMatchesItsPolynomial) {
         // An even length has one tap fewer; the last value is 0.
         if (n % 2 == 0) EXPECT_EQ(table.values[n - 1], 0);
         EXPECT_DOUBLE_EQ(table.gain, SumGain(table.values));
+    }
+}
+
+// The Chebyshev taps by the polynomial recurrence in z: T_k+1(y) = 2 y T_k(y) - T_k-1(y) with
+// y = (b - 1) + b (z + 1/z) / 2, b = 1 / cos^2(pi x / 2), run up to degree M = (N - 1) div 2 and
+// normalised to the centre tap. O(N^2): the reference the window is checked against.
+std::vector<double> ChebyshevByRecurrence(int n, double x) {
+    const double cosine = std::cos(kPi * x / 2);
+    const double b = 1 / (cosine * cosine);
+    const int centre = (n - 1) / 2 + 1;
+    std::vector<double> prev(n + 2), cur(n + 2), next(n + 2);
+    prev[centre] = 1;
+    cur[centre - 1] = b / 2;
+    cur[centre] = b - 1;
+    cur[centre + 1] = b / 2;
+    for (int step = 1; step <= (n - 1) / 2 - 1; ++step) {
+        for (int j = 1; j <= n; ++j)
+            next[j] = 2 * (b - 1) * cur[j] + b * (cur[j - 1] + cur[j + 1]) - prev[j];
+        prev.swap(cur);
+        cur.swap(next);
+    }
+    std::vector<double> taps(n);
+    for (int j = 0; j < n; ++j) taps[j] = cur[j + 1] / cur[centre];
+    return taps;
+}
+
+TEST(WindowFunctions, ChebyshevAgreesWithTheRecurrence) {
+    struct Case {
+        int n;
+        double attenuation;
+    };
+    // The smallest lengths, odd and even ones, powers of two and their neighbours (the
+    // transform length steps there), and the whole attenuation range.
+    const Case cases[] = {{5, 40},    {6, 40},     {7, 40},    {8, 40},    {9, 40},     {5, 13},
+                          {6, 300},   {7, 300},    {10, 100},  {11, 13},   {16, 40},    {17, 40},
+                          {31, 60},   {32, 300},   {33, 40},   {64, 40},   {65, 13},    {100, 40},
+                          {127, 40},  {128, 40},   {129, 300}, {255, 40},  {256, 13},   {257, 40},
+                          {1000, 40}, {1023, 300}, {1024, 40}, {1025, 40}, {2047, 40},  {2048, 100},
+                          {2049, 40}, {3001, 200}, {4095, 40}, {4096, 40}, {4096, 300}, {4096, 13}};
+    for (const Case& c : cases) {
+        const auto table = BuildWindowTable(TTimeWindow::wtChebyshev, c.n, 0, c.attenuation);
+        const auto expected = ChebyshevByRecurrence(c.n, c.attenuation / (12.0 * c.n));
+        ASSERT_EQ(table.values.size(), expected.size());
+        double worst = 0, peak = 0;
+        for (std::size_t j = 0; j < expected.size(); ++j) {
+            worst = std::max(worst, std::abs(table.values[j] - expected[j]));
+            peak = std::max(peak, std::abs(expected[j]));
+        }
+        // The centre tap is 1; at low attenuations the end taps are far larger (about 1000 at
+        // 13 dB and 4096 samples), and the recurrence's own rounding grows with them.
+        EXPECT_LE(worst, 1e-9 * peak) << c.n << " samples, " << c.attenuation << " dB";
+        EXPECT_EQ(table.values[static_cast<std::size_t>((c.n - 1) / 2)], 1) << c.n;
+        if (c.n % 2 == 0) EXPECT_EQ(table.values.back(), 0) << c.n;
+        EXPECT_NEAR(table.gain, SumGain(expected), 1e-9 * table.gain) << c.n;
     }
 }
 

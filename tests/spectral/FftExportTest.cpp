@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -19,6 +20,11 @@ using namespace spectral_testing;
 
 std::string FixturePath(const std::string& name) {
     return std::string(ZELT_FIXTURES) + "/" + name;
+}
+
+void ExpectGolden(const std::string& text, const char* golden) {
+    if (std::getenv("ZELT_WRITE_GOLDEN")) WriteFileAtomic(FixturePath(golden), text);
+    EXPECT_EQ(text, ReadWholeFile(FixturePath(golden)));
 }
 
 struct GoldenCase {
@@ -41,9 +47,7 @@ TEST_P(FftExportGolden, MatchesTheGoldenFileByteForByte) {
         FftState().xMax = 0.4;
     }
     ComputeBothGraphs();
-    const std::string text = FftExportText(c.layout, FftState(), FftResultsState(), Var);
-    if (std::getenv("ZELT_WRITE_GOLDEN")) WriteFileAtomic(FixturePath(c.golden), text);
-    EXPECT_EQ(text, ReadWholeFile(FixturePath(c.golden)));
+    ExpectGolden(FftExportText(c.layout, FftState(), FftResultsState(), Var), c.golden);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,6 +83,39 @@ TEST(FftExport, TheTitleOfAZoomedRangeEndsAtTheAnalysedLengthAfterItsStart) {
         const std::string text = FftExportText(c.layout, FftState(), FftResultsState(), Var);
         EXPECT_EQ(text.substr(0, text.find('\n')), c.title);
     }
+}
+
+// A pseudo-random series in -1..1, the same on every run.
+class Noise {
+  public:
+    double Next() {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state_ >> 11) / static_cast<double>(1ULL << 52) - 1;
+    }
+
+  private:
+    unsigned long long state_ = 12345;
+};
+
+// The Chebyshev window on 2,048 samples, with lines between the bins and noise, so that its
+// side lobes shape every bin the export prints.
+TEST(FftExport, ChebyshevWindowSpectrumMatchesTheGoldenFile) {
+    Noise rr, sp;
+    LoadSpectralRecording(
+        2100, 1025.0,
+        [&](int i) {
+            return 800 + 30 * std::sin(0.0523 * i) + 12 * std::sin(1.2871 * i + 0.4) +
+                   5 * rr.Next();
+        },
+        [&](int i) {
+            return 120 + 6 * std::sin(0.0311 * i) + 2 * std::sin(0.9137 * i) + sp.Next();
+        });
+    FftState().spectrumType = 3;
+    FftState().windowIndex = 9;
+    ComputeBothGraphs();
+    ASSERT_EQ(FftResultsState().points, 2048);
+    ExpectGolden(FftExportText(FftExportLayout::Spectrum, FftState(), FftResultsState(), Var),
+                 "fft_spectrum_chebyshev.txt");
 }
 
 TEST(FftExport, GraphWithoutPowerHasNoBandRowsAndNoNuValues) {
