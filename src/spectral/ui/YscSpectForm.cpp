@@ -93,7 +93,8 @@ void TYscSpectForm::BuildTypeRows(QGridLayout& grid) {
         const int row = TypeRow(type);
         grid.addWidget(Panel(this, nullptr), row, 0, 2, 2);
         grid.addWidget(Label(this, kTypeCaptions[type]), row, 0);
-        grid.addWidget(Label(this, "SPECTRUM"), row + 1, 0);
+        // The amplitude panel's caption runs over two lines; the others' is one word.
+        if (type == 1) grid.addWidget(Label(this, "SPECTRUM"), row + 1, 0);
         *units[type] = Label(this, "", unitNames[type]);
         grid.addWidget(*units[type], row, 1);
         grid.addWidget(Label(this, "[n.u.]"), row + 1, 1);
