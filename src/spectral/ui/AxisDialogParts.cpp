@@ -1,0 +1,66 @@
+#include "spectral/ui/AxisDialogParts.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/DialogButtons.h"
+#include "platform/NumericEdit.h"
+#include "spectral/FftAxisScaleEntry.h"
+#include "spectral/ui/SpectralEdits.h"
+
+namespace zelt {
+
+QFrame* RaisedPanel(QWidget* parent, const char* name, std::optional<QColor> colour) {
+    auto* panel = new QFrame(parent);
+    if (name) panel->setObjectName(name);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    if (colour) {
+        panel->setAutoFillBackground(true);
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, *colour);
+        panel->setPalette(palette);
+    }
+    return panel;
+}
+
+QLabel* DialogLabel(QWidget* parent, const QString& text, const char* name) {
+    auto* label = new QLabel(text, parent);
+    if (name) label->setObjectName(name);
+    return label;
+}
+
+FrequencyRow AddFrequencyRow(QWidget& dialog, QGridLayout& grid, int row, int columns,
+                             const char* panelName, int editWidth) {
+    grid.addWidget(RaisedPanel(&dialog, panelName), row, 0, 1, columns);
+    // Clear of the panel's frame.
+    QLabel* frequency = DialogLabel(&dialog, "FREQUENCY");
+    frequency->setContentsMargins(4, 0, 0, 0);
+    grid.addWidget(frequency, row, 0);
+    grid.addWidget(DialogLabel(&dialog, "[Hz]"), row, 1);
+    FrequencyRow made;
+    made.minEdit = SpectralEdit(&dialog, "minEdit", kFftFrequencyEditLimits, editWidth);
+    made.maxEdit = SpectralEdit(&dialog, "maxEdit", kFftFrequencyEditLimits, editWidth);
+    grid.addWidget(made.minEdit, row, 2);
+    grid.addWidget(made.maxEdit, row, 3);
+    made.automatic = new QCheckBox(&dialog);
+    made.automatic->setObjectName("CheckXauto");
+    grid.addWidget(made.automatic, row, columns - 1, Qt::AlignCenter);
+    return made;
+}
+
+DialogFoot FinishAxisDialog(QDialog& dialog, QGridLayout* grid, std::function<void()> ok) {
+    const platform::DialogButtons foot = platform::AddDialogButtons(dialog);
+    QObject::connect(foot.confirm, &QPushButton::clicked, &dialog, std::move(ok));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(grid);
+    layout->addLayout(foot.row);
+    return {foot.confirm, foot.cancel};
+}
+
+}  // namespace zelt
