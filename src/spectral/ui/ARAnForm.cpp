@@ -103,7 +103,10 @@ void TARAnForm::BuildTools() {
 void TARAnForm::BuildPanel3() {
     QVBoxLayout& layout = BuildValuePanel();
     QLabel* heading = PanelLabel(Panel3, "LabelAutoregressive", "Autoregressive");
-    heading->setStyleSheet("font-weight: bold");
+    // Bold through the font: a style sheet would cut it off the panel's text colour.
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
     layout.addWidget(heading);
     auto* order = new QHBoxLayout;
     order->addWidget(PanelLabel(Panel3, "LabelOrder", "Model Order:"));

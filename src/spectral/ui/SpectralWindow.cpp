@@ -103,6 +103,7 @@ void TSpectralWindow::ApplyOwnSettings() {
     const DisplaySet& set = ActiveSet();
     Var.CursorPenColor = set[At(spec_.cursorColour)] ^ set[At(spec_.backWall)];
     ApplySeriesLooks();
+    ColourValuePanel(platform::ColorFromDisplaySet(set[At(spec_.style.background)]));
     for (platform::Chart* chart : {chart1_, Chart2})
         chart->bottomAxis().setTitle(kFftFrequencyAxisTitle);
     ShowIndex();
@@ -118,6 +119,16 @@ void TSpectralWindow::ApplySeriesLooks() {
         ApplyBandAreaLooks(s.areas, set, spec_.areaColours, spec_.areaBrushes);
     }
     ApplyOwnSeriesLooks(set);
+}
+
+// The value panel beside the charts takes their panel colour, its texts white on a dark one
+// (the Presentation set's) and black on a light one.
+void TSpectralWindow::ColourValuePanel(const QColor& colour) {
+    QPalette palette = Panel3->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, colour.lightness() < 128 ? Qt::white : Qt::black);
+    Panel3->setPalette(palette);
+    Panel3->setAutoFillBackground(true);
 }
 
 void TSpectralWindow::ShowIndex() {

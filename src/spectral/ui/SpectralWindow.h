@@ -19,6 +19,7 @@
 #include "spectral/ui/SpectralWindowParts.h"
 
 class QAbstractButton;
+class QColor;
 class QCheckBox;
 class QLabel;
 class QMenu;
@@ -159,6 +160,7 @@ class TSpectralWindow : public TAnalysisFrame {
     };
 
     void ApplySeriesLooks();
+    void ColourValuePanel(const QColor& colour);
     void ShowIndex();
     void ClearReadout();
     void DrawCross(QPoint position);

@@ -320,6 +320,10 @@ TEST_F(FFTAnForm, TheCursorReadsTheSpectrumUnderTheMouseAndNothingOutsideThePlot
         EXPECT_EQ(label->text(), "0.000000") << label->objectName().toStdString();
 }
 
+TEST_F(FFTAnForm, TheValuePanelTakesTheChartPanelColourOfEachDisplaySet) {
+    testing::ExpectValuePanelInTheChartPanelColour(Open(), 78);
+}
+
 TEST_F(FFTAnForm, ABandTableIsDraggedAndItsPlaceStored) {
     TFFTAnForm& window = Open();
     QTableWidget& table = *window.grids[2];
