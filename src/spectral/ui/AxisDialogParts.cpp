@@ -35,22 +35,21 @@ QLabel* DialogLabel(QWidget* parent, const QString& text, const char* name) {
     return label;
 }
 
-FrequencyRow AddFrequencyRow(QWidget& dialog, QGridLayout& grid, int row, int columns,
-                             const char* panelName, int editWidth) {
-    grid.addWidget(RaisedPanel(&dialog, panelName), row, 0, 1, columns);
-    // Clear of the panel's frame.
+FrequencyRow AddFrequencyRow(QWidget& dialog, QGridLayout& grid, int row,
+                             const FrequencyRowLook& look) {
+    grid.addWidget(RaisedPanel(&dialog, look.panelName), row, 0, 1, look.columns);
     QLabel* frequency = DialogLabel(&dialog, "FREQUENCY");
-    frequency->setContentsMargins(4, 0, 0, 0);
+    frequency->setContentsMargins(look.inset, 0, 0, 0);
     grid.addWidget(frequency, row, 0);
     grid.addWidget(DialogLabel(&dialog, "[Hz]"), row, 1);
     FrequencyRow made;
-    made.minEdit = SpectralEdit(&dialog, "minEdit", kFftFrequencyEditLimits, editWidth);
-    made.maxEdit = SpectralEdit(&dialog, "maxEdit", kFftFrequencyEditLimits, editWidth);
+    made.minEdit = SpectralEdit(&dialog, "minEdit", kFftFrequencyEditLimits, look.editWidth);
+    made.maxEdit = SpectralEdit(&dialog, "maxEdit", kFftFrequencyEditLimits, look.editWidth);
     grid.addWidget(made.minEdit, row, 2);
     grid.addWidget(made.maxEdit, row, 3);
     made.automatic = new QCheckBox(&dialog);
     made.automatic->setObjectName("CheckXauto");
-    grid.addWidget(made.automatic, row, columns - 1, Qt::AlignCenter);
+    grid.addWidget(made.automatic, row, look.columns - 1, Qt::AlignCenter);
     return made;
 }
 

@@ -31,11 +31,17 @@ struct FrequencyRow {
     QCheckBox* automatic = nullptr;  // CheckXauto
 };
 
-// The row `row` of the grid: the panel `panelName` over `columns` columns, "FREQUENCY" and
-// "[Hz]", minEdit and maxEdit (`editWidth` wide) in columns 2 and 3, and CheckXauto in the last
-// column.
-FrequencyRow AddFrequencyRow(QWidget& dialog, QGridLayout& grid, int row, int columns,
-                             const char* panelName, int editWidth);
+// The row `row` of the grid: the panel `panelName` over `columns` columns, "FREQUENCY" (moved
+// `inset` pixels clear of the panel's frame, as the dialog's other captions) and "[Hz]", minEdit
+// and maxEdit (`editWidth` wide) in columns 2 and 3, and CheckXauto in the last column.
+struct FrequencyRowLook {
+    int columns = 0;
+    const char* panelName = "";
+    int editWidth = 0;
+    int inset = 0;
+};
+FrequencyRow AddFrequencyRow(QWidget& dialog, QGridLayout& grid, int row,
+                             const FrequencyRowLook& look);
 
 struct DialogFoot {
     QPushButton* ok = nullptr;

@@ -82,7 +82,8 @@ TYScARForm::TYScARForm(QWidget* parent) : QDialog(parent) {
     graph2Widgets_ = AddGraphRows(*grid, 4, Panel1, Label15, Label2,
                                   {AminEdit2, AmaxEdit2, NUAminEdit2, NUAmaxEdit2}, this);
 
-    const FrequencyRow frequency = AddFrequencyRow(*this, *grid, 7, 5, "pANELfREQ", kEditWidth);
+    const FrequencyRow frequency =
+        AddFrequencyRow(*this, *grid, 7, {5, "pANELfREQ", kEditWidth, 4});
     minEdit = frequency.minEdit;
     maxEdit = frequency.maxEdit;
     CheckXauto = frequency.automatic;

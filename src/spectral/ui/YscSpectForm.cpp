@@ -47,7 +47,7 @@ TYscSpectForm::TYscSpectForm(QWidget* parent) : QDialog(parent) {
     BuildTypeRows(*grid);
 
     const FrequencyRow frequency =
-        AddFrequencyRow(*this, *grid, TypeRow(4), 7, "PanelFreq", kEditWidth);
+        AddFrequencyRow(*this, *grid, TypeRow(4), {7, "PanelFreq", kEditWidth, 0});
     minEdit = frequency.minEdit;
     maxEdit = frequency.maxEdit;
     CheckXauto = frequency.automatic;
