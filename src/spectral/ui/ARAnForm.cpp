@@ -1,13 +1,11 @@
 // The autoregressive window: its components, menus, tool buttons, creation hooks and layout.
 #include "spectral/ui/ARAnForm.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "platform/Chart.h"

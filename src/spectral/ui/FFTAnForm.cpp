@@ -1,24 +1,18 @@
 // The FFT window: its components, menus, tool buttons, creation hooks and layout.
 #include "spectral/ui/FFTAnForm.h"
 
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "model/ParameterCatalogue.h"
 #include "platform/Chart.h"
-#include "platform/QtText.h"
 #include "spectral/FftExport.h"
 #include "spectral/FftReport.h"
 #include "spectral/FftSpectrum.h"
-#include "spectral/FftTexts.h"
 #include "spectral/FftWindowState.h"
 #include "spectral/ui/SpectralReportLayouts.h"
 
