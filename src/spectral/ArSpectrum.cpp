@@ -46,17 +46,6 @@ void FillDensity(ArGraph& graph, const BurgModel& model, int gridPoints, int32_t
     }
 }
 
-void ComputeBands(ArGraph& graph, const ArWindowState& state, const BandLimits& limits, double step,
-                  double correction) {
-    BandPowerInput input;
-    input.points = {graph.frequencies, graph.plotted, step};
-    input.walkEnd = BandWalkEnd::FirstAbove;
-    input.reference = graph.reference;
-    input.valuesNormalized = state.normalized && graph.reference > 0;
-    input.absFactor = 1 / (correction * correction);
-    ComputeBandPowers(input, limits, graph.bands);
-}
-
 }  // namespace
 
 ArResults& ArResultsState() {
@@ -91,7 +80,10 @@ void ComputeArGraph(int graphIndex, Variable& var) {
     graph.plotted.resize(graph.density.size());
     std::transform(graph.density.begin(), graph.density.end(), graph.plotted.begin(),
                    [&](double v) { return v / graph.divisor; });
-    ComputeBands(graph, state, BandLimitsOf(var), results.freqStep, correction);
+    ComputeBandPowers(
+        PlottedBandInput({graph.frequencies, graph.plotted, results.freqStep},
+                         BandWalkEnd::FirstAbove, graph.reference, state.normalized, 1, correction),
+        BandLimitsOf(var), graph.bands);
 
     graph.mean = BeatMean(var.BeatSeries[ch], var.RangeFirstBeat, var.RangeBeatCount);
     var.StatMean[ch] = graph.mean;

@@ -2,18 +2,13 @@
 // from the common set whenever a window applies its settings, and written back as they change.
 #pragma once
 
-#include "model/BandLimitCheck.h"
 #include "model/Variable.h"
+#include "spectral/SpectralViewState.h"
 
 namespace zelt {
 
-struct ArWindowState {
-    double xMin = 0, xMax = 0;  // fixed frequency range, Hz
-    bool normalized = false;
-    bool showAreas = false;
-    bool showResults = false;
-    int modelOrder = 10;    // as chosen, 1..100; a fit uses at most the samples less one
-    double nuLowLimit = 0;  // Hz
+struct ArWindowState : SpectralViewState {
+    int modelOrder = 10;  // as chosen, 1..100; a fit uses at most the samples less one
 };
 
 // The one state of the program's autoregressive windows.
@@ -21,12 +16,14 @@ ArWindowState& ArState();
 
 // Common-set slots of the window.
 namespace arslot {
-inline constexpr int ShowAreas = 21, Grid = 37, CrossHorizontal = 38, Normalized = 60;
-inline constexpr int NuLowLimit = kNuLimitSlot;
+inline constexpr int ShowAreas = spectralslot::ShowAreas, Grid = spectralslot::Grid,
+                     CrossHorizontal = spectralslot::CrossHorizontal, Normalized = 60;
+inline constexpr int NuLowLimit = spectralslot::NuLowLimit;
 inline constexpr int YAutomatic = 71, XAutomatic = 77;
 inline constexpr int XMin = 78, XMax = 79;  // Hz × 100
 inline constexpr int ModelOrder = 80, ShowResults = 81, TableLeft = 82, TableTop = 83;
 inline constexpr int ExportFilter = 85;
+inline constexpr SpectralViewSlots View{XMin, XMax, Normalized, ShowResults};
 }  // namespace arslot
 
 // The state as stored in the common set; an order outside 1..100 is clamped into it.

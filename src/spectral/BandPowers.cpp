@@ -60,6 +60,17 @@ BandWalk WalkBand(const SpectrumPoints& points, double bandMin, double bandMax, 
     return walk;
 }
 
+BandPowerInput PlottedBandInput(const SpectrumPoints& points, BandWalkEnd end, double reference,
+                                bool normalized, double scale, double correction) {
+    BandPowerInput input;
+    input.points = points;
+    input.walkEnd = end;
+    input.reference = reference;
+    input.valuesNormalized = normalized && reference > 0;
+    input.absFactor = scale / (correction * correction);
+    return input;
+}
+
 void ComputeBandPowers(const BandPowerInput& input, const BandLimits& limits, BandPowers& powers) {
     powers.totalAbs = powers.totalNu = 0;
     powers.nuAvailable = input.reference > 0;

@@ -84,6 +84,13 @@ struct BandPowerInput {
     double absFactor = 1;           // turns a raw area of undivided values into absolute units
 };
 
+// The walk over a graph's points as plotted: its values were divided by the reference when
+// `normalized` and the reference is above 0; `scale` / correction² turns a raw area of
+// undivided values into absolute units (100 for the FFT spectrum, 1 for the autoregressive
+// density).
+BandPowerInput PlottedBandInput(const SpectrumPoints& points, BandWalkEnd end, double reference,
+                                bool normalized, double scale, double correction);
+
 // Walks every enabled band and converts its area into absolute and n.u. powers, then sums
 // the totals. Peak frequencies of `powers` survive where a band found no value above 0.
 void ComputeBandPowers(const BandPowerInput& input, const BandLimits& limits, BandPowers& powers);

@@ -1,34 +1,11 @@
 #include "spectral/FftAxisScaleEntry.h"
 
-#include <cmath>
-
 namespace zelt {
 
 namespace {
 
 constexpr int kFrequencyFlag = 3;  // FFTAutoScale entry of the frequency axis
 constexpr std::array<const char*, 4> kTypeNames = {"", "Amplitude", "RMS", "Power"};
-
-bool ValidSlot(int format, int slot) {
-    return format >= 1 && format <= 2 && slot >= 1 && slot <= ParamCount;
-}
-
-ScalePair PairAt(const FormatParamTable& min, const FormatParamTable& max, int format, int slot) {
-    if (!ValidSlot(format, slot)) return {};
-    return {min[FormatIndex(format, slot)], max[FormatIndex(format, slot)]};
-}
-
-void StorePair(FormatParamTable& min, FormatParamTable& max, int format, int slot,
-               const ScalePair& pair) {
-    if (!ValidSlot(format, slot)) return;
-    min[FormatIndex(format, slot)] = pair.min;
-    max[FormatIndex(format, slot)] = pair.max;
-}
-
-bool Ordered(const FormatParamTable& min, const FormatParamTable& max, int format, int slot) {
-    return !ValidSlot(format, slot) ||
-           min[FormatIndex(format, slot)] < max[FormatIndex(format, slot)];
-}
 
 // One group of tables (absolute or n.u.): for each type, the flag from its box and, when fixed,
 // both graphs' pairs, checked once stored.
@@ -49,11 +26,8 @@ std::optional<std::string> StoreTables(const FftAxisScaleEntry& entry, const Sca
             continue;
         }
         settings.FFTAutoScale[t - 1] = 0;
-        StorePair(tables.min[t], tables.max[t], format, channel1, tables.graph1[t]);
-        const ScalePair& second = channel1 == channel2 ? tables.graph1[t] : tables.graph2[t];
-        StorePair(tables.min[t], tables.max[t], format, channel2, second);
-        if (!Ordered(tables.min[t], tables.max[t], format, channel1) ||
-            !Ordered(tables.min[t], tables.max[t], format, channel2))
+        if (!StoreScalePairs(tables.min[t], tables.max[t], format, channel1, channel2,
+                             tables.graph1[t], tables.graph2[t]))
             return FftScaleOrderMessage(type);
     }
     return std::nullopt;
@@ -71,12 +45,14 @@ FftAxisScaleEntry FftAxisScaleEntryFrom(const SettingsState& settings, int forma
     FftAxisScaleEntry entry;
     for (std::size_t t = 1; t <= 3; ++t) {
         entry.automatic[t] = settings.FFTAutoScale[t - 1] == 1;
-        entry.abs1[t] = PairAt(settings.FFTScaleMin[t], settings.FFTScaleMax[t], format, channel1);
-        entry.abs2[t] = PairAt(settings.FFTScaleMin[t], settings.FFTScaleMax[t], format, channel2);
+        entry.abs1[t] =
+            ScalePairAt(settings.FFTScaleMin[t], settings.FFTScaleMax[t], format, channel1);
+        entry.abs2[t] =
+            ScalePairAt(settings.FFTScaleMin[t], settings.FFTScaleMax[t], format, channel2);
         entry.nu1[t] =
-            PairAt(settings.NuFFTScaleMin[t], settings.NuFFTScaleMax[t], format, channel1);
+            ScalePairAt(settings.NuFFTScaleMin[t], settings.NuFFTScaleMax[t], format, channel1);
         entry.nu2[t] =
-            PairAt(settings.NuFFTScaleMin[t], settings.NuFFTScaleMax[t], format, channel2);
+            ScalePairAt(settings.NuFFTScaleMin[t], settings.NuFFTScaleMax[t], format, channel2);
     }
     entry.frequencyAutomatic = settings.FFTAutoScale[kFrequencyFlag] == 1;
     entry.xMin = state.xMin;
@@ -100,12 +76,7 @@ std::optional<std::string> StoreFftAxisScaleEntry(const FftAxisScaleEntry& entry
         return std::nullopt;
     }
     settings.FFTAutoScale[kFrequencyFlag] = 0;
-    state.xMax = entry.xMax;
-    state.xMin = entry.xMin;
-    if (state.xMin >= state.xMax) return kInvalidXScaleText;
-    common[fftslot::XMin] = static_cast<int32_t>(std::nearbyint(state.xMin * 100));
-    common[fftslot::XMax] = static_cast<int32_t>(std::nearbyint(state.xMax * 100));
-    return std::nullopt;
+    return StoreFrequencyRange(entry.xMin, entry.xMax, fftslot::View, state, common);
 }
 
 }  // namespace zelt

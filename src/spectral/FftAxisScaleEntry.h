@@ -10,6 +10,7 @@
 #include "common/NumericEntry.h"
 #include "model/Variable.h"
 #include "spectral/FftWindowState.h"
+#include "spectral/SpectralScaleEntry.h"
 
 namespace zelt {
 
@@ -18,16 +19,9 @@ inline constexpr NumericLimits kFftAbsScaleEditLimits{3, 0, 100000000, 10};
 inline constexpr NumericLimits kFftNuScaleEditLimits{0, 0, 100000000, 10};
 inline constexpr const char* kInvalidFrequencyMinimumText = "Invalid Frequency MINIMUM entry!";
 inline constexpr const char* kInvalidFrequencyMaximumText = "Invalid Frequency MAXIMUM entry!";
-inline constexpr const char* kInvalidXScaleText = "Invalid X SCALE entry!   (max<min)";
 
 // The "max<min" message of spectrum type 1..3.
 std::string FftScaleOrderMessage(int spectrumType);
-
-// A minimum and maximum pair of one graph.
-struct ScalePair {
-    double min = 0, max = 0;
-    bool operator==(const ScalePair&) const = default;
-};
 
 // The dialog's content. Index 1..3 of the arrays is the spectrum type; graph 1 and 2 are the
 // upper and lower chart's parameters.

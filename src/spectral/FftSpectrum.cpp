@@ -87,17 +87,6 @@ SpectrumPoints BandSource(const FftGraph& graph, double step) {
             graph.smoothed, step};
 }
 
-void ComputeBands(FftGraph& graph, const FftWindowState& state, const BandLimits& limits,
-                  double step, double correction) {
-    BandPowerInput input;
-    input.points = BandSource(graph, step);
-    input.walkEnd = BandWalkEnd::LastInside;
-    input.reference = graph.reference;
-    input.valuesNormalized = state.normalized && graph.reference > 0;
-    input.absFactor = 100 / (correction * correction);
-    ComputeBandPowers(input, limits, graph.bands);
-}
-
 }  // namespace
 
 FftResults& FftResultsState() {
@@ -157,7 +146,9 @@ void ComputeFftGraph(int graphIndex, Variable& var) {
     graph.smoothed = state.smoothed || graph.areasFromSmoothed
                          ? SmoothSpectrum(graph.values, graph.smoothFirst, graph.divisor)
                          : std::vector<double>{};
-    ComputeBands(graph, state, BandLimitsOf(var), results.binWidth, correction);
+    ComputeBandPowers(PlottedBandInput(BandSource(graph, results.binWidth), BandWalkEnd::LastInside,
+                                       graph.reference, state.normalized, 100, correction),
+                      BandLimitsOf(var), graph.bands);
 
     graph.mean = BeatMean(var.BeatSeries[ch], var.RangeFirstBeat, var.RangeBeatCount);
     var.StatMean[ch] = graph.mean;

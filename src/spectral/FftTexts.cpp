@@ -19,9 +19,12 @@ std::string PlottedAt(const FftGraph& graph, int k) {
     return FixedText(graph.plotted[static_cast<std::size_t>(k)], 6);
 }
 
+// Outside the smoothed points (the first and last L, or all of them when n - 1 - L < L) the
+// read-out is 0.
 std::string SmoothedAt(const FftGraph& graph, int m) {
-    if (!graph.curveShown || m < 0 || m >= static_cast<int>(graph.smoothed.size())) return {};
-    return FixedText(graph.smoothed[static_cast<std::size_t>(m)], 6);
+    if (!graph.curveShown) return {};
+    const bool inside = m >= 0 && m < static_cast<int>(graph.smoothed.size());
+    return FixedText(inside ? graph.smoothed[static_cast<std::size_t>(m)] : 0.0, 6);
 }
 
 }  // namespace
@@ -54,7 +57,12 @@ FftReadout FftCursorReadout(const FftResults& results, double x, bool smoothedSh
     const int n = results.binCount;
     if (n <= 0 || !(results.span > 0)) return readout;
     const double position = (x - results.startFrequency) * n / results.span;
-    if (!(position >= 0) || x > results.span || position >= n) return readout;
+    if (!(position >= 0)) return readout;
+    if (x > results.span || position >= n) {
+        // Beyond the spectrum every value read-out is 0.
+        readout.value1 = readout.value2 = readout.smooth1 = readout.smooth2 = FixedText(0.0, 6);
+        return readout;
+    }
     const int k = static_cast<int>(std::trunc(position));
     readout.value1 = PlottedAt(results.graphs[1], k);
     readout.value2 = PlottedAt(results.graphs[2], k);

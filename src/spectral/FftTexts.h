@@ -24,7 +24,7 @@ std::string FftChartFoot(int32_t points, int windowIndex, double binWidth);
 // The absolute-power heading of the band tables: narrower for the power spectrum.
 std::string FftAbsPowerHeading(int spectrumType);
 
-// The labels under the mouse. Every text is empty outside the spectrum.
+// The labels under the mouse.
 struct FftReadout {
     std::string frequency;
     std::string value1, value2;    // the plotted spectrum of each graph
@@ -33,7 +33,9 @@ struct FftReadout {
 
 // The read-out at frequency x of the bottom axis: x:3, then the plotted values of the bin at
 // or left of x (:6) and, with the smoothed curve shown, its values there (:6). The values come
-// from the computed spectra, whatever the series show.
+// from the computed spectra, whatever the series show. Beyond the spectrum's span all four
+// values read 0, and so do the smoothed ones where the smoothed curve has no point; below its
+// start, and for a graph without values (n.u. mode without a reference), they are empty.
 FftReadout FftCursorReadout(const FftResults& results, double x, bool smoothedShown);
 
 }  // namespace zelt

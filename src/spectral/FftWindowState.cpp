@@ -12,9 +12,7 @@ FftWindowState& FftState() {
 FftWindowState FftStateFromCommonSet(const DisplaySet& common) {
     using namespace fftslot;
     FftWindowState state;
-    state.xMin = common[XMin] / 100.0;
-    state.xMax = common[XMax] / 100.0;
-    state.nuLowLimit = NuLimitFromSlot(common[NuLowLimit]);
+    static_cast<SpectralViewState&>(state) = SpectralViewFromCommonSet(common, View);
     state.spectrumType = std::clamp(common[SpectrumType], 1, 3);
     state.windowIndex = std::clamp(common[WindowIndex], 0, FftWindowCount - 1);
     state.logType = common[LogType];
@@ -22,12 +20,9 @@ FftWindowState FftStateFromCommonSet(const DisplaySet& common) {
     state.logSpan = common[LogSpan];
     state.showBars = common[ShowBars] != 0;
     state.showLine = common[ShowLine] != 0;
-    state.showAreas = common[ShowAreas] == 1;
-    state.normalized = common[Normalized] != 0;
     state.smoothed = common[Smoothed] == 1;
     state.smoothIndex = std::max(common[SmoothIndex], 1);
     state.areaSource = std::clamp(common[AreaSource], 0, 1);
-    state.showResults = common[ShowResults] == 1;
     return state;
 }
 
@@ -50,8 +45,7 @@ void StoreFftStateInCommonSet(const FftWindowState& state, DisplaySet& common) {
 
 void ApplyFftCommonSet(Variable& var) {
     FftState() = FftStateFromCommonSet(var.CommonSet);
-    var.SpectrumGridShown = var.CommonSet[fftslot::Grid] == 1 ? 1 : 0;
-    var.CommonSet[fftslot::CrossHorizontal] = 0;
+    ApplySpectralGridSlots(var);
 }
 
 }  // namespace zelt

@@ -5,29 +5,24 @@
 
 #include <cstdint>
 
-#include "model/BandLimitCheck.h"
 #include "model/Variable.h"
+#include "spectral/SpectralViewState.h"
 
 namespace zelt {
 
 inline constexpr int FftWindowCount = 12;  // list index 0..11
 
-struct FftWindowState {
-    double xMin = 0, xMax = 0;  // fixed frequency range, Hz
-    int spectrumType = 1;       // 1 amplitude, 2 RMS, 3 power
-    int windowIndex = 0;        // window function, list index 0..11
-    int logType = 1;            // 1 or 2; no effect on the linear spectrum
-    bool dcFlag = true;         // kept and written back; the mean is removed in every case
-    int logSpan = 0;            // 0..3; no effect on the linear spectrum
+struct FftWindowState : SpectralViewState {
+    int spectrumType = 1;  // 1 amplitude, 2 RMS, 3 power
+    int windowIndex = 0;   // window function, list index 0..11
+    int logType = 1;       // 1 or 2; no effect on the linear spectrum
+    bool dcFlag = true;    // kept and written back; the mean is removed in every case
+    int logSpan = 0;       // 0..3; no effect on the linear spectrum
     bool showBars = false;
     bool showLine = true;
-    bool showAreas = false;
     bool smoothed = false;
     int smoothIndex = 10;  // half-width L of the smoothing, spectral points
     int areaSource = 0;    // 0: bands from the spectrum, 1: from the smoothed spectrum
-    bool showResults = false;
-    bool normalized = false;
-    double nuLowLimit = 0;  // Hz
 };
 
 // The one state of the program's FFT windows.
@@ -38,11 +33,12 @@ namespace fftslot {
 inline constexpr int XMin = 9, XMax = 10;  // Hz × 100
 inline constexpr int SpectrumType = 13, WindowIndex = 14, LinLog = 15, LogType = 16, DcFlag = 17,
                      LogSpan = 18;
-inline constexpr int ShowBars = 19, ShowLine = 20, ShowAreas = 21;
-inline constexpr int Grid = 37, CrossHorizontal = 38;
+inline constexpr int ShowBars = 19, ShowLine = 20, ShowAreas = spectralslot::ShowAreas;
+inline constexpr int Grid = spectralslot::Grid, CrossHorizontal = spectralslot::CrossHorizontal;
 inline constexpr int Smoothed = 41, SmoothIndex = 42, AreaSource = 43, ShowResults = 45;
-inline constexpr int NuLowLimit = kNuLimitSlot;
+inline constexpr int NuLowLimit = spectralslot::NuLowLimit;
 inline constexpr int ExportFilter = 86, Normalized = 87, TableLeft = 88, TableTop = 89;
+inline constexpr SpectralViewSlots View{XMin, XMax, Normalized, ShowResults};
 }  // namespace fftslot
 
 // The state as stored in the common set. Values outside their lists (a spectrum type outside

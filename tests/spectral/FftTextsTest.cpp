@@ -32,7 +32,7 @@ TEST(FftWindowFunction, ListIndexToTheAnalysisWindow) {
     EXPECT_EQ(FftWindowFunction(40), TTimeWindow::wtKaiser);
 }
 
-TEST(FftCursorReadout, ReadsTheSpectraAndIsEmptyOutsideThem) {
+TEST(FftCursorReadout, ReadsTheSpectraAndZeroBeyondThem) {
     LoadBandLines();
     FftState().smoothed = true;
     FftState().smoothIndex = 2;
@@ -51,13 +51,19 @@ TEST(FftCursorReadout, ReadsTheSpectraAndIsEmptyOutsideThem) {
          {"0.100", bin3, FixedText(r.graphs[2].plotted[3], 6),
           FixedText(r.graphs[1].smoothed[1], 6), FixedText(r.graphs[2].smoothed[1], 6)}},
         {0.1, false, {"0.100", bin3, FixedText(r.graphs[2].plotted[3], 6), "", ""}},
-        // More than a point below L: no smoothed point.
+        // More than a point below L, or past the last smoothed point: the smoothed values are 0.
         {0.02,
          true,
-         {"0.020", FixedText(r.graphs[1].plotted[0], 6), FixedText(r.graphs[2].plotted[0], 6), "",
-          ""}},
-        // Above the span (1 Hz) or below 0: nothing but the frequency.
-        {1.2, true, {"1.200", "", "", "", ""}},
+         {"0.020", FixedText(r.graphs[1].plotted[0], 6), FixedText(r.graphs[2].plotted[0], 6),
+          "0.000000", "0.000000"}},
+        {0.99,
+         true,
+         {"0.990", FixedText(r.graphs[1].plotted[31], 6), FixedText(r.graphs[2].plotted[31], 6),
+          "0.000000", "0.000000"}},
+        // Above the span (1 Hz): all four values are 0, whether or not the curve is smoothed.
+        {1.2, true, {"1.200", "0.000000", "0.000000", "0.000000", "0.000000"}},
+        {1.2, false, {"1.200", "0.000000", "0.000000", "0.000000", "0.000000"}},
+        // Below 0 no point lies left of the cursor: nothing but the frequency.
         {-0.1, true, {"-0.100", "", "", "", ""}},
     };
     for (const Case& c : cases) {
@@ -69,6 +75,22 @@ TEST(FftCursorReadout, ReadsTheSpectraAndIsEmptyOutsideThem) {
         EXPECT_EQ(readout.smooth2, c.expected.smooth2) << c.x;
     }
     EXPECT_EQ(bin3, "4.000000");
+}
+
+TEST(FftCursorReadout, ASmoothingWiderThanHalfTheSpectrumReadsZero) {
+    // 32 points: L = 16 leaves n - 1 - L < L, so there is no smoothed curve.
+    LoadBandLines();
+    FftState().smoothed = true;
+    FftState().smoothIndex = 16;
+    ComputeBothGraphs();
+    const FftResults& r = FftResultsState();
+    ASSERT_TRUE(r.graphs[1].smoothed.empty());
+    for (double x : {0.0, 0.5, 0.99}) {
+        const FftReadout readout = FftCursorReadout(r, x, true);
+        EXPECT_EQ(readout.smooth1, "0.000000") << x;
+        EXPECT_EQ(readout.smooth2, "0.000000") << x;
+        EXPECT_FALSE(readout.value1.empty()) << x;
+    }
 }
 
 TEST(FftReport, HeaderRatiosMemosAndNotes) {

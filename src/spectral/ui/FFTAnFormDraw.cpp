@@ -5,19 +5,18 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <algorithm>
+#include <span>
 
-#include "analysis/AnalysisAxisRules.h"
-#include "model/ParameterCatalogue.h"
 #include "platform/BusyCursor.h"
 #include "platform/Chart.h"
+#include "platform/ChartSeries.h"
 #include "platform/Colors.h"
 #include "platform/QtText.h"
 #include "spectral/FftSpectrum.h"
 #include "spectral/FftTexts.h"
 #include "spectral/FftWindowState.h"
 #include "spectral/ui/FFTAnForm.h"
-#include "spectral/ui/SpectralWindowParts.h"
 #include "statistics/BeatStatistics.h"
 
 namespace zelt {
@@ -28,39 +27,17 @@ using platform::ColorFromDisplaySet;
 
 constexpr int kFrequencyFlag = 3;
 
-// Display-set slots of the window.
-constexpr int kLineColor = 77, kBarColor = 86, kSmoothColor = 96;
-constexpr int kWideLine = 94, kWideSmooth = 97;
-constexpr int kCursorColor = 83, kBackWall = 79;
-constexpr std::array<int, BandCount + 1> kAreaColors = {0, 14, 87, 88, 89, 15};
-constexpr std::array<int, BandCount + 1> kAreaBrushes = {0, 30, 170, 171, 172, 24};
+// Display-set slots of the bars and the smoothed curve.
+constexpr int kBarColor = 86, kSmoothColor = 96, kWideSmooth = 97;
 
 }  // namespace
 
-void TFFTAnForm::ApplyOwnSettings() {
-    ApplyFftCommonSet(Var);
-    const DisplaySet& set = ActiveSet();
-    Var.CursorPenColor = set[kCursorColor] ^ set[kBackWall];
-    ApplySeriesLooks();
-    for (platform::Chart* chart : {ChartFFT, Chart2})
-        chart->bottomAxis().setTitle(kFftFrequencyAxisTitle);
-    showingState_ = true;
-    SpinEdit1->setValue(FftState().smoothIndex);
-    showingState_ = false;
-    ShowState();
-}
-
-void TFFTAnForm::ApplySeriesLooks() {
-    const DisplaySet& set = ActiveSet();
-    for (int g = 1; g <= 2; ++g) {
-        GraphSeries& s = series_[static_cast<std::size_t>(g)];
-        s.bars->setColor(ColorFromDisplaySet(set[kBarColor]));
-        s.bars->setBarWidthPercent(60);
-        s.line->setColor(ColorFromDisplaySet(set[kLineColor]));
-        s.line->setLineWidth(set[kWideLine] == 1 ? 2 : 1);
-        s.smooth->setColor(ColorFromDisplaySet(set[kSmoothColor]));
-        s.smooth->setLineWidth(set[kWideSmooth] == 1 ? 2 : 1);
-        ApplyBandAreaLooks(s.areas, set, kAreaColors, kAreaBrushes);
+void TFFTAnForm::ApplyOwnSeriesLooks(const DisplaySet& set) {
+    for (const OwnSeries& own : {own_[1], own_[2]}) {
+        own.bars->setColor(ColorFromDisplaySet(set[kBarColor]));
+        own.bars->setBarWidthPercent(60);
+        own.smooth->setColor(ColorFromDisplaySet(set[kSmoothColor]));
+        own.smooth->setLineWidth(set[kWideSmooth] == 1 ? 2 : 1);
     }
 }
 
@@ -76,13 +53,12 @@ void TFFTAnForm::SetAutoScaleBoxes() {
 void TFFTAnForm::ShowState() {
     const FftWindowState& state = FftState();
     StoreFftStateInCommonSet(state, Var.CommonSet);
+    ShowViewState();
     showingState_ = true;
     sbSmootPlot->setChecked(state.smoothed);
     SetChecked(MenuItem("Smooth1"), state.smoothed);
     for (QLabel* label : {SmoothLabel, SmoothLabel2, Label8, Label9})
         label->setVisible(state.smoothed);
-    sbAreaPlot->setChecked(state.showAreas);
-    SetChecked(MenuItem("View2"), state.showAreas);
     if (QAction* grid = MenuItem("Grid1")) grid->setEnabled(!state.showAreas);
     const int type = state.spectrumType;
     sbA->setChecked(type == 1);
@@ -96,16 +72,12 @@ void TFFTAnForm::ShowState() {
         SetChecked(windowItems_[static_cast<std::size_t>(w)], w == state.windowIndex);
     SetChecked(MenuItem("Original1"), state.areaSource == 0);
     SetChecked(MenuItem("Smoothed1"), state.areaSource == 1);
-    sbNU->setChecked(state.normalized);
-    SetChecked(MenuItem("Units1"), state.normalized);
     sbBarPlot->setChecked(state.showBars);
     sbLinePlot->setChecked(state.showLine);
     SetChecked(MenuItem("Bar1"), state.showBars && !state.showLine);
     SetChecked(MenuItem("Line1"), state.showLine && !state.showBars);
     SetChecked(MenuItem("Both1"), state.showBars && state.showLine);
     SetChecked(MenuItem("None1"), !state.showBars && !state.showLine);
-    sbRes->setChecked(state.showResults);
-    SetChecked(MenuItem("Results1"), state.showResults);
     showingState_ = false;
 }
 
@@ -118,11 +90,10 @@ void TFFTAnForm::NarisiFFT(int graph) {
     FillSeries(graph);
     ShowTexts();
     GrafAxe();
-    for (QTableWidget* grid : {grids[1], grids[2]}) grid->setVisible(FftState().showResults);
-    Var.CommonSet[fftslot::ShowResults] = FftState().showResults ? 1 : 0;
-    ShowRatioTexts(ratioLabels[static_cast<std::size_t>(graph)],
-                   FftResultsState().graphs[static_cast<std::size_t>(graph)].ratios);
-    ShowTable(graph);
+    ShowTables();
+    const FftGraph& result = FftResultsState().graphs[static_cast<std::size_t>(graph)];
+    ShowRatioTexts(ratioLabels[static_cast<std::size_t>(graph)], result.ratios);
+    ShowBandTable(graph, result.bands, FftAbsPowerHeading(FftState().spectrumType));
     ChartFFT->update();
     Chart2->update();
 }
@@ -130,39 +101,27 @@ void TFFTAnForm::NarisiFFT(int graph) {
 void TFFTAnForm::FillSeries(int graph) {
     const FftWindowState& state = FftState();
     const FftGraph& result = FftResultsState().graphs[static_cast<std::size_t>(graph)];
-    GraphSeries& s = series_[static_cast<std::size_t>(graph)];
-    for (platform::ChartSeries* series : {s.bars, s.line, s.smooth}) series->clear();
-    for (int b = 1; b <= BandCount; ++b) {
-        platform::ChartSeries* area = s.areas[static_cast<std::size_t>(b)];
-        area->clear();
-        area->setActive(false);
-    }
+    const OwnSeries& own = own_[static_cast<std::size_t>(graph)];
+    own.bars->clear();
+    own.smooth->clear();
+    ClearGraph(graph);
     if (!result.curveShown) return;
-    if (state.showBars) s.bars->setData(result.frequencies, result.plotted);
-    if (state.showLine) s.line->setData(result.frequencies, result.plotted);
+    if (state.showBars) own.bars->setData(result.frequencies, result.plotted);
+    if (state.showLine) Line(graph).setData(result.frequencies, result.plotted);
     if (state.smoothed && !result.smoothed.empty()) {
         const std::span<const double> f(result.frequencies);
-        s.smooth->setData(
+        own.smooth->setData(
             f.subspan(static_cast<std::size_t>(result.smoothFirst), result.smoothed.size()),
             result.smoothed);
     }
-    for (int b = 1; b <= BandCount; ++b) {
-        platform::ChartSeries* area = s.areas[static_cast<std::size_t>(b)];
-        for (const auto& [f, value] : BandAreaPoints(result, b)) area->addPoint(f, value);
-        area->setActive(state.showAreas && result.bands.bands[static_cast<std::size_t>(b)].enabled);
-    }
+    FillBandAreas(graph, result.bands,
+                  [&result](int band) { return BandAreaPoints(result, band); });
 }
 
 void TFFTAnForm::ShowTexts() {
     const FftWindowState& state = FftState();
     const FftResults& results = FftResultsState();
-    const int format = Var.InputFormat;
-    ChartFFT->leftAxis().setTitle(platform::ToQ(
-        FftValueAxisTitle(format, Var.Channel1, state.spectrumType, state.normalized)));
-    Chart2->leftAxis().setTitle(platform::ToQ(
-        FftValueAxisTitle(format, Var.Channel2, state.spectrumType, state.normalized)));
-    ChartFFT->setTitle(
-        platform::ToQ(FftChartTitle(Var.RangeStart, results.points, Var.SampleStep)));
+    ShowChartTitles(state.spectrumType, state.normalized, results.points);
     Chart2->setFoot(
         platform::ToQ(FftChartFoot(results.points, state.windowIndex, results.binWidth)));
 }
@@ -170,54 +129,22 @@ void TFFTAnForm::ShowTexts() {
 void TFFTAnForm::GrafAxe() {
     SetAutoScaleBoxes();
     const FftWindowState& state = FftState();
-    const FftResults& results = FftResultsState();
     const bool fixedFrequency = Var.FFTAutoScale[kFrequencyFlag] == 0;
-    const double xMin = fixedFrequency ? state.xMin : 0;
-    const double xMax = fixedFrequency ? state.xMax : results.span;
-    const int type = std::clamp(state.spectrumType, 1, 3);
+    const auto type = static_cast<std::size_t>(std::clamp(state.spectrumType, 1, 3));
     const auto& minTable = state.normalized ? Var.NuFFTScaleMin : Var.FFTScaleMin;
     const auto& maxTable = state.normalized ? Var.NuFFTScaleMax : Var.FFTScaleMax;
-    for (int g = 1; g <= 2; ++g) {
-        platform::Chart* chart = g == 1 ? ChartFFT : Chart2;
-        platform::ChartAxis& bottom = chart->bottomAxis();
-        bottom.setScale({false, xMin, xMax, (xMax - xMin) / 10});
-        bottom.setValueFormat(AutomaticStep(xMin, xMax).labelFormat);
-        const int slot = g == 1 ? Var.Channel1 : Var.Channel2;
-        platform::ChartAxis& left = chart->leftAxis();
-        if (Var.InputFormat >= 1 && Var.InputFormat <= 2 && slot >= 1 && slot <= ParamCount) {
-            const int index = FormatIndex(Var.InputFormat, slot);
-            const double minimum = minTable[static_cast<std::size_t>(type)][index];
-            const double maximum = maxTable[static_cast<std::size_t>(type)][index];
-            left.setScale({false, minimum, maximum, (maximum - minimum) / 10});
-            left.setValueFormat(AutomaticStep(minimum, maximum).labelFormat);
-        }
-        if (Var.FFTAutoScale[static_cast<std::size_t>(type - 1)] == 1) {
-            left.setAutomatic(true);
-            left.setIncrement(0);
-            left.setValueFormat("###0.###");
-        }
-        const bool grid = Var.SpectrumGridShown == 1;
-        left.setGridVisible(grid);
-        bottom.setGridVisible(grid);
-    }
-    SetChecked(MenuItem("Grid1"), Var.SpectrumGridShown == 1);
-    AlignCharts();
+    SetAxes(fixedFrequency ? state.xMin : 0, fixedFrequency ? state.xMax : FftResultsState().span,
+            minTable[type], maxTable[type], Var.FFTAutoScale[type - 1] == 1,
+            Var.SpectrumGridShown == 1);
 }
 
-// The cross and the read-out take one pixel for one frequency on both charts, so their plot
-// areas line up whatever width their value labels need.
-void TFFTAnForm::AlignCharts() {
-    platform::Chart* const charts[] = {ChartFFT, Chart2};
-    platform::AlignPlotAreas(charts);
-}
-
-void TFFTAnForm::ShowTable(int graph) {
-    const FftGraph& result = FftResultsState().graphs[static_cast<std::size_t>(graph)];
-    const auto rows = BandTableCells(result.bands, BandLimitsOf(Var),
-                                     FftAbsPowerHeading(FftState().spectrumType));
-    QTableWidget& grid = *grids[static_cast<std::size_t>(graph)];
-    ShowBandGrid(grid, rows);
-    if (!gridMoved_[static_cast<std::size_t>(graph)]) CentreBandGrid(grid);
+void TFFTAnForm::ShowReadout(double x) {
+    const FftReadout readout = FftCursorReadout(FftResultsState(), x, FftState().smoothed);
+    freqLabel->setText(platform::ToQ(readout.frequency));
+    SpectrumLabel->setText(platform::ToQ(readout.value1));
+    SpectrumLabel2->setText(platform::ToQ(readout.value2));
+    SmoothLabel->setText(platform::ToQ(readout.smooth1));
+    SmoothLabel2->setText(platform::ToQ(readout.smooth2));
 }
 
 }  // namespace zelt

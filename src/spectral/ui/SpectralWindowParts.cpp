@@ -172,17 +172,21 @@ bool BandGridDrag::handle(QObject* watched, QEvent* event, const std::vector<QTa
     for (QTableWidget* table : grids)
         if (table && watched == table->viewport()) grid = table;
     if (!grid) return false;
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
+    // The viewport sees every kind of event: only a mouse event is one.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+        return false;
+    const QPoint now = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+    switch (type) {
         case QEvent::MouseButtonPress:
             dragged_ = grid;
-            start_ = mouse->globalPosition().toPoint();
+            start_ = now;
             started();
             return true;
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease: {
             if (dragged_ != grid) return false;
-            const QPoint now = mouse->globalPosition().toPoint();
             grid->move(grid->pos() + now - start_);
             start_ = now;
             if (event->type() == QEvent::MouseButtonRelease) {

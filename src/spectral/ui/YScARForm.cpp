@@ -7,34 +7,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/DialogButtons.h"
 #include "platform/NumericEdit.h"
+#include "spectral/ui/AxisDialogParts.h"
 #include "spectral/ui/SpectralEdits.h"
 
 namespace zelt {
 
 namespace {
 
-QFrame* Panel(QWidget* parent, const char* name, const QColor& colour) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, colour);
-    panel->setPalette(palette);
-    return panel;
-}
-
-QLabel* Label(QWidget* parent, const QString& text, const char* name = nullptr) {
-    auto* label = new QLabel(text, parent);
-    if (name) label->setObjectName(name);
-    return label;
-}
+constexpr int kEditWidth = 96;
 
 platform::NumericEdit* Edit(QWidget* parent, const QString& name, const NumericLimits& limits) {
-    return SpectralEdit(parent, name, limits, 96);
+    return SpectralEdit(parent, name, limits, kEditWidth);
 }
 
 const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
@@ -44,9 +28,9 @@ const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
 std::vector<QWidget*> AddGraphRows(QGridLayout& grid, int row, QFrame* panel, QLabel* caption,
                                    QLabel* unit, const std::array<platform::NumericEdit*, 4>& edits,
                                    QWidget* owner) {
-    QLabel* density = Label(owner, "Spectral\nDensity");
+    QLabel* density = DialogLabel(owner, "Spectral\nDensity");
     density->setContentsMargins(4, 0, 0, 0);
-    QLabel* nu = Label(owner, "[n.u.]");
+    QLabel* nu = DialogLabel(owner, "[n.u.]");
     grid.addWidget(panel, row, 0, 3, 4);
     grid.addWidget(caption, row, 0, 1, 4, Qt::AlignCenter);
     grid.addWidget(density, row + 1, 0);
@@ -67,30 +51,30 @@ TYScARForm::TYScARForm(QWidget* parent) : QDialog(parent) {
     setModal(true);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
-    QFrame* values = Panel(this, "Panel5", palette().color(QPalette::Window));
+    QFrame* values = RaisedPanel(this, "Panel5");
     grid->addWidget(values, 0, 0, 1, 5);
-    grid->addWidget(Label(this, "Minimum"), 0, 2, Qt::AlignCenter);
-    grid->addWidget(Label(this, "Maximum"), 0, 3, Qt::AlignCenter);
+    grid->addWidget(DialogLabel(this, "Minimum"), 0, 2, Qt::AlignCenter);
+    grid->addWidget(DialogLabel(this, "Maximum"), 0, 3, Qt::AlignCenter);
     // Clear of the panel's frame on both sides.
-    QLabel* automatic = Label(this, "Automatic");
+    QLabel* automatic = DialogLabel(this, "Automatic");
     automatic->setContentsMargins(6, 0, 6, 0);
     grid->addWidget(automatic, 0, 4, Qt::AlignCenter);
     CheckAYauto = new QCheckBox(this);
     CheckAYauto->setObjectName("CheckAYauto");
     grid->addWidget(CheckAYauto, 1, 4, 6, 1, Qt::AlignCenter);
 
-    pANELasd = Panel(this, "pANELasd", kSkyBlue);
-    Label10 = Label(this, "", "Label10");
-    Label7 = Label(this, "", "Label7");
+    pANELasd = RaisedPanel(this, "pANELasd", kSkyBlue);
+    Label10 = DialogLabel(this, "", "Label10");
+    Label7 = DialogLabel(this, "", "Label7");
     AminEdit = Edit(this, "AminEdit", kFftAbsScaleEditLimits);
     AmaxEdit = Edit(this, "AmaxEdit", kFftAbsScaleEditLimits);
     NUAminEdit = Edit(this, "NUAminEdit", kFftNuScaleEditLimits);
     NUAmaxEdit = Edit(this, "NUAmaxEdit", kFftNuScaleEditLimits);
     AddGraphRows(*grid, 1, pANELasd, Label10, Label7, {AminEdit, AmaxEdit, NUAminEdit, NUAmaxEdit},
                  this);
-    Panel1 = Panel(this, "Panel1", kMoneyGreen);
-    Label15 = Label(this, "", "Label15");
-    Label2 = Label(this, "", "Label2");
+    Panel1 = RaisedPanel(this, "Panel1", kMoneyGreen);
+    Label15 = DialogLabel(this, "", "Label15");
+    Label2 = DialogLabel(this, "", "Label2");
     AminEdit2 = Edit(this, "AminEdit2", kFftAbsScaleEditLimits);
     AmaxEdit2 = Edit(this, "AmaxEdit2", kFftAbsScaleEditLimits);
     NUAminEdit2 = Edit(this, "NUAminEdit2", kFftNuScaleEditLimits);
@@ -98,28 +82,17 @@ TYScARForm::TYScARForm(QWidget* parent) : QDialog(parent) {
     graph2Widgets_ = AddGraphRows(*grid, 4, Panel1, Label15, Label2,
                                   {AminEdit2, AmaxEdit2, NUAminEdit2, NUAmaxEdit2}, this);
 
-    grid->addWidget(Panel(this, "pANELfREQ", palette().color(QPalette::Window)), 7, 0, 1, 5);
-    QLabel* frequency = Label(this, "FREQUENCY");
-    frequency->setContentsMargins(4, 0, 0, 0);
-    grid->addWidget(frequency, 7, 0);
-    grid->addWidget(Label(this, "[Hz]"), 7, 1);
-    minEdit = Edit(this, "minEdit", kFftFrequencyEditLimits);
-    maxEdit = Edit(this, "maxEdit", kFftFrequencyEditLimits);
-    grid->addWidget(minEdit, 7, 2);
-    grid->addWidget(maxEdit, 7, 3);
-    CheckXauto = new QCheckBox(this);
-    CheckXauto->setObjectName("CheckXauto");
-    grid->addWidget(CheckXauto, 7, 4, Qt::AlignCenter);
+    const FrequencyRow frequency =
+        AddFrequencyRow(*this, *grid, 7, {5, "pANELfREQ", kEditWidth, 4});
+    minEdit = frequency.minEdit;
+    maxEdit = frequency.maxEdit;
+    CheckXauto = frequency.automatic;
     for (QCheckBox* box : {CheckAYauto, CheckXauto})
         connect(box, &QCheckBox::toggled, this, &TYScARForm::FormCreate);
 
-    const platform::DialogButtons foot = platform::AddDialogButtons(*this);
-    OKBtn = foot.confirm;
+    const DialogFoot foot = FinishAxisDialog(*this, grid, [this] { OKBtnClick(); });
+    OKBtn = foot.ok;
     CancelBtn = foot.cancel;
-    connect(OKBtn, &QPushButton::clicked, this, &TYScARForm::OKBtnClick);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(foot.row);
 }
 
 std::vector<platform::NumericEdit*> TYScARForm::ValueEdits() const {

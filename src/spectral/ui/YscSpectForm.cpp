@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
+#include "spectral/ui/AxisDialogParts.h"
 #include "spectral/ui/SpectralEdits.h"
 
 namespace zelt {
@@ -23,23 +23,11 @@ constexpr std::array<const char*, 4> kTypeCheckNames = {"", "CheckAYAuto", "Chec
 constexpr std::array<const char*, 4> kTypeLetters = {"", "A", "R", "P"};
 constexpr int kTitleRows = 2;  // headings, then "Minimum" and "Maximum"
 
+constexpr int kEditWidth = 84;
+
 platform::NumericEdit* ValueEdit(QWidget* parent, const QString& name,
                                  const NumericLimits& limits) {
-    return SpectralEdit(parent, name, limits, 84);
-}
-
-QFrame* Panel(QWidget* parent, const char* name) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    return panel;
-}
-
-QLabel* Label(QWidget* parent, const QString& text, const char* name = nullptr) {
-    auto* label = new QLabel(text, parent);
-    if (name) label->setObjectName(name);
-    return label;
+    return SpectralEdit(parent, name, limits, kEditWidth);
 }
 
 // Row of the absolute (or, one below, the n.u.) values of a type.
@@ -58,45 +46,36 @@ TYscSpectForm::TYscSpectForm(QWidget* parent) : QDialog(parent) {
     BuildGraphPanel(*grid, 4, "PanelSpGr", "2", PanelSpGr, SpGr, graph2);
     BuildTypeRows(*grid);
 
-    const int frequencyRow = TypeRow(4);
-    grid->addWidget(Panel(this, "PanelFreq"), frequencyRow, 0, 1, 7);
-    grid->addWidget(Label(this, "FREQUENCY"), frequencyRow, 0);
-    grid->addWidget(Label(this, "[Hz]"), frequencyRow, 1);
-    minEdit = ValueEdit(this, "minEdit", kFftFrequencyEditLimits);
-    maxEdit = ValueEdit(this, "maxEdit", kFftFrequencyEditLimits);
-    grid->addWidget(minEdit, frequencyRow, 2);
-    grid->addWidget(maxEdit, frequencyRow, 3);
-    CheckXauto = new QCheckBox(this);
-    CheckXauto->setObjectName("CheckXauto");
-    grid->addWidget(CheckXauto, frequencyRow, 6, Qt::AlignCenter);
+    const FrequencyRow frequency =
+        AddFrequencyRow(*this, *grid, TypeRow(4), {7, "PanelFreq", kEditWidth, 0});
+    minEdit = frequency.minEdit;
+    maxEdit = frequency.maxEdit;
+    CheckXauto = frequency.automatic;
     connect(CheckXauto, &QCheckBox::clicked, this, &TYscSpectForm::FormCreate);
     connect(minEdit, &platform::NumericEdit::invalidEntry, this,
             &TYscSpectForm::minEditInvalidEntry);
     connect(maxEdit, &platform::NumericEdit::invalidEntry, this,
             &TYscSpectForm::maxEditInvalidEntry);
 
-    const platform::DialogButtons foot = platform::AddDialogButtons(*this);
-    OKBtn = foot.confirm;
+    const DialogFoot foot = FinishAxisDialog(*this, grid, [this] { OKBtnClick(); });
+    OKBtn = foot.ok;
     CancelBtn = foot.cancel;
-    connect(OKBtn, &QPushButton::clicked, this, &TYscSpectForm::OKBtnClick);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(foot.row);
 }
 
 void TYscSpectForm::BuildTypeRows(QGridLayout& grid) {
-    grid.addWidget(Label(this, "SPECTRAL DENSITY"), 0, 0, 1, 2);
-    grid.addWidget(Label(this, "Automatic"), 0, 6);
+    grid.addWidget(DialogLabel(this, "SPECTRAL DENSITY"), 0, 0, 1, 2);
+    grid.addWidget(DialogLabel(this, "Automatic"), 0, 6);
     std::array<QLabel**, 4> units = {nullptr, &Label2, &Label12, &Label21};
     const std::array<const char*, 4> unitNames = {"", "Label2", "Label12", "Label21"};
     for (int type = 1; type <= 3; ++type) {
         const int row = TypeRow(type);
-        grid.addWidget(Panel(this, nullptr), row, 0, 2, 2);
-        grid.addWidget(Label(this, kTypeCaptions[type]), row, 0);
-        grid.addWidget(Label(this, "SPECTRUM"), row + 1, 0);
-        *units[type] = Label(this, "", unitNames[type]);
+        grid.addWidget(RaisedPanel(this, nullptr), row, 0, 2, 2);
+        grid.addWidget(DialogLabel(this, kTypeCaptions[type]), row, 0);
+        // The amplitude panel's caption runs over two lines; the others' is one word.
+        if (type == 1) grid.addWidget(DialogLabel(this, "SPECTRUM"), row + 1, 0);
+        *units[type] = DialogLabel(this, "", unitNames[type]);
         grid.addWidget(*units[type], row, 1);
-        grid.addWidget(Label(this, "[n.u.]"), row + 1, 1);
+        grid.addWidget(DialogLabel(this, "[n.u.]"), row + 1, 1);
         typeChecks[type] = new QCheckBox(this);
         typeChecks[type]->setObjectName(kTypeCheckNames[type]);
         grid.addWidget(typeChecks[type], row, 6, 2, 1, Qt::AlignCenter);
@@ -108,13 +87,13 @@ void TYscSpectForm::BuildGraphPanel(QGridLayout& grid, int column, const char* p
                                     const char* suffix, QFrame*& panel, QLabel*& caption,
                                     GraphEdits& edits) {
     std::vector<QWidget*> made;
-    panel = Panel(this, panelName);
+    panel = RaisedPanel(this, panelName);
     grid.addWidget(panel, 0, column, TypeRow(4), 2);
-    caption = Label(this, "", column == 2 ? "ZgGr" : "SpGr");
+    caption = DialogLabel(this, "", column == 2 ? "ZgGr" : "SpGr");
     caption->setAlignment(Qt::AlignCenter);
     grid.addWidget(caption, 0, column, 1, 2);
-    QLabel* minimum = Label(this, "Minimum");
-    QLabel* maximum = Label(this, "Maximum");
+    QLabel* minimum = DialogLabel(this, "Minimum");
+    QLabel* maximum = DialogLabel(this, "Maximum");
     grid.addWidget(minimum, 1, column);
     grid.addWidget(maximum, 1, column + 1);
     made = {panel, caption, minimum, maximum};

@@ -298,6 +298,10 @@ TEST_F(ARAnForm, BothChartsShareOneFrequencyScaleSoTheCrossMarksOneFrequency) {
               window.Chart2->valueToPixel({0.5, 0}).x());
 }
 
+TEST_F(ARAnForm, TheValuePanelTakesTheChartPanelColourOfEachDisplaySet) {
+    testing::ExpectValuePanelInTheChartPanelColour(Open(), 207);
+}
+
 TEST_F(ARAnForm, ABandTableIsDraggedAndItsPlaceStored) {
     TARAnForm& window = Open();
     QTableWidget& table = *window.grids[1];

@@ -279,6 +279,11 @@ TEST_F(FFTAnForm, TheAxisDialogChecksTheFrequencyRangeAndHidesASecondPanelOfOneP
         graph2Hidden = axis.PanelSpGr->isHidden();
         EXPECT_EQ(dialog.windowTitle(), " Axis Scale - RR Interval");
         EXPECT_EQ(axis.Label21->text(), "[sec^2/Hz]");
+        // "SPECTRUM" is the second line of the amplitude caption only.
+        QStringList captions;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) captions << label->text();
+        for (const char* caption : {"AMPLITUDE", "SPECTRUM", "RMS", "POWER"})
+            EXPECT_EQ(captions.count(caption), 1) << caption;
         axis.CheckXauto->setChecked(false);
         axis.minEdit->setText("0.40");
         axis.maxEdit->setText("0.40");
@@ -305,6 +310,23 @@ TEST_F(FFTAnForm, TheCursorReadsTheSpectrumUnderTheMouseAndNothingOutsideThePlot
     window.ChartFFTMouseMove(QPoint(1, 1));
     EXPECT_TRUE(window.freqLabel->text().isEmpty());
     EXPECT_TRUE(window.SpectrumLabel->text().isEmpty());
+
+    // A fixed frequency range past the span (1 Hz): beyond it every value reads 0.
+    Var.FFTAutoScale[3] = 0;
+    FftState().xMin = 0;
+    FftState().xMax = 1.2;
+    window.SetSmoothed(true);
+    QApplication::processEvents();
+    window.ChartFFT->replot();
+    window.ChartFFTMouseMove(window.ChartFFT->valueToPixel({1.1, 1}).toPoint());
+    EXPECT_FALSE(window.freqLabel->text().isEmpty());
+    for (const QLabel* label :
+         {window.SpectrumLabel, window.SpectrumLabel2, window.SmoothLabel, window.SmoothLabel2})
+        EXPECT_EQ(label->text(), "0.000000") << label->objectName().toStdString();
+}
+
+TEST_F(FFTAnForm, TheValuePanelTakesTheChartPanelColourOfEachDisplaySet) {
+    testing::ExpectValuePanelInTheChartPanelColour(Open(), 78);
 }
 
 TEST_F(FFTAnForm, ABandTableIsDraggedAndItsPlaceStored) {
@@ -318,6 +340,24 @@ TEST_F(FFTAnForm, ABandTableIsDraggedAndItsPlaceStored) {
     // A recomputation fills the table where the user put it.
     window.sbA->click();
     EXPECT_EQ(table.pos(), start + QPoint(40, 20));
+}
+
+TEST_F(FFTAnForm, ATableIgnoresEventsOtherThanTheMouseWhileItIsDragged) {
+    TFFTAnForm& window = Open();
+    QTableWidget& table = *window.grids[1];
+    QWidget* viewport = table.viewport();
+    const QPoint start = table.pos();
+    const QPoint origin = viewport->mapToGlobal(QPoint(0, 0));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(origin + QPoint(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &press);
+    for (QEvent::Type type : {QEvent::Leave, QEvent::UpdateRequest, QEvent::StyleChange}) {
+        QEvent other(type);
+        QCoreApplication::sendEvent(viewport, &other);
+    }
+    EXPECT_EQ(table.pos(), start);
+    testing::DragTableBy(table, {30, 10});  // the drag still follows the mouse
+    EXPECT_EQ(table.pos(), start + QPoint(30, 10));
 }
 
 TEST_F(FFTAnForm, SaveAsWritesTheLayoutOfTheChosenFilterAndRemembersIt) {

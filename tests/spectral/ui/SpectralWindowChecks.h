@@ -1,18 +1,26 @@
 // Checks both spectrum windows' tests run alike: dragging a band table by the mouse, the export
-// to a folder that does not exist, and the page and texts of a printed report.
+// to a folder that does not exist, the page and texts of a printed report, and the value
+// panel's colours in each display set.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QTableWidget>
+#include <cstdlib>
 #include <functional>
+#include <utility>
 
+#include "analysis/ui/AnalysisFrame.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
+#include "platform/Colors.h"
 
 namespace zelt::testing {
 
@@ -55,6 +63,39 @@ inline void ExpectReportPage(const QString& pdf, QSizeF points, const QStringLis
     const QString text = PdfText(pdf, true).simplified();
     for (const QString& line : expected)
         EXPECT_TRUE(text.contains(line.simplified())) << line.toStdString();
+}
+
+// Whether some pixel of the label, as its panel draws it, stands well apart from `background`
+// in lightness.
+inline bool TextStandsOut(QWidget& panel, const QLabel& label, const QColor& background) {
+    const QImage image =
+        panel.grab(QRect(label.mapTo(&panel, QPoint(0, 0)), label.size())).toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (std::abs(image.pixelColor(x, y).lightness() - background.lightness()) > 100)
+                return true;
+    return false;
+}
+
+// In each display set the value panel takes the charts' panel colour (display-set slot `slot`)
+// and every caption on it can be read there, on the Presentation set's dark panel too.
+inline void ExpectValuePanelInTheChartPanelColour(TAnalysisFrame& window, int slot) {
+    QWidget* panel = window.findChild<QWidget*>("Panel3");
+    ASSERT_NE(panel, nullptr);
+    const std::pair<const char*, int> sets[] = {
+        {"Standard1", 1}, {"Presentation2", 2}, {"Custom2", 3}};
+    for (const auto& [item, set] : sets) {
+        window.MenuItem(item)->trigger();
+        const QColor colour = platform::ColorFromDisplaySet(
+            Var.DisplaySets[static_cast<std::size_t>(set)][static_cast<std::size_t>(slot)]);
+        EXPECT_TRUE(panel->autoFillBackground()) << item;
+        EXPECT_EQ(panel->palette().color(QPalette::Window), colour) << item;
+        for (QLabel* label : panel->findChildren<QLabel*>())
+            if (label->isVisibleTo(panel) && !label->text().isEmpty())
+                EXPECT_TRUE(TextStandsOut(*panel, *label, colour))
+                    << item << " " << label->objectName().toStdString() << " "
+                    << label->text().toStdString();
+    }
 }
 
 }  // namespace zelt::testing
