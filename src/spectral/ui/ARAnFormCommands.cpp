@@ -45,8 +45,8 @@ void TARAnForm::YAxisScaleClick() {
         dialog.Label7->setText(QString("[") + DensityUnits[format][ch1][3] + "]");
         dialog.Label2->setText(QString("[") + DensityUnits[format][ch2][3] + "]");
     }
-    RetryLoop(
-        dialog,
+    RunUntilAccepted(
+        this, dialog,
         [&] {
             dialog.load(ArAxisScaleEntryFrom(Var, format, ch1, ch2, ArState(), Var.CommonSet),
                         ch1 != ch2);

@@ -59,8 +59,8 @@ void TFFTAnForm::YAxisScaleClick() {
         dialog.ZgGr->setText(ParamCaptions[format][ch1]);
         dialog.SpGr->setText(ParamCaptions[format][ch2]);
     }
-    RetryLoop(
-        dialog,
+    RunUntilAccepted(
+        this, dialog,
         [&] { dialog.load(FftAxisScaleEntryFrom(Var, format, ch1, ch2, FftState()), ch1 != ch2); },
         [&] {
             return StoreFftAxisScaleEntry(dialog.entry(), format, ch1, ch2, Var, FftState(),

@@ -1,9 +1,9 @@
 #include "spectral/ui/SpectralDialogs.h"
 
 #include <QPointer>
+#include <optional>
 
 #include "common/ui/SharedDialogs.h"
-#include "platform/Dialogs.h"
 #include "spectral/ui/AreaDlgForm.h"
 #include "spectral/ui/SpectralWindowParts.h"
 #include "spectral/ui/YScARForm.h"
@@ -52,15 +52,15 @@ TYScARForm& ArAxisScaleDialog(QWidget* owner) {
 
 void EditBandLimits(QWidget* owner, SpectrumWindowKind kind, double& nuLowLimit) {
     TAreaDlgForm& dialog = AreaLimitsDialog(owner);
-    dialog.load(BandLimitEntryFrom(Var, nuLowLimit));
-    while (platform::Dialogs().exec(dialog) == QDialog::Accepted) {
-        const BandLimitEntry entry = dialog.entry();
-        const auto message = StoreBandLimitEntry(entry, kind, Var, nuLowLimit, Var.CommonSet);
-        if (!message) return;
-        // The box's close button retries as well.
-        RetryBox(owner, *message);
-        dialog.load(entry);
-    }
+    // A retry shows the refused entry again for correction; the limits in force stay.
+    std::optional<BandLimitEntry> refused;
+    RunUntilAccepted(
+        owner, dialog,
+        [&] { dialog.load(refused ? *refused : BandLimitEntryFrom(Var, nuLowLimit)); },
+        [&] {
+            refused = dialog.entry();
+            return StoreBandLimitEntry(*refused, kind, Var, nuLowLimit, Var.CommonSet);
+        });
 }
 
 }  // namespace zelt

@@ -301,17 +301,6 @@ void TSpectralWindow::AreaLimitsClick() {
     RedrawBoth();
 }
 
-void TSpectralWindow::RetryLoop(QDialog& dialog, const std::function<void()>& load,
-                                const std::function<std::optional<std::string>()>& store) {
-    for (;;) {
-        load();
-        if (platform::Dialogs().exec(dialog) != QDialog::Accepted) break;
-        const auto message = store();
-        if (!message) break;
-        RetryBox(this, *message);
-    }
-}
-
 void TSpectralWindow::ChartMouseMove(QPoint position) {
     EraseCross();
     if (!chart1_->plotRect().contains(position)) {

@@ -133,11 +133,6 @@ class TSpectralWindow : public TAnalysisFrame {
     // Both tables shown or hidden as the state says, and its slot.
     void ShowTables();
 
-    // Shows `dialog`, filled by `load`, until Cancel or until `store` finds nothing wrong; its
-    // message comes first, with Retry.
-    void RetryLoop(QDialog& dialog, const std::function<void()>& load,
-                   const std::function<std::optional<std::string>()>& store);
-
     // Frame hooks both windows fill alike.
     void CreationSteps() override;
     void CreationFinished() override;

@@ -1,6 +1,7 @@
 #include "spectral/ui/SpectralWindowParts.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -159,10 +160,17 @@ void ApplyBandAreaLooks(const std::array<platform::ChartSeries*, BandCount + 1>&
     }
 }
 
-void RetryBox(QWidget* parent, const std::string& message) {
-    platform::Dialogs().beep();
-    platform::ShowMessage(parent, platform::ToQ(message), platform::MsgIcon::Error,
-                          platform::MsgButtons::Retry);
+void RunUntilAccepted(QWidget* owner, QDialog& dialog, const std::function<void()>& load,
+                      const std::function<std::optional<std::string>()>& store) {
+    for (;;) {
+        load();
+        if (platform::Dialogs().exec(dialog) != QDialog::Accepted) return;
+        const auto message = store();
+        if (!message) return;
+        platform::Dialogs().beep();
+        platform::ShowMessage(owner, platform::ToQ(*message), platform::MsgIcon::Error,
+                              platform::MsgButtons::Retry);
+    }
 }
 
 bool BandGridDrag::handle(QObject* watched, QEvent* event, const std::vector<QTableWidget*>& grids,

@@ -1,6 +1,6 @@
 // Parts both spectrum windows build alike: tool-button pictures, read-out and ratio labels of
 // the value panel, the band tables that float over the charts and are dragged aside, and the
-// error box of the dialogs' retry loops.
+// retry loop of their dialogs.
 #pragma once
 
 #include <QPoint>
@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "spectral/BandPowers.h"
 
 class QAction;
+class QDialog;
 class QEvent;
 class QIcon;
 class QLabel;
@@ -81,8 +83,11 @@ void ApplyBandAreaLooks(const std::array<platform::ChartSeries*, BandCount + 1>&
                         const DisplaySet& set, const std::array<int, BandCount + 1>& colourSlots,
                         const std::array<int, BandCount + 1>& brushSlots);
 
-// A retry loop's error box: a beep and the message with Retry; whatever closes it retries.
-void RetryBox(QWidget* parent, const std::string& message);
+// Shows `dialog`, filled by `load`, until Cancel or until `store` finds nothing wrong. Each
+// refusal beeps and shows its message in an error box with Retry; whatever closes the box
+// opens the dialog again.
+void RunUntilAccepted(QWidget* owner, QDialog& dialog, const std::function<void()>& load,
+                      const std::function<std::optional<std::string>()>& store);
 
 // Moves a band table with the mouse: a press on its viewport starts, moves follow, the release
 // ends the drag and reports where the table came to rest.
