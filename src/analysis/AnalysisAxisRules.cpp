@@ -7,14 +7,6 @@
 
 namespace zelt {
 
-namespace {
-
-bool InCatalogue(int format, int slot) {
-    return format >= 1 && format <= 2 && slot >= 1 && slot <= ParamCount;
-}
-
-}  // namespace
-
 std::string ValueAxisTitle(int format, int slot) {
     return InCatalogue(format, slot) ? AxisTitle(format, slot) : std::string();
 }

@@ -33,6 +33,10 @@ using SlotIntVector = std::array<int32_t, ParamCount + 1>;
 using SegmentTable = std::array<std::vector<double>, ParamCount + 1>;
 using DisplaySet = std::array<int32_t, DisplaySetSize>;
 
+// A format (1 Finometer, 2 Niccomo) and a slot (1..14) that name a parameter of the catalogue.
+constexpr bool InCatalogue(int format, int slot) {
+    return format >= 1 && format <= 2 && slot >= 1 && slot <= ParamCount;
+}
 constexpr int FormatIndex(int format, int slot) {
     return (format - 1) * ParamCount + (slot - 1);
 }

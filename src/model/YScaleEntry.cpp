@@ -9,10 +9,6 @@ namespace zelt {
 
 namespace {
 
-bool ValidSlot(int format, int slot) {
-    return format >= 1 && format <= 2 && slot >= 1 && slot <= ParamCount;
-}
-
 // A field that is not checked keeps what it holds; only a non-number reads as 0.
 double UncheckedValue(const std::string& text) {
     return std::nearbyint(ParseDouble(text).value_or(0));
@@ -55,11 +51,11 @@ YScaleEntry YScaleEntryFromSettings(const SettingsState& settings, int format, i
                                     int channel2) {
     YScaleEntry entry;
     entry.autoScale = settings.YAutoScale == 1;
-    if (ValidSlot(format, channel1)) {
+    if (InCatalogue(format, channel1)) {
         entry.min1 = settings.ScaleMin[FormatIndex(format, channel1)];
         entry.max1 = settings.ScaleMax[FormatIndex(format, channel1)];
     }
-    if (ValidSlot(format, channel2)) {
+    if (InCatalogue(format, channel2)) {
         entry.min2 = settings.ScaleMin[FormatIndex(format, channel2)];
         entry.max2 = settings.ScaleMax[FormatIndex(format, channel2)];
     }
@@ -70,21 +66,21 @@ bool StoreYScaleEntry(SettingsState& settings, int format, int channel1, int cha
                       const YScaleEntry& entry) {
     settings.YAutoScale = entry.autoScale ? 1 : 0;
     auto store = [&](int slot, double minimum, double maximum) {
-        if (!ValidSlot(format, slot)) return;
+        if (!InCatalogue(format, slot)) return;
         settings.ScaleMin[FormatIndex(format, slot)] = minimum;
         settings.ScaleMax[FormatIndex(format, slot)] = maximum;
     };
     store(channel2, entry.min2, entry.max2);
     store(channel1, entry.min1, entry.max1);
     auto valid = [&](int slot) {
-        return !ValidSlot(format, slot) || settings.ScaleMin[FormatIndex(format, slot)] <
-                                               settings.ScaleMax[FormatIndex(format, slot)];
+        return !InCatalogue(format, slot) || settings.ScaleMin[FormatIndex(format, slot)] <
+                                                 settings.ScaleMax[FormatIndex(format, slot)];
     };
     return valid(channel2) && valid(channel1);
 }
 
 std::string YScaleLabel(int format, int slot) {
-    if (!ValidSlot(format, slot)) return {};
+    if (!InCatalogue(format, slot)) return {};
     return std::string(ParamNames[format][slot]) + "  [" + ParamUnits[format][slot] + "]";
 }
 

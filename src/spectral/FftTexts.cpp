@@ -10,10 +10,6 @@ namespace zelt {
 
 namespace {
 
-bool ValidSlot(int format, int slot) {
-    return format >= 1 && format <= 2 && slot >= 1 && slot <= ParamCount;
-}
-
 std::string PlottedAt(const FftGraph& graph, int k) {
     if (!graph.curveShown || k < 0 || k >= static_cast<int>(graph.plotted.size())) return {};
     return FixedText(graph.plotted[static_cast<std::size_t>(k)], 6);
@@ -30,7 +26,7 @@ std::string SmoothedAt(const FftGraph& graph, int m) {
 }  // namespace
 
 std::string FftValueAxisTitle(int format, int slot, int spectrumType, bool normalized) {
-    if (!ValidSlot(format, slot)) return {};
+    if (!InCatalogue(format, slot)) return {};
     const auto type = static_cast<std::size_t>(std::clamp(spectrumType, 1, 3));
     const std::string unit = normalized ? "n.u." : DensityUnits[format][slot][type];
     return std::string(ParamCaptions[format][slot]) + " " + DensityLabels[type] + " (" + unit + ")";

@@ -21,8 +21,7 @@ std::string ParameterNameLine(const Variable& var, int slot) {
 std::string DensityHeading(bool normalized, const Variable& var, int slot, int spectrumType) {
     if (normalized) return "Freq.(Hz)\tNormalized units(n.u.)";
     const int format = var.InputFormat;
-    const bool known = format >= 1 && format <= 2 && slot >= 1 && slot <= ParamCount &&
-                       spectrumType >= 1 && spectrumType <= 3;
+    const bool known = InCatalogue(format, slot) && spectrumType >= 1 && spectrumType <= 3;
     const std::string unit =
         known ? DensityUnits[format][slot][static_cast<std::size_t>(spectrumType)] : "";
     return "Freq.(Hz)\tAbsolute units(" + unit + ")";

@@ -5,17 +5,9 @@
 
 namespace zelt {
 
-namespace {
-
-bool ValidSlot(int format, int slot) {
-    return format >= 1 && format <= 2 && slot >= 1 && slot <= ParamCount;
-}
-
-}  // namespace
-
 ScalePair ScalePairAt(const FormatParamTable& min, const FormatParamTable& max, int format,
                       int slot) {
-    if (!ValidSlot(format, slot)) return {};
+    if (!InCatalogue(format, slot)) return {};
     return {min[FormatIndex(format, slot)], max[FormatIndex(format, slot)]};
 }
 
@@ -24,13 +16,13 @@ bool StoreScalePairs(FormatParamTable& min, FormatParamTable& max, int format, i
     const std::pair<int, const ScalePair*> pairs[] = {
         {channel1, &graph1}, {channel2, channel1 == channel2 ? &graph1 : &graph2}};
     for (const auto& [slot, pair] : pairs) {
-        if (!ValidSlot(format, slot)) continue;
+        if (!InCatalogue(format, slot)) continue;
         min[FormatIndex(format, slot)] = pair->min;
         max[FormatIndex(format, slot)] = pair->max;
     }
     bool ordered = true;
     for (const auto& [slot, pair] : pairs)
-        if (ValidSlot(format, slot))
+        if (InCatalogue(format, slot))
             ordered = ordered && min[FormatIndex(format, slot)] < max[FormatIndex(format, slot)];
     return ordered;
 }

@@ -10,10 +10,6 @@ namespace zelt {
 
 namespace {
 
-bool InCatalogue(int format, int slot) {
-    return format >= 1 && format <= 2 && slot >= 1 && slot <= ParamCount;
-}
-
 std::optional<double> CheckedWidth(const std::string& text, double xMin, double xMax) {
     const std::optional<double> width = ParseNumericEntry(text, kClassWidthLimits);
     if (!width || ClassCountOf(*width, xMin, xMax) > MaxHistClasses) return std::nullopt;

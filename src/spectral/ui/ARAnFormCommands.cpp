@@ -1,6 +1,5 @@
 // The autoregressive window's commands: the value autoscale box, the axis-scale dialog with its
 // retry loop, the resolution of the settings page, the text export and the report.
-#include <QCheckBox>
 #include <QLabel>
 #include <cmath>
 
@@ -38,8 +37,7 @@ void TARAnForm::YAxisScaleClick() {
     TYScARForm& dialog = ArAxisScaleDialog(this);
     const int format = Var.InputFormat, ch1 = Var.Channel1, ch2 = Var.Channel2;
     dialog.setWindowTitle(" Axis Scale ");
-    if (format >= 1 && format <= 2 && ch1 >= 1 && ch1 <= ParamCount && ch2 >= 1 &&
-        ch2 <= ParamCount) {
+    if (InCatalogue(format, ch1) && InCatalogue(format, ch2)) {
         dialog.Label10->setText(ParamCaptions[format][ch1]);
         dialog.Label15->setText(ParamCaptions[format][ch2]);
         dialog.Label7->setText(QString("[") + DensityUnits[format][ch1][3] + "]");

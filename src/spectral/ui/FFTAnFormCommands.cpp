@@ -47,9 +47,7 @@ void TFFTAnForm::SetAreaSource(int source) {
 void TFFTAnForm::YAxisScaleClick() {
     TYscSpectForm& dialog = AxisScaleDialog(this);
     const int format = Var.InputFormat, ch1 = Var.Channel1, ch2 = Var.Channel2;
-    const bool valid = format >= 1 && format <= 2 && ch1 >= 1 && ch1 <= ParamCount && ch2 >= 1 &&
-                       ch2 <= ParamCount;
-    if (valid) {
+    if (InCatalogue(format, ch1) && InCatalogue(format, ch2)) {
         const std::array<QLabel*, 4> units = {nullptr, dialog.Label2, dialog.Label12,
                                               dialog.Label21};
         for (int type = 1; type <= 3; ++type)

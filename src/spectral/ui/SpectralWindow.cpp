@@ -221,7 +221,7 @@ void TSpectralWindow::SetAxes(double xMin, double xMax, const FormatParamTable& 
         bottom.setValueFormat(AutomaticStep(xMin, xMax).labelFormat);
         const int slot = g == 1 ? Var.Channel1 : Var.Channel2;
         platform::ChartAxis& left = chart->leftAxis();
-        if (Var.InputFormat >= 1 && Var.InputFormat <= 2 && slot >= 1 && slot <= ParamCount) {
+        if (InCatalogue(Var.InputFormat, slot)) {
             const auto index = At(FormatIndex(Var.InputFormat, slot));
             const double minimum = minTable[index], maximum = maxTable[index];
             left.setScale({false, minimum, maximum, (maximum - minimum) / 10});

@@ -67,7 +67,7 @@ QLabel* PanelLabel(QWidget* parent, const char* name, const QString& text) {
 
 QString ParameterAbbreviation(int slot) {
     const int format = Var.InputFormat;
-    const bool known = format >= 1 && format <= 2 && slot >= 1 && slot <= ParamCount;
+    const bool known = InCatalogue(format, slot);
     return known ? ParamAbbrevs[format][slot] : "";
 }
 

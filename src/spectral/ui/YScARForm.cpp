@@ -4,8 +4,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "platform/NumericEdit.h"
 #include "spectral/ui/AxisDialogParts.h"

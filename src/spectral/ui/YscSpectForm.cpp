@@ -1,12 +1,9 @@
 #include "spectral/ui/YscSpectForm.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"

@@ -136,10 +136,9 @@ void TTrendForm::ShowPanelTexts() {
         valueLabels_.at(name)->setText(platform::ToQ(text));
     const int format = Var.InputFormat;
     auto caption = [format](int slot) {
-        return format >= 1 && format <= 2 && slot >= 1 && slot <= ParamCount
-                   ? QString(ParamCaptions[static_cast<std::size_t>(format)]
-                                          [static_cast<std::size_t>(slot)])
-                   : QString();
+        return InCatalogue(format, slot) ? QString(ParamCaptions[static_cast<std::size_t>(format)]
+                                                                [static_cast<std::size_t>(slot)])
+                                         : QString();
     };
     findChild<QLabel*>("LabelGraph1")->setText(caption(data_.Graph(1).slot));
     findChild<QLabel*>("LabelGraph2")->setText(caption(data_.Graph(2).slot));
