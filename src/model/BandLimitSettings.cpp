@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "common/Errors.h"
+#include "common/NumberParse.h"
 #include "model/DisplaySetFiles.h"
-#include "model/FileHelpers.h"
 #include "model/IniFile.h"
 #include "model/SettingsFiles.h"
 #include "model/SystemCfgFile.h"
@@ -20,7 +20,7 @@ namespace {
 bool LimitsAreNumbers(const IniFile& ini) {
     for (const SettingKey& key : BandLimitKeys()) {
         const auto text = ini.Value(key.section, key.key);
-        if (text && !TryParseFloatAnySeparator(*text)) return false;
+        if (text && !ParseDoubleAnySeparator(*text)) return false;
     }
     return true;
 }

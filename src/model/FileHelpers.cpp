@@ -26,12 +26,8 @@ bool FileCanOpen(const std::string& fileName) {
     return isFile;
 }
 
-std::optional<double> TryParseFloatAnySeparator(const std::string& text) {
-    return ParseDoubleAnySeparator(text);
-}
-
 double ParseFloatAnySeparator(const std::string& text) {
-    return TryParseFloatAnySeparator(text).value_or(0.0);
+    return ParseDoubleAnySeparator(text).value_or(0.0);
 }
 
 namespace {

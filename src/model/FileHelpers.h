@@ -1,7 +1,6 @@
 // Small file routines of the data model.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +14,6 @@ bool FileCanOpen(const std::string& fileName);
 // converted again with every ',' read as '.'; any other text that does not convert (letters,
 // an empty text, "1,000.5" which becomes "1.000.5") yields 0. Locale-free; never throws.
 double ParseFloatAnySeparator(const std::string& text);
-// The same conversion, with nothing for a text that does not convert.
-std::optional<double> TryParseFloatAnySeparator(const std::string& text);
 
 struct FileStamp {
     std::string lineCount;  // decimal text
