@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "analysis/AnalysisAxisRules.h"
-#include "model/ParameterCatalogue.h"
 #include "platform/Chart.h"
 #include "platform/ChartSeries.h"
 #include "platform/Colors.h"
