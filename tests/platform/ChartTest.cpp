@@ -574,6 +574,25 @@ TEST_F(ChartFixture, RendersIntoAPainterRectangleAndNowhereElse) {
     }
 }
 
+TEST_F(ChartFixture, AnAxisTitleLongerThanItsAxisShrinksToFitASmallOutputOnly) {
+    const QColor title(220, 0, 0);
+    chart.leftAxis().setColor(title);
+    chart.leftAxis().setTitle("Heather I. PSD ((Ohm/s2)^2/Hz)");
+    const QImage before = chart.toImage();
+    // A report chart: short enough that the title at its own size would run past both edges.
+    const QImage small = chart.toImage(QSize(400, 160));
+    // The title is drawn upright at the left edge, left of the tick labels.
+    const auto reddish = [](QColor c) {
+        return c.red() > c.green() + 60 && c.red() > c.blue() + 60;
+    };
+    const QRect titleColumn(0, 0, 18, small.height());
+    EXPECT_GT(CountPixels(small, titleColumn, reddish), 50);
+    for (const QRect& edge : {QRect(0, 0, 18, 6), QRect(0, small.height() - 6, 18, 6)})
+        EXPECT_EQ(CountPixels(small, edge, reddish), 0) << edge.y();
+    // The chart's own look is as it was.
+    EXPECT_EQ(chart.toImage(), before);
+}
+
 TEST_F(ChartFixture, PrintsToPdfAsVectorTextAndLines) {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
