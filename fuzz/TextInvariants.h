@@ -19,6 +19,13 @@ inline bool IsWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0;
 }
 
+inline bool SameLetters(std::string_view word, std::string_view lower) {
+    if (word.size() != lower.size()) return false;
+    for (std::size_t k = 0; k < word.size(); ++k)
+        if (std::tolower(static_cast<unsigned char>(word[k])) != lower[k]) return false;
+    return true;
+}
+
 // True when `text` holds the word nan, inf or infinity (letters in any case, bounded by
 // characters that are not letters or digits).
 inline bool HasNonFiniteWord(std::string_view text) {
@@ -30,10 +37,9 @@ inline bool HasNonFiniteWord(std::string_view text) {
         }
         std::size_t end = i;
         while (end < text.size() && IsWordChar(text[end])) ++end;
-        std::string word;
-        for (std::size_t k = i; k < end; ++k)
-            word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[k])));
-        if (word == "nan" || word == "inf" || word == "infinity") return true;
+        const std::string_view word = text.substr(i, end - i);
+        if (SameLetters(word, "nan") || SameLetters(word, "inf") || SameLetters(word, "infinity"))
+            return true;
         i = end;
     }
     return false;

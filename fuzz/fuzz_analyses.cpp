@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "RecordingInvariants.h"
 #include "TextInvariants.h"
@@ -198,8 +199,12 @@ void SegmentedStatistics(const IniFile& overlay) {
     RequireFiniteText("segmented export", SegmentedStatisticsExportText(data, SegTTest));
     RequireFiniteReport(SegmentedGraphsReport(data, SegTTest, Var));
     RequireFiniteReport(SegmentTableReport(data, Var));
-    for (int32_t segment = 0; segment < data.SegmentCount(); ++segment)
-        ReadoutOf(data, segment, Var.HmsAxis == 1);
+    for (int32_t segment = 0; segment < data.SegmentCount(); ++segment) {
+        const SegmentReadout readout = ReadoutOf(data, segment, Var.HmsAxis == 1);
+        RequireFiniteText("segment readout", readout.time);
+        for (const auto& chart : readout.values)
+            for (const std::string& value : chart) RequireFiniteText("segment readout", value);
+    }
 }
 
 void Trend() {
@@ -268,6 +273,13 @@ void Poincare() {
         {PoincareGraphTextsOf(Var, analysis, 1), PoincareGraphTextsOf(Var, analysis, 2)}, Var));
 }
 
+// Where the read-outs of the spectra are taken: across the axis the windows show (0..1 Hz).
+std::vector<double> CursorFrequencies() {
+    std::vector<double> frequencies;
+    for (int k = 0; k <= 16; ++k) frequencies.push_back(k / 16.0);
+    return frequencies;
+}
+
 constexpr FftExportLayout kSpectralLayouts[] = {
     FftExportLayout::Spectrum, FftExportLayout::BandTable, FftExportLayout::BandTableNoHeader};
 
@@ -285,6 +297,12 @@ void FftSpectrum() {
     RequireFiniteReport(FftReport(FftState(), results, Var));
     RequireFiniteText("fft foot",
                       FftChartFoot(results.points, FftState().windowIndex, results.binWidth));
+    for (double x : CursorFrequencies()) {
+        const FftReadout readout = FftCursorReadout(results, x, FftState().smoothed);
+        for (const std::string& text :
+             {readout.frequency, readout.value1, readout.value2, readout.smooth1, readout.smooth2})
+            RequireFiniteText("fft readout", text);
+    }
 }
 
 void ArSpectrum() {
@@ -299,6 +317,11 @@ void ArSpectrum() {
         RequireFiniteText("ar export", ArExportText(layout, ArState(), results, Var));
     RequireFiniteReport(ArReport(results, Var));
     RequireFiniteText("ar foot", ArChartFoot(results));
+    for (double x : CursorFrequencies()) {
+        const ArReadout readout = ArCursorReadout(results, x);
+        for (const std::string& text : {readout.frequency, readout.value1, readout.value2})
+            RequireFiniteText("ar readout", text);
+    }
 }
 
 // One analysis window: an error the program raises on purpose is shown in a box.
