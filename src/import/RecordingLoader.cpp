@@ -1,5 +1,7 @@
 #include "import/RecordingLoader.h"
 
+#include <utility>
+
 #include "common/Errors.h"
 #include "common/TextFile.h"
 #include "import/FinometerFile.h"
@@ -10,11 +12,12 @@
 
 namespace zelt {
 
-Recording LoadRecording(const std::string& path, const LoadOptions& options) {
+Recording LoadRecordingBytes(std::string bytes, const std::string& path,
+                             const LoadOptions& options) {
     const bool niccomo = options.format == 2;
-    Recording rec = niccomo ? ReadNICData(ReadWholeFile(path))
-                            : ReadOUTData(ReadWholeFile(path), options.finometerColumns,
-                                          options.finometerOffset);
+    Recording rec =
+        niccomo ? ReadNICData(std::move(bytes))
+                : ReadOUTData(std::move(bytes), options.finometerColumns, options.finometerOffset);
     CheckBeatTimes(rec);
     CheckSomeSlotPresent(rec);
     rec.DataFileName = path;
@@ -29,6 +32,11 @@ Recording LoadRecording(const std::string& path, const LoadOptions& options) {
             RefuseValuesTooLargeToResample(rec, slot);
         }
     }
+    return rec;
+}
+
+Recording LoadRecording(const std::string& path, const LoadOptions& options) {
+    Recording rec = LoadRecordingBytes(ReadWholeFile(path), path, options);
     // The parser has already found every line start.
     FileStamp stamp = GetFileStamp(path, rec.LineStarts.size());
     rec.FileSizeText = stamp.lineCount;

@@ -19,4 +19,9 @@ struct LoadOptions {
 // Throws ImportError (bad content, capacity) or EInOutError (the file cannot be read).
 Recording LoadRecording(const std::string& path, const LoadOptions& options);
 
+// The same load from the file's bytes, already read: parse, check, resample. `path` becomes
+// the recording's DataFileName; the file stamp is left empty. Throws ImportError.
+Recording LoadRecordingBytes(std::string bytes, const std::string& path,
+                             const LoadOptions& options);
+
 }  // namespace zelt

@@ -53,16 +53,6 @@ std::string FolderOf(const std::string& path) {
     return ToStd(QFileInfo(ToQ(path)).absolutePath());
 }
 
-// The channel's own slot when present, else the nearest present slot below, else above.
-int NearestPresentSlot(const Recording& rec, int slot) {
-    if (slot < 1 || slot > ParamCount) slot = 1;
-    for (int s = slot; s >= 1; --s)
-        if (rec.SlotPresent(s)) return s;
-    for (int s = slot + 1; s <= ParamCount; ++s)
-        if (rec.SlotPresent(s)) return s;
-    return slot;
-}
-
 }  // namespace
 
 void TMainForm::FileOpen() {

@@ -18,9 +18,20 @@ PatientFields ReadPatientRecordFile(const std::string& path) {
     } catch (const EInOutError&) {
         return fields;
     }
+    return PatientFieldsOf(bytes);
+}
+
+PatientFields PatientFieldsOf(std::string_view bytes) {
+    PatientFields fields{};
     auto lines = SplitLines(bytes);
-    for (size_t n = 1; n <= PatientFieldCount && n <= lines.size(); ++n)
-        fields[n] = std::string(lines[n - 1]);
+    for (size_t n = 1; n <= PatientFieldCount && n <= lines.size(); ++n) {
+        // A file converted to CR LF twice ends its lines with CR CR LF. Every CR before the line
+        // end goes, so that a field never ends with one: written back with LF alone, such a CR
+        // would be read as part of the line end and the field would change.
+        std::string_view line = lines[n - 1];
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        fields[n] = std::string(line);
+    }
     return fields;
 }
 

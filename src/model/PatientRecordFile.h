@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "common/TextEncoding.h"
 
@@ -15,6 +16,10 @@ using PatientFields = std::array<std::string, PatientFieldCount + 1>;  // fields
 // The first 12 lines of the file (missing lines empty); all fields empty when the file
 // cannot be opened. Lines are kept as their bytes, without line ends.
 PatientFields ReadPatientRecordFile(const std::string& path);
+
+// The fields of a record file's bytes: its first 12 lines without the CRs that end them,
+// missing lines empty.
+PatientFields PatientFieldsOf(std::string_view bytes);
 
 // The encoding the fields were read in: UTF-8 when every field is valid UTF-8, else
 // Windows-1252.

@@ -17,6 +17,15 @@ void Variable::CommitRecording(Recording&& loaded) {
     static_cast<Recording&>(*this) = std::move(loaded);
 }
 
+int NearestPresentSlot(const Recording& rec, int slot) {
+    if (slot < 1 || slot > ParamCount) slot = 1;
+    for (int s = slot; s >= 1; --s)
+        if (rec.SlotPresent(s)) return s;
+    for (int s = slot + 1; s <= ParamCount; ++s)
+        if (rec.SlotPresent(s)) return s;
+    return slot;
+}
+
 bool ParamStatistics::StatComputed(ResultTable table, int slot) const {
     const auto& missing = StatNotComputed.at(static_cast<size_t>(slot));
     return std::find(missing.begin(), missing.end(), table) == missing.end();

@@ -69,6 +69,10 @@ struct Recording {
     }
 };
 
+// The slot itself when the recording has it, else the nearest present slot below, else above;
+// a slot outside 1..14 counts as 1.
+int NearestPresentSlot(const Recording& rec, int slot);
+
 struct SelectedRangeState {
     double ViewStart = 0, ViewEnd = 0;
     double RangeStart = 0, RangeEnd = 0, RangeEndClamped = 0;

@@ -48,6 +48,28 @@ TEST(PatientRecordFile, Windows1252RecordStaysWindows1252) {
     EXPECT_EQ(written, "J\xfcrgen M\xfcller\nA-17\n\n\n\n\n\n\nCaf\xe9 \x80 ?\n\n\n\n");
 }
 
+// The record as written reads back as the same fields, whatever line ends the file had.
+TEST(PatientRecordFile, FieldsSurviveBeingWrittenBack) {
+    struct Case {
+        const char* bytes;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"Anna\nWard 3\n", "Anna", "Ward 3"},
+        {"Anna\r\nWard 3\r\n", "Anna", "Ward 3"},
+        {"Anna\r\r\nWard 3\r\r\n", "Anna", "Ward 3"},  // converted to CR LF twice
+        {"An\rna\r\r\nWard 3", "An\rna", "Ward 3"},    // a CR inside a line stays
+        {"Anna\r\r\r", "Anna", ""},
+    };
+    for (const Case& c : cases) {
+        const PatientFields fields = PatientFieldsOf(c.bytes);
+        EXPECT_EQ(fields[1], c.first) << c.bytes;
+        EXPECT_EQ(fields[2], c.second) << c.bytes;
+        EXPECT_EQ(PatientFieldsOf(PatientRecordBytes(fields)), fields) << c.bytes;
+    }
+}
+
 TEST(PatientRecordFile, AlwaysTwelveLines) {
     EXPECT_EQ(PatientRecordBytes(PatientFields{}), std::string(12, '\n'));
     PatientFields fields{};

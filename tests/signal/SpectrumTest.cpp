@@ -159,6 +159,7 @@ TEST(Spectrum, AssignCopiesTheDescriptionNotTheValues) {
 }
 
 TEST(SpectrumDeathTest, OutOfMemoryShowsTheMessageAndEndsTheProgram) {
+    if (!test::kAddressSpaceCapUsable) GTEST_SKIP() << test::kAddressSpaceCapSkipReason;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {

@@ -188,6 +188,7 @@ TEST(TimeSignal, DifferentiatingWithoutDurationIsADivisionByZero) {
 }
 
 TEST(TimeSignalDeathTest, OutOfMemoryShowsTheMessageAndKeepsTheSignal) {
+    if (!test::kAddressSpaceCapUsable) GTEST_SKIP() << test::kAddressSpaceCapSkipReason;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {

@@ -1,0 +1,363 @@
+// A fuzzed recording with fuzzed settings through loading, resampling, the time-diagram report
+// and every analysis window's computation, text export and report texts.
+//
+// Input: settings text, a NUL byte, then the recording file (either format). The settings text
+// is INI: keys of "ZELTSystem.cfg" replace the installation copy's values; "[common set]" with
+// keys 0..299 replaces slots of the installation's common set; "[view]" from= and to= (seconds)
+// zoom as the zoom dialog does; "[t-test]" first= and second= pick two segments. Every value
+// goes through the checks the program applies when it reads or edits it, so only states the
+// program can reach are analysed.
+//
+// Invariants: no crash, no sanitizer report, no hang, no "nan" or "inf" in a text.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "RecordingInvariants.h"
+#include "TextInvariants.h"
+#include "analysis/LaunchGuards.h"
+#include "common/Errors.h"
+#include "common/NumberParse.h"
+#include "common/TextFile.h"
+#include "import/FormatCheck.h"
+#include "import/ImportError.h"
+#include "import/RecordingLoader.h"
+#include "model/DisplaySetFiles.h"
+#include "model/IniFile.h"
+#include "model/SelectedRange.h"
+#include "model/SettingsRanges.h"
+#include "model/SystemSettings.h"
+#include "model/TimedReportTexts.h"
+#include "model/Variable.h"
+#include "model/ZoomEntry.h"
+#include "spectral/ArExport.h"
+#include "spectral/ArReport.h"
+#include "spectral/ArSpectrum.h"
+#include "spectral/ArTexts.h"
+#include "spectral/ArWindowState.h"
+#include "spectral/BandLimitEntry.h"
+#include "spectral/FftExport.h"
+#include "spectral/FftReport.h"
+#include "spectral/FftSpectrum.h"
+#include "spectral/FftTexts.h"
+#include "spectral/FftWindowState.h"
+#include "statistics/BeatStatistics.h"
+#include "statistics/HistogramExport.h"
+#include "statistics/HistogramReport.h"
+#include "statistics/HistogramState.h"
+#include "statistics/HistogramTexts.h"
+#include "statistics/PoincareAnalysis.h"
+#include "statistics/PoincareExport.h"
+#include "statistics/PoincareReport.h"
+#include "statistics/SegmentTTest.h"
+#include "statistics/SegmentedStatistics.h"
+#include "statistics/SegmentedStatisticsExport.h"
+#include "statistics/SegmentedStatisticsReport.h"
+#include "statistics/SegmentedStatisticsTexts.h"
+#include "statistics/SummaryStatistics.h"
+#include "statistics/SummaryStatisticsExport.h"
+#include "statistics/SummaryStatisticsGrid.h"
+#include "statistics/SummaryStatisticsReport.h"
+#include "statistics/TrendChartData.h"
+#include "statistics/TrendExport.h"
+#include "statistics/TrendFits.h"
+#include "statistics/TrendReport.h"
+
+using namespace zelt;
+using fuzz::RequireFiniteReport;
+using fuzz::RequireFiniteText;
+
+namespace {
+
+constexpr const char* kDataFileName = "/fuzz/recording.dat";
+constexpr double kSampleStep = 0.5;
+
+struct InstallCopies {
+    std::string system;
+    DisplaySet common{};
+};
+
+const InstallCopies& Installation() {
+    static const InstallCopies copies = [] {
+        InstallCopies c;
+        c.system = ReadWholeFile(ZELT_INSTALL_DIR "/ZELTSystem.vmz");
+        const IntegerFileContent common =
+            ParseIntegerFile(ReadWholeFile(ZELT_INSTALL_DIR "/ZELTcomm.vmz"));
+        for (std::size_t slot = 0; slot < common.values.size(); ++slot)
+            c.common[slot] = common.values[slot];
+        return c;
+    }();
+    return copies;
+}
+
+// The named settings: the installation copy with the overlay's keys, read as at start.
+void ReadSettings(const IniFile& overlay) {
+    IniFile system(Installation().system);
+    for (const SettingKey& key : SystemSettingKeys())
+        if (auto value = overlay.Value(key.section, key.key))
+            system.WriteString(key.section, key.key, *value);
+    ReadSystemSettings(system, Var);
+    Var.SampleStep = kSampleStep;
+    Var.SegmentStepDivisor = 1;
+
+    Var.CommonSet = Installation().common;
+    for (int slot = 0; slot < DisplaySetSize; ++slot) {
+        const std::string key = std::to_string(slot);
+        if (overlay.Value("common set", key))
+            Var.CommonSet[static_cast<std::size_t>(slot)] =
+                overlay.ReadInteger("common set", key, 0);
+    }
+    KeepCommonSetInRange(Var.CommonSet);
+}
+
+// Band limits and the n.u. limit pass the band dialog's checks, or the installation's set
+// replaces them as a whole.
+void CheckBandLimits() {
+    const double nuLimit = Var.CommonSet[fftslot::NuLowLimit] / 100000.0;
+    const BandLimitEntry entry = BandLimitEntryFrom(Var, nuLimit);
+    double storedNu = 0;
+    if (!StoreBandLimitEntry(entry, SpectrumWindowKind::FFT, Var, storedNu, Var.CommonSet)) return;
+    Variable installed;
+    ReadSystemSettings(IniFile(Installation().system), installed);
+    Var.BandMin = installed.BandMin;
+    Var.BandMax = installed.BandMax;
+    Var.CommonSet[fftslot::NuLowLimit] = Installation().common[fftslot::NuLowLimit];
+}
+
+// Loads the recording as a file named on the command line is loaded: the format whose check
+// accepts it, the stored Finometer offset. False when it is refused.
+bool LoadRecording(std::string bytes) {
+    const std::optional<int> format = AcceptingFormat(
+        std::string_view(bytes).substr(0, std::min(bytes.size(), FormatCheckBytes)));
+    if (!format) return false;
+    LoadOptions options;
+    options.format = *format;
+    options.finometerColumns = Var.FinometerColumns;
+    options.finometerOffset = Var.FinometerOffset;
+    options.sampleStep = Var.SampleStep;
+    try {
+        Var.CommitRecording(LoadRecordingBytes(std::move(bytes), kDataFileName, options));
+    } catch (const ImportError&) {
+        return false;
+    }
+    // The resampled series hold finite values only, within the capacity.
+    fuzz::Require(Var.ResampledCount >= 0 && Var.ResampledCount <= MaxBeats);
+    for (int slot = 1; slot <= ParamCount; ++slot)
+        for (float value : Var.ResampledSeries[static_cast<std::size_t>(slot)])
+            fuzz::Require(std::isfinite(value));
+    Var.Channel1 = NearestPresentSlot(Var, Var.Channel1);
+    Var.Channel2 = NearestPresentSlot(Var, Var.Channel2);
+    Var.RecordDuration = Var.ResampledCount * Var.SampleStep;
+    Var.SegmentLength = Var.CommonSet[4];
+    ShowWholeRecord(Var, GridOf(Var));
+    return true;
+}
+
+// The zoom dialog's seconds edits, when the overlay gives both and the dialog accepts them.
+void ApplyZoom(const IniFile& overlay) {
+    const auto from = overlay.Value("view", "from");
+    const auto to = overlay.Value("view", "to");
+    if (from && to) {
+        const auto fromSeconds = ParseDouble(*from);
+        const auto toSeconds = ParseDouble(*to);
+        if (fromSeconds && toSeconds) {
+            ZoomEntryFields fields;
+            fields.fromSeconds = *fromSeconds;
+            fields.toSeconds = *toSeconds;
+            const ZoomWindow window = ZoomWindowOf(fields, Var.RecordDuration);
+            if (CheckZoomWindow(window, Var.RecordDuration) == ZoomEntryError::None)
+                ZoomToWindow(Var, window.from, window.to, Var.SampleStep);
+        }
+    }
+    PublishSelectedRange(Var, GridOf(Var));
+}
+
+void SummaryStatistics() {
+    RecomputeSummaryStatistics();
+    const SummaryStatisticsData data = CollectSummaryStatistics(Var);
+    RequireFiniteText("summary export", SummaryStatisticsExportText(data));
+    RequireFiniteReport(SummaryStatisticsReport(BuildSummaryGrid(data), Var));
+}
+
+void SegmentedStatistics(const IniFile& overlay) {
+    if (SegmentCountGuard(SegmentCount(Var.SegmentLength))) return;
+    const SlotOutcomes outcomes = RecomputeSegmentedStatistics();
+    ShowOnlyMatchingTest(SegTTest, CurrentTTestContext(Var));
+    const SegmentedStatisticsData data = CollectSegmentedStatistics(Var, outcomes);
+    EnterTTestMode(SegTTest);
+    try {
+        PickSegment(SegTTest, PickButton::Left, overlay.ReadInteger("t-test", "first", 0), data,
+                    CurrentTTestContext(Var));
+        PickSegment(SegTTest, PickButton::Right, overlay.ReadInteger("t-test", "second", 1), data,
+                    CurrentTTestContext(Var));
+    } catch (const EMathError&) {
+        // An undefined t is shown in the error box; the picks stay.
+    }
+    RequireFiniteText("segmented export", SegmentedStatisticsExportText(data, SegTTest));
+    RequireFiniteReport(SegmentedGraphsReport(data, SegTTest, Var));
+    RequireFiniteReport(SegmentTableReport(data, Var));
+    for (int32_t segment = 0; segment < data.SegmentCount(); ++segment) {
+        const SegmentReadout readout = ReadoutOf(data, segment, Var.HmsAxis == 1);
+        RequireFiniteText("segment readout", readout.time);
+        for (const auto& chart : readout.values)
+            for (const std::string& value : chart) RequireFiniteText("segment readout", value);
+    }
+}
+
+void Trend() {
+    RecomputeTrendFits();
+    const TrendData data = CollectTrendData(Var, TrendTables);
+    RequireFiniteText("trend export", TrendExportText(data));
+    RequireFiniteReport(TrendGraphsReport(data, Var));
+    RequireFiniteReport(TrendTableReport(data, Var));
+    for (const auto& [name, text] : TrendPanelTexts(data)) RequireFiniteText(name, text);
+    for (int graph = 1; graph <= 2; ++graph) {
+        const TrendGraphFits& fits = TrendTables.Graph(graph);
+        SegmentLinePoints(fits, TrendTables.segments);
+        SegmentCentreMarks(fits, TrendTables.segments);
+    }
+    TimeSegmentMarkTimes(Var.RecordDuration, Var.SegmentLength);
+}
+
+// The class grid loop of the histogram does not end for limits beyond 2^53 class widths from
+// 0; the window's class-interval dialog refuses grids of more than MaxHistClasses classes.
+// Such grids are not built here.
+bool GridWithinCapacity(int graph, int slot) {
+    const double width = HistogramClassWidth(slot);
+    const double low = Hist.HistXMin[static_cast<std::size_t>(graph)];
+    const double high = Hist.HistXMax[static_cast<std::size_t>(graph)];
+    constexpr double kExactSums = 9007199254740992.0;  // 2^53
+    if (!std::isfinite(low) || !std::isfinite(high)) return false;
+    if (std::fabs(low) / width >= kExactSums || std::fabs(high) / width >= kExactSums) return false;
+    return (high - low) / width <= MaxHistClasses;
+}
+
+void Histogram() {
+    AnalysisBeatRange();
+    for (int graph = 1; graph <= 2; ++graph) {
+        ScanAutoScale(graph, HistogramChannel(graph));
+        UpdateHistogramXRange(graph, HistogramChannel(graph));
+    }
+    ComputeHistogramStatistics();
+    for (int graph = 1; graph <= 2; ++graph) {
+        const int slot = HistogramChannel(graph);
+        ParameterMedian(slot);
+        if (!GridWithinCapacity(graph, slot)) continue;
+        const HistogramGraphResult& result = ComputeHistogramOf(graph, slot);
+        const HistogramLabels labels = HistogramLabelTexts(
+            Hist.slotResults[static_cast<std::size_t>(slot)], Var.Decimals1, Var.Decimals2);
+        for (const std::string& text :
+             {labels.mean, labels.sigma, labels.dispersion, labels.skewness, labels.kurtosis,
+              labels.variabilityIndex, labels.mode, labels.median, labels.classInterval})
+            RequireFiniteText("histogram label", text);
+        for (const ClassTableRow& row : ClassTableRows(result, "x"))
+            for (const std::string& cell : row) RequireFiniteText("class table", cell);
+        const HistogramCursorTexts cursor = CursorTexts(result, result.grid.low, Var.Decimals1);
+        RequireFiniteText("histogram cursor", cursor.midValue);
+    }
+    const HistogramExportData data = CollectHistogramExport(Var, Hist);
+    RequireFiniteText("histogram export", HistogramExportText(data));
+    RequireFiniteReport(HistogramReport(data, Var));
+}
+
+void Poincare() {
+    const PoincareAnalysis analysis = RecomputePoincare(Var);
+    const PoincareExportData data = PoincareExportDataOf(Var, analysis);
+    for (auto layout : {PoincareExportLayout::Indices, PoincareExportLayout::Pairs,
+                        PoincareExportLayout::PairsNoHeader})
+        RequireFiniteText("poincare export", PoincareExportText(data, layout));
+    RequireFiniteReport(PoincareReport(
+        {PoincareGraphTextsOf(Var, analysis, 1), PoincareGraphTextsOf(Var, analysis, 2)}, Var));
+}
+
+// Where the read-outs of the spectra are taken: across the axis the windows show (0..1 Hz).
+std::vector<double> CursorFrequencies() {
+    std::vector<double> frequencies;
+    for (int k = 0; k <= 16; ++k) frequencies.push_back(k / 16.0);
+    return frequencies;
+}
+
+constexpr FftExportLayout kSpectralLayouts[] = {
+    FftExportLayout::Spectrum, FftExportLayout::BandTable, FftExportLayout::BandTableNoHeader};
+
+void FftSpectrum() {
+    if (SpectrumRangeGuard(Launcher::FFT, Var.RangeFirstSample, Var.RangeLastSample)) return;
+    ApplyFftCommonSet(Var);
+    PrepareFftAnalysis(Var);
+    for (int graph = 1; graph <= 2; ++graph) {
+        AnalysisBeatRange();
+        ComputeFftGraph(graph, Var);
+    }
+    const FftResults& results = FftResultsState();
+    for (FftExportLayout layout : kSpectralLayouts)
+        RequireFiniteText("fft export", FftExportText(layout, FftState(), results, Var));
+    RequireFiniteReport(FftReport(FftState(), results, Var));
+    RequireFiniteText("fft foot",
+                      FftChartFoot(results.points, FftState().windowIndex, results.binWidth));
+    for (double x : CursorFrequencies()) {
+        const FftReadout readout = FftCursorReadout(results, x, FftState().smoothed);
+        for (const std::string& text :
+             {readout.frequency, readout.value1, readout.value2, readout.smooth1, readout.smooth2})
+            RequireFiniteText("fft readout", text);
+    }
+}
+
+void ArSpectrum() {
+    if (SpectrumRangeGuard(Launcher::AR, Var.RangeFirstSample, Var.RangeLastSample)) return;
+    ApplyArCommonSet(Var);
+    for (int graph = 1; graph <= 2; ++graph) {
+        AnalysisBeatRange();
+        ComputeArGraph(graph, Var);
+    }
+    const ArResults& results = ArResultsState();
+    for (FftExportLayout layout : kSpectralLayouts)
+        RequireFiniteText("ar export", ArExportText(layout, ArState(), results, Var));
+    RequireFiniteReport(ArReport(results, Var));
+    RequireFiniteText("ar foot", ArChartFoot(results));
+    for (double x : CursorFrequencies()) {
+        const ArReadout readout = ArCursorReadout(results, x);
+        for (const std::string& text : {readout.frequency, readout.value1, readout.value2})
+            RequireFiniteText("ar readout", text);
+    }
+}
+
+// One analysis window: an error the program raises on purpose is shown in a box.
+template <typename Run>
+void Window(Run run) {
+    try {
+        run();
+    } catch (const Error&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t split = input.find('\0');
+    if (split == std::string_view::npos) return 0;
+    const IniFile overlay(input.substr(0, split));
+
+    ResetVariable();
+    ResetHistogramState();
+    ResetSegmentTTest();
+    FftResultsState() = {};
+    ArResultsState() = {};
+    ReadSettings(overlay);
+    CheckBandLimits();
+    if (!LoadRecording(std::string(input.substr(split + 1)))) return 0;
+    ApplyZoom(overlay);
+    RequireFiniteReport(TimedReportTexts(Var));
+
+    Window(SummaryStatistics);
+    Window([&] { SegmentedStatistics(overlay); });
+    Window(Trend);
+    Window(Histogram);
+    Window(Poincare);
+    Window(FftSpectrum);
+    Window(ArSpectrum);
+    return 0;
+}
