@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "import/FormatCheck.h"
 #include "import/ImportError.h"
 #include "import/RecordingLoader.h"
+#include "model/BandLimitSettings.h"
 #include "model/DisplaySetFiles.h"
 #include "model/IniFile.h"
 #include "model/SelectedRange.h"
@@ -93,6 +95,14 @@ const InstallCopies& Installation() {
     return copies;
 }
 
+// The band limits and the n.u. limit of the installation copies, as the start-up check takes
+// them when the stored set fails.
+BandLimitEntry InstallationBandLimits() {
+    auto installed = std::make_unique<Variable>();
+    ReadSystemSettings(IniFile(Installation().system), *installed);
+    return BandLimitEntryFrom(*installed, NuLimitFromSlot(Installation().common[kNuLimitSlot]));
+}
+
 // The named settings: the installation copy with the overlay's keys, read as at start.
 void ReadSettings(const IniFile& overlay) {
     IniFile system(Installation().system);
@@ -111,20 +121,7 @@ void ReadSettings(const IniFile& overlay) {
                 overlay.ReadInteger("common set", key, 0);
     }
     KeepCommonSetInRange(Var.CommonSet);
-}
-
-// Band limits and the n.u. limit pass the band dialog's checks, or the installation's set
-// replaces them as a whole.
-void CheckBandLimits() {
-    const double nuLimit = Var.CommonSet[fftslot::NuLowLimit] / 100000.0;
-    const BandLimitEntry entry = BandLimitEntryFrom(Var, nuLimit);
-    double storedNu = 0;
-    if (!StoreBandLimitEntry(entry, SpectrumWindowKind::FFT, Var, storedNu, Var.CommonSet)) return;
-    Variable installed;
-    ReadSystemSettings(IniFile(Installation().system), installed);
-    Var.BandMin = installed.BandMin;
-    Var.BandMax = installed.BandMax;
-    Var.CommonSet[fftslot::NuLowLimit] = Installation().common[fftslot::NuLowLimit];
+    KeepBandLimitsValid(system, Var, InstallationBandLimits);
 }
 
 // Loads the recording as a file named on the command line is loaded: the format whose check
@@ -222,19 +219,6 @@ void Trend() {
     TimeSegmentMarkTimes(Var.RecordDuration, Var.SegmentLength);
 }
 
-// The class grid loop of the histogram does not end for limits beyond 2^53 class widths from
-// 0; the window's class-interval dialog refuses grids of more than MaxHistClasses classes.
-// Such grids are not built here.
-bool GridWithinCapacity(int graph, int slot) {
-    const double width = HistogramClassWidth(slot);
-    const double low = Hist.HistXMin[static_cast<std::size_t>(graph)];
-    const double high = Hist.HistXMax[static_cast<std::size_t>(graph)];
-    constexpr double kExactSums = 9007199254740992.0;  // 2^53
-    if (!std::isfinite(low) || !std::isfinite(high)) return false;
-    if (std::fabs(low) / width >= kExactSums || std::fabs(high) / width >= kExactSums) return false;
-    return (high - low) / width <= MaxHistClasses;
-}
-
 void Histogram() {
     AnalysisBeatRange();
     for (int graph = 1; graph <= 2; ++graph) {
@@ -245,7 +229,6 @@ void Histogram() {
     for (int graph = 1; graph <= 2; ++graph) {
         const int slot = HistogramChannel(graph);
         ParameterMedian(slot);
-        if (!GridWithinCapacity(graph, slot)) continue;
         const HistogramGraphResult& result = ComputeHistogramOf(graph, slot);
         const HistogramLabels labels = HistogramLabelTexts(
             Hist.slotResults[static_cast<std::size_t>(slot)], Var.Decimals1, Var.Decimals2);
@@ -258,6 +241,7 @@ void Histogram() {
         const HistogramCursorTexts cursor = CursorTexts(result, result.grid.low, Var.Decimals1);
         RequireFiniteText("histogram cursor", cursor.midValue);
     }
+    RequireFiniteText("histogram refusal", TooManyClassesText(Var, Hist));
     const HistogramExportData data = CollectHistogramExport(Var, Hist);
     RequireFiniteText("histogram export", HistogramExportText(data));
     RequireFiniteReport(HistogramReport(data, Var));
@@ -347,7 +331,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FftResultsState() = {};
     ArResultsState() = {};
     ReadSettings(overlay);
-    CheckBandLimits();
     if (!LoadRecording(std::string(input.substr(split + 1)))) return 0;
     ApplyZoom(overlay);
     RequireFiniteReport(TimedReportTexts(Var));
