@@ -126,13 +126,18 @@ const HistogramGraphResult& ComputeHistogramOf(int graph, int slot) {
     return result.graph;
 }
 
-std::array<HistogramXRange, 3> RecomputeHistograms(bool rescanSeries) {
+std::array<HistogramXRange, 3> UpdateHistogramXRanges(bool rescanSeries) {
     std::array<HistogramXRange, 3> ranges{};
     for (int graph = 1; graph <= 2; ++graph) {
         if (rescanSeries) ScanAutoScale(graph, HistogramChannel(graph));
         ranges[static_cast<std::size_t>(graph)] =
             UpdateHistogramXRange(graph, HistogramChannel(graph));
     }
+    return ranges;
+}
+
+std::array<HistogramXRange, 3> RecomputeHistograms(bool rescanSeries) {
+    const std::array<HistogramXRange, 3> ranges = UpdateHistogramXRanges(rescanSeries);
     ComputeHistogramStatistics();
     for (int graph = 1; graph <= 2; ++graph) ParameterMedian(HistogramChannel(graph));
     RecomputeClassHistograms();

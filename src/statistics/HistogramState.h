@@ -77,6 +77,10 @@ HistogramXRange UpdateHistogramXRange(int graph, int slot);
 // slot as ParameterMedian left it; stored as the slot's histogram and returned.
 const HistogramGraphResult& ComputeHistogramOf(int graph, int slot);
 
+// The x ranges of both graphs from their parameters, after rescanning the resampled series when
+// asked (otherwise from the automatic ranges of the last scan). Returns them by graph 1..2.
+std::array<HistogramXRange, 3> UpdateHistogramXRanges(bool rescanSeries);
+
 // The class histograms of both graphs, over their x ranges, with the moments and medians as
 // they stand: what a change of class width recomputes, since nothing else depends on it.
 void RecomputeClassHistograms();

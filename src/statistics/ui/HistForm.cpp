@@ -113,16 +113,12 @@ void THistForm::IzberiHist(int graph, int slot) {
     DrawSeries(graph, result);
     FillLabels();
     FillClassTable(graph, slot);
-    xRanges_[static_cast<std::size_t>(graph)] = UpdateHistogramXRange(graph, slot);
-    ApplyXRange(graph, xRanges_[static_cast<std::size_t>(graph)]);
+    ApplyXRange(graph, UpdateHistogramXRange(graph, slot));
 }
 
 void THistForm::RecomputeBothGraphs(bool rescanSeries) {
-    for (int graph : {1, 2}) {
-        const int slot = HistogramChannel(graph);
-        if (rescanSeries) ScanAutoScale(graph, slot);
-        ApplyXRange(graph, UpdateHistogramXRange(graph, slot));
-    }
+    // The axes take the ranges when IzberiHist draws each graph.
+    UpdateHistogramXRanges(rescanSeries);
     IzracunajHist();
     for (int graph : {1, 2}) ParameterMedian(HistogramChannel(graph));
     ShowClassHistograms();

@@ -120,7 +120,6 @@ class THistForm : public TAnalysisFrame {
     void ClearReadout();
 
     std::array<GraphSeries, 3> series_{};  // by graph 1..2
-    std::array<HistogramXRange, 3> xRanges_{};
 };
 
 }  // namespace zelt
