@@ -17,6 +17,13 @@ std::string Fixed(const std::optional<double>& value, int decimals) {
     return value ? FixedText(*value, std::max(decimals, 0)) : std::string();
 }
 
+// The parameter graph 1 or 2 shows, or none outside the catalogue's slots.
+std::optional<int> GraphSlot(const Variable& var, int graph) {
+    const int slot = graph == 2 ? var.Channel2 : var.Channel1;
+    if (slot < 1 || slot > ParamCount) return std::nullopt;
+    return slot;
+}
+
 }  // namespace
 
 HistogramLabels HistogramLabelTexts(const HistogramSlot& slot, int decimals1, int decimals2) {
@@ -57,9 +64,10 @@ HistogramCursorTexts CursorTexts(const HistogramGraphResult& graph, double x, in
 
 HistogramGraphTexts CollectHistogramGraphTexts(const Variable& var, const HistogramState& hist,
                                                int graph) {
-    const int slot = graph == 2 ? var.Channel2 : var.Channel1;
     HistogramGraphTexts texts;
-    if (slot < 1 || slot > ParamCount) return texts;
+    const std::optional<int> shown = GraphSlot(var, graph);
+    if (!shown) return texts;
+    const int slot = *shown;
     const HistogramSlot& result = hist.slotResults[static_cast<std::size_t>(slot)];
     texts.longName = CatalogueText(ParamNames, var.InputFormat, slot);
     texts.unit = CatalogueText(ParamUnits, var.InputFormat, slot);
@@ -78,8 +86,9 @@ HistogramGraphTexts CollectHistogramGraphTexts(const Variable& var, const Histog
 std::string TooManyClassesText(const Variable& var, const HistogramState& hist) {
     std::string text;
     for (int graph = 1; graph <= 2; ++graph) {
-        const int slot = graph == 2 ? var.Channel2 : var.Channel1;
-        if (slot < 1 || slot > ParamCount) continue;
+        const std::optional<int> shown = GraphSlot(var, graph);
+        if (!shown) continue;
+        const int slot = *shown;
         const ClassGrid& grid = hist.slotResults[static_cast<std::size_t>(slot)].graph.grid;
         if (!grid.tooManyClasses) continue;
         const std::string unit = CatalogueText(ParamUnits, var.InputFormat, slot);
