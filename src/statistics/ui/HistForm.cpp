@@ -111,7 +111,7 @@ void THistForm::IzracunajHist() {
 void THistForm::IzberiHist(int graph, int slot) {
     const HistogramGraphResult& result = ComputeHistogramOf(graph, slot);
     DrawSeries(graph, result);
-    FillLabels();
+    FillLabels(graph);
     FillClassTable(graph, slot);
     ApplyXRange(graph, UpdateHistogramXRange(graph, slot));
 }

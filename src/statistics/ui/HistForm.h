@@ -116,7 +116,8 @@ class THistForm : public TAnalysisFrame {
     void FillClassTable(int graph, int slot);
     // Sizes the class table to its texts and rows, within the plot of its chart.
     void FitClassTable(int graph);
-    void FillLabels();
+    // The value labels of `graph` from the slot it shows.
+    void FillLabels(int graph);
     void ClearReadout();
 
     std::array<GraphSeries, 3> series_{};  // by graph 1..2

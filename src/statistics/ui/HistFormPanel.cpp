@@ -209,22 +209,19 @@ void THistForm::FitClassTable(int graph) {
     table->setGeometry(std::max(0, chart.width() - width - kTableRight), kTableTop, width, height);
 }
 
-void THistForm::FillLabels() {
-    for (int graph : {1, 2}) {
-        const HistogramSlot& slot =
-            Hist.slotResults[static_cast<std::size_t>(HistogramChannel(graph))];
-        const HistogramLabels texts = HistogramLabelTexts(slot, Var.Decimals1, Var.Decimals2);
-        const std::pair<const char*, const std::string*> values[] = {
-            {"LabelMean", &texts.mean},          {"LabelSigma", &texts.sigma},
-            {"LabelX1", &texts.dispersion},      {"LabelSkew", &texts.skewness},
-            {"LabelKurt", &texts.kurtosis},      {"LabelIndex", &texts.variabilityIndex},
-            {"LabelMode", &texts.mode},          {"LabelMedian", &texts.median},
-            {"LabelFreq", &texts.classInterval},
-        };
-        for (const auto& [name, text] : values)
-            if (QLabel* label = ValueLabel(LabelName(name, graph)))
-                label->setText(platform::ToQ(*text));
-    }
+void THistForm::FillLabels(int graph) {
+    const HistogramSlot& slot = Hist.slotResults[static_cast<std::size_t>(HistogramChannel(graph))];
+    const HistogramLabels texts = HistogramLabelTexts(slot, Var.Decimals1, Var.Decimals2);
+    const std::pair<const char*, const std::string*> values[] = {
+        {"LabelMean", &texts.mean},          {"LabelSigma", &texts.sigma},
+        {"LabelX1", &texts.dispersion},      {"LabelSkew", &texts.skewness},
+        {"LabelKurt", &texts.kurtosis},      {"LabelIndex", &texts.variabilityIndex},
+        {"LabelMode", &texts.mode},          {"LabelMedian", &texts.median},
+        {"LabelFreq", &texts.classInterval},
+    };
+    for (const auto& [name, text] : values)
+        if (QLabel* label = ValueLabel(LabelName(name, graph)))
+            label->setText(platform::ToQ(*text));
 }
 
 void THistForm::FillClassTable(int graph, int slot) {
