@@ -101,9 +101,9 @@ ChartSeries::ChartSeries(QCustomPlot& plot, QCPAxis& xAxis, QCPAxis& yAxis, Seri
         bars_ = new ChartBars(&xAxis, &yAxis);
     } else {
         auto* graph = new ChartGraph(&xAxis, &yAxis);
-        graph->setAdaptiveSampling(true);
-        // Scatter plots of whole records: up to 187,200 points on one chart.
-        if (kind == SeriesKind::Point) graph->setMarksPerPixel(true);
+        // Scatter plots of whole records (up to 187,200 points on one chart) draw one mark per
+        // pixel; the other series keep the adaptive sampling of dense lines.
+        graph->setMarksPerPixel(kind == SeriesKind::Point);
         graph_ = graph;
     }
     if (HasWhiskers(kind)) {
