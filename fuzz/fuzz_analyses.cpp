@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,9 +97,7 @@ const InstallCopies& Installation() {
 // The band limits and the n.u. limit of the installation copies, as the start-up check takes
 // them when the stored set fails.
 BandLimitEntry InstallationBandLimits() {
-    auto installed = std::make_unique<Variable>();
-    ReadSystemSettings(IniFile(Installation().system), *installed);
-    return BandLimitEntryFrom(*installed, NuLimitFromSlot(Installation().common[kNuLimitSlot]));
+    return BandLimitsOf(IniFile(Installation().system), Installation().common);
 }
 
 // The named settings: the installation copy with the overlay's keys, read as at start.
