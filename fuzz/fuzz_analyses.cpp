@@ -85,10 +85,8 @@ const InstallCopies& Installation() {
     static const InstallCopies copies = [] {
         InstallCopies c;
         c.system = ReadWholeFile(ZELT_INSTALL_DIR "/ZELTSystem.vmz");
-        const IntegerFileContent common =
-            ParseIntegerFile(ReadWholeFile(ZELT_INSTALL_DIR "/ZELTcomm.vmz"));
-        for (std::size_t slot = 0; slot < common.values.size(); ++slot)
-            c.common[slot] = common.values[slot];
+        c.common =
+            DisplaySetOf(ParseIntegerFile(ReadWholeFile(ZELT_INSTALL_DIR "/ZELTcomm.vmz")).values);
         return c;
     }();
     return copies;
