@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,10 +85,8 @@ const InstallCopies& Installation() {
     static const InstallCopies copies = [] {
         InstallCopies c;
         c.system = ReadWholeFile(ZELT_INSTALL_DIR "/ZELTSystem.vmz");
-        const IntegerFileContent common =
-            ParseIntegerFile(ReadWholeFile(ZELT_INSTALL_DIR "/ZELTcomm.vmz"));
-        for (std::size_t slot = 0; slot < common.values.size(); ++slot)
-            c.common[slot] = common.values[slot];
+        c.common =
+            DisplaySetOf(ParseIntegerFile(ReadWholeFile(ZELT_INSTALL_DIR "/ZELTcomm.vmz")).values);
         return c;
     }();
     return copies;
@@ -98,9 +95,7 @@ const InstallCopies& Installation() {
 // The band limits and the n.u. limit of the installation copies, as the start-up check takes
 // them when the stored set fails.
 BandLimitEntry InstallationBandLimits() {
-    auto installed = std::make_unique<Variable>();
-    ReadSystemSettings(IniFile(Installation().system), *installed);
-    return BandLimitEntryFrom(*installed, NuLimitFromSlot(Installation().common[kNuLimitSlot]));
+    return BandLimitsOf(IniFile(Installation().system), Installation().common);
 }
 
 // The named settings: the installation copy with the overlay's keys, read as at start.

@@ -33,13 +33,17 @@ bool PassesAtStart(const Variable& v) {
 
 }  // namespace
 
+BandLimitEntry BandLimitsOf(const IniFile& system, const DisplaySet& common) {
+    // Read through the same key table as the settings themselves; the other settings are not
+    // wanted.
+    auto read = std::make_unique<Variable>();
+    ReadSystemSettings(system, *read);
+    return BandLimitEntryFrom(*read, NuLimitFromSlot(common[kNuLimitSlot]));
+}
+
 BandLimitEntry InstallCopyBandLimits() {
-    // Read through the same key table as the settings themselves; the copy's other settings
-    // are not wanted.
-    auto copy = std::make_unique<Variable>();
-    ReadSystemSettings(IniFile(ReadInstallCopy(Var.ProgramDir, SystemCfgFile, LooksLikeText)),
-                       *copy);
-    return BandLimitEntryFrom(*copy, NuLimitFromSlot(CommonSetInstallCopy()[kNuLimitSlot]));
+    const IniFile system(ReadInstallCopy(Var.ProgramDir, SystemCfgFile, LooksLikeText));
+    return BandLimitsOf(system, CommonSetInstallCopy());
 }
 
 void KeepBandLimitsValid(const IniFile& ini, Variable& v,

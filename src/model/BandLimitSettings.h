@@ -12,6 +12,10 @@ namespace zelt {
 class IniFile;
 struct Variable;
 
+// The band limits `system` holds (keys of "ZELTSystem.cfg") with the n.u. limit of the common
+// set `common`.
+BandLimitEntry BandLimitsOf(const IniFile& system, const DisplaySet& common);
+
 // The band limits of the installation copy of "ZELTSystem.cfg" with the n.u. limit of the
 // copy of "ZELTcomm.cfg". Throws EInOutError when a copy cannot be had.
 BandLimitEntry InstallCopyBandLimits();

@@ -27,12 +27,6 @@ std::vector<int32_t> InstallCopyValues(const std::string& fileName) {
     return ParseIntegerFile(ReadInstallCopy(Var.ProgramDir, fileName, IsSound)).values;
 }
 
-DisplaySet SetOf(const std::vector<int32_t>& values) {
-    DisplaySet set{};
-    for (size_t slot = 0; slot < values.size(); ++slot) set[slot] = values[slot];
-    return set;
-}
-
 // Reads one 300-integer file, completing a short one from its installation copy.
 DisplaySet ReadIntegerFile(const std::string& fileName, SettingsRepairs& repairs) {
     std::string bytes = ReadSettingsFile(Var.ProgramDir, fileName, IsSound, repairs);
@@ -42,7 +36,7 @@ DisplaySet ReadIntegerFile(const std::string& fileName, SettingsRepairs& repairs
         for (size_t slot = values.size(); slot < copy.size(); ++slot) values.push_back(copy[slot]);
         repairs.push_back({SettingsRepair::Kind::Completed, fileName, {}});
     }
-    return SetOf(values);
+    return DisplaySetOf(values);
 }
 
 }  // namespace
@@ -69,6 +63,13 @@ IntegerFileContent ParseIntegerFile(std::string_view bytes) {
     return content;
 }
 
+DisplaySet DisplaySetOf(const std::vector<int32_t>& values) {
+    DisplaySet set{};
+    for (size_t slot = 0; slot < values.size() && slot < set.size(); ++slot)
+        set[slot] = values[slot];
+    return set;
+}
+
 std::string IntegerFileText(const DisplaySet& set) {
     std::string text;
     for (int32_t value : set) {
@@ -91,7 +92,7 @@ void ReadCommonSet(SettingsRepairs& repairs) {
 }
 
 DisplaySet CommonSetInstallCopy() {
-    return SetOf(InstallCopyValues(CommonSetFile));
+    return DisplaySetOf(InstallCopyValues(CommonSetFile));
 }
 
 void SaveAllSets() {

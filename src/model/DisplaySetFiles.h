@@ -21,6 +21,9 @@ struct IntegerFileContent {
 // Blank lines at the end of the file do not count; lines after slot 299 are ignored.
 IntegerFileContent ParseIntegerFile(std::string_view bytes);
 
+// The set holding `values` from slot 0 on; the slots past them hold 0.
+DisplaySet DisplaySetOf(const std::vector<int32_t>& values);
+
 // 300 lines, each the decimal integer of one slot.
 std::string IntegerFileText(const DisplaySet& set);
 

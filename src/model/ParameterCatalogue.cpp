@@ -116,7 +116,7 @@ const char* ParameterButtonName(int graph, int slot) {
 }
 
 const char* CatalogueText(const FormatSlotTexts& table, int format, int slot) {
-    if (format < 1 || format > 2 || slot < 1 || slot > ParamCount) return "";
+    if (!InCatalogue(format, slot)) return "";
     return table[static_cast<std::size_t>(format)][static_cast<std::size_t>(slot)];
 }
 
