@@ -81,6 +81,13 @@ QAction* TSpectralWindow::AddItem(QMenu& menu, const char* name, const QString& 
     return added;
 }
 
+void TSpectralWindow::AddIndexEdit(const char* hint, int maximum) {
+    SpinEdit1 = AddToolSpinEdit("SpinEdit1", hint, 1, maximum, 1, 10);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!showingState_) SpinEdit1Change(value);
+    });
+}
+
 void TSpectralWindow::OnClick(QAbstractButton* button, const std::function<void(bool)>& handler) {
     connect(button, &QAbstractButton::clicked, this, handler);
 }
@@ -278,9 +285,13 @@ void TSpectralWindow::ResultsButtonClick() {
     ShowTables();
 }
 
-void TSpectralWindow::SpinEdit1Change(int value) {
+void TSpectralWindow::StoreIndex(int value) {
     IndexValue() = value;
     Var.CommonSet[At(spec_.indexSlot)] = value;
+}
+
+void TSpectralWindow::SpinEdit1Change(int value) {
+    StoreIndex(value);
     RedrawBoth();
 }
 
@@ -288,8 +299,7 @@ void TSpectralWindow::SeyIndex1Click() {
     TSmDlgForm& dialog = SmoothIndexDialog(this);
     dialog.load(spec_.indexCaption, spec_.indexLabel, IndexValue());
     if (platform::Dialogs().exec(dialog) == QDialog::Accepted) {
-        IndexValue() = dialog.value();
-        Var.CommonSet[At(spec_.indexSlot)] = dialog.value();
+        StoreIndex(dialog.value());
         ShowIndex();
     }
     RedrawBoth();

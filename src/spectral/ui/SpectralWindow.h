@@ -109,6 +109,9 @@ class TSpectralWindow : public TAnalysisFrame {
     QAction* AddItem(QMenu& menu, const char* name, const QString& caption, bool checkable,
                      std::function<void()> handler);
     void OnClick(QAbstractButton* button, const std::function<void(bool)>& handler);
+    // The tool-bar edit of the index, 1..maximum, starting at 10; a change the user makes
+    // recomputes both graphs.
+    void AddIndexEdit(const char* hint, int maximum);
     // The read-out labels, emptied when the mouse leaves the plot, and the results button.
     void SetReadoutLabels(std::vector<QLabel*> labels) { readouts_ = std::move(labels); }
     void SetResultsButton(QAbstractButton* button) { resultsButton_ = button; }
@@ -157,6 +160,8 @@ class TSpectralWindow : public TAnalysisFrame {
     void ApplySeriesLooks();
     void ColourValuePanel(const QColor& colour);
     void ShowIndex();
+    // The index and its common-set slot.
+    void StoreIndex(int value);
     void ClearReadout();
     void DrawCross(QPoint position);
     void EraseCross();
