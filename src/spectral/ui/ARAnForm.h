@@ -49,6 +49,8 @@ class TARAnForm : public TSpectralWindow {
     void BuildMenus();
     void FillSeries(int graph);
     void ShowTexts();
+    // The value autoscale box follows slot 71.
+    void ShowYAutoBox();
 };
 
 }  // namespace zelt

@@ -25,6 +25,10 @@ constexpr int kPowerDensity = 3;
 // The controls follow the state, and the shown flags go back into the common set.
 void TARAnForm::ShowState() {
     ShowViewState();
+    ShowYAutoBox();
+}
+
+void TARAnForm::ShowYAutoBox() {
     showingState_ = true;
     CheckYAuto->setChecked(Var.CommonSet[arslot::YAutomatic] == 1);
     showingState_ = false;
@@ -64,9 +68,7 @@ void TARAnForm::ShowTexts() {
 }
 
 void TARAnForm::GrafAxe() {
-    showingState_ = true;
-    CheckYAuto->setChecked(Var.CommonSet[arslot::YAutomatic] == 1);
-    showingState_ = false;
+    ShowYAutoBox();
     const ArWindowState& state = ArState();
     const bool fixedFrequency = Var.CommonSet[arslot::XAutomatic] == 0;
     const ArResults& results = ArResultsState();

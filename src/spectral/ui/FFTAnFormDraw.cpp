@@ -82,7 +82,7 @@ void TFFTAnForm::ShowState() {
 }
 
 void TFFTAnForm::NarisiFFT(int graph) {
-    SetAutoScaleBoxes();
+    // GrafAxe sets the autoscale boxes.
     const platform::BusyCursor busy;
     ShowState();
     AnalysisBeatRange();
