@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <span>
 
-#include "platform/BusyCursor.h"
 #include "platform/Chart.h"
 #include "platform/ChartSeries.h"
 #include "platform/Colors.h"
@@ -17,7 +16,6 @@
 #include "spectral/FftTexts.h"
 #include "spectral/FftWindowState.h"
 #include "spectral/ui/FFTAnForm.h"
-#include "statistics/BeatStatistics.h"
 
 namespace zelt {
 
@@ -81,21 +79,13 @@ void TFFTAnForm::ShowState() {
     showingState_ = false;
 }
 
-void TFFTAnForm::NarisiFFT(int graph) {
-    // GrafAxe sets the autoscale boxes.
-    const platform::BusyCursor busy;
-    ShowState();
-    AnalysisBeatRange();
+void TFFTAnForm::ComputeGraph(int graph) {
     ComputeFftGraph(graph, Var);
-    FillSeries(graph);
-    ShowTexts();
-    GrafAxe();
-    ShowTables();
+}
+
+TSpectralWindow::GraphBands TFFTAnForm::BandsOf(int graph) const {
     const FftGraph& result = FftResultsState().graphs[static_cast<std::size_t>(graph)];
-    ShowRatioTexts(ratioLabels[static_cast<std::size_t>(graph)], result.ratios);
-    ShowBandTable(graph, result.bands, FftAbsPowerHeading(FftState().spectrumType));
-    ChartFFT->update();
-    Chart2->update();
+    return {result.bands, result.ratios, FftAbsPowerHeading(FftState().spectrumType)};
 }
 
 void TFFTAnForm::FillSeries(int graph) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "analysis/AnalysisAxisRules.h"
+#include "platform/BusyCursor.h"
 #include "platform/Chart.h"
 #include "platform/ChartSeries.h"
 #include "platform/Colors.h"
@@ -19,6 +20,7 @@
 #include "spectral/FftTexts.h"
 #include "spectral/ui/AreaDlgForm.h"
 #include "spectral/ui/SpectralDialogs.h"
+#include "statistics/BeatStatistics.h"
 
 namespace zelt {
 
@@ -145,6 +147,22 @@ void TSpectralWindow::ShowIndex() {
 
 void TSpectralWindow::AfterDisplaySetChange() {
     RedrawBoth();
+}
+
+void TSpectralWindow::NarisiFFT(int graph) {
+    const platform::BusyCursor busy;
+    ShowState();
+    AnalysisBeatRange();
+    ComputeGraph(graph);
+    FillSeries(graph);
+    ShowTexts();
+    GrafAxe();
+    ShowTables();
+    const GraphBands shown = BandsOf(graph);
+    ShowRatioTexts(ratioLabels[At(graph)], shown.ratios);
+    ShowBandTable(graph, shown.bands, shown.absHeading);
+    chart1_->update();
+    Chart2->update();
 }
 
 void TSpectralWindow::RedrawBoth() {
