@@ -11,6 +11,8 @@
 namespace zelt {
 
 inline constexpr int FftWindowCount = 12;  // list index 0..11
+// The FFTAutoScale entry of the frequency axis (entries 0..2: the three spectrum types).
+inline constexpr int FftFrequencyAutoScale = 3;
 
 struct FftWindowState : SpectralViewState {
     int spectrumType = 1;  // 1 amplitude, 2 RMS, 3 power

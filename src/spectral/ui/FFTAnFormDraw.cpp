@@ -23,8 +23,6 @@ namespace {
 
 using platform::ColorFromDisplaySet;
 
-constexpr int kFrequencyFlag = 3;
-
 // Display-set slots of the bars and the smoothed curve.
 constexpr int kBarColor = 86, kSmoothColor = 96, kWideSmooth = 97;
 
@@ -119,7 +117,7 @@ void TFFTAnForm::ShowTexts() {
 void TFFTAnForm::GrafAxe() {
     SetAutoScaleBoxes();
     const FftWindowState& state = FftState();
-    const bool fixedFrequency = Var.FFTAutoScale[kFrequencyFlag] == 0;
+    const bool fixedFrequency = Var.FFTAutoScale[FftFrequencyAutoScale] == 0;
     const auto type = static_cast<std::size_t>(std::clamp(state.spectrumType, 1, 3));
     const auto& minTable = state.normalized ? Var.NuFFTScaleMin : Var.FFTScaleMin;
     const auto& maxTable = state.normalized ? Var.NuFFTScaleMax : Var.FFTScaleMax;
