@@ -14,11 +14,9 @@ struct ArWindowState : SpectralViewState {
 // The one state of the program's autoregressive windows.
 ArWindowState& ArState();
 
-// Common-set slots of the window.
+// Common-set slots of the window; the slots both windows share are in spectralslot.
 namespace arslot {
-inline constexpr int ShowAreas = spectralslot::ShowAreas, Grid = spectralslot::Grid,
-                     CrossHorizontal = spectralslot::CrossHorizontal, Normalized = 60;
-inline constexpr int NuLowLimit = spectralslot::NuLowLimit;
+inline constexpr int Normalized = 60;
 inline constexpr int YAutomatic = 71, XAutomatic = 77;
 inline constexpr int XMin = 78, XMax = 79;  // Hz × 100
 inline constexpr int ModelOrder = 80, ShowResults = 81, TableLeft = 82, TableTop = 83;

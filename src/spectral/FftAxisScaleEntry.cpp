@@ -4,7 +4,6 @@ namespace zelt {
 
 namespace {
 
-constexpr int kFrequencyFlag = 3;  // FFTAutoScale entry of the frequency axis
 constexpr std::array<const char*, 4> kTypeNames = {"", "Amplitude", "RMS", "Power"};
 
 // One group of tables (absolute or n.u.): for each type, the flag from its box and, when fixed,
@@ -54,7 +53,7 @@ FftAxisScaleEntry FftAxisScaleEntryFrom(const SettingsState& settings, int forma
         entry.nu2[t] =
             ScalePairAt(settings.NuFFTScaleMin[t], settings.NuFFTScaleMax[t], format, channel2);
     }
-    entry.frequencyAutomatic = settings.FFTAutoScale[kFrequencyFlag] == 1;
+    entry.frequencyAutomatic = settings.FFTAutoScale[FftFrequencyAutoScale] == 1;
     entry.xMin = state.xMin;
     entry.xMax = state.xMax;
     return entry;
@@ -72,10 +71,10 @@ std::optional<std::string> StoreFftAxisScaleEntry(const FftAxisScaleEntry& entry
     if (auto message = StoreTables(entry, normalised, format, channel1, channel2, settings))
         return message;
     if (entry.frequencyAutomatic) {
-        settings.FFTAutoScale[kFrequencyFlag] = 1;
+        settings.FFTAutoScale[FftFrequencyAutoScale] = 1;
         return std::nullopt;
     }
-    settings.FFTAutoScale[kFrequencyFlag] = 0;
+    settings.FFTAutoScale[FftFrequencyAutoScale] = 0;
     return StoreFrequencyRange(entry.xMin, entry.xMax, fftslot::View, state, common);
 }
 

@@ -29,7 +29,7 @@ FftWindowState FftStateFromCommonSet(const DisplaySet& common) {
 void StoreFftStateInCommonSet(const FftWindowState& state, DisplaySet& common) {
     using namespace fftslot;
     common[Smoothed] = state.smoothed ? 1 : 0;
-    common[ShowAreas] = state.showAreas ? 1 : 0;
+    common[spectralslot::ShowAreas] = state.showAreas ? 1 : 0;
     common[SpectrumType] = state.spectrumType;
     common[WindowIndex] = state.windowIndex;
     common[LogSpan] = state.logSpan;

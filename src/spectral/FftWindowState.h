@@ -11,6 +11,8 @@
 namespace zelt {
 
 inline constexpr int FftWindowCount = 12;  // list index 0..11
+// The FFTAutoScale entry of the frequency axis (entries 0..2: the three spectrum types).
+inline constexpr int FftFrequencyAutoScale = 3;
 
 struct FftWindowState : SpectralViewState {
     int spectrumType = 1;  // 1 amplitude, 2 RMS, 3 power
@@ -28,15 +30,13 @@ struct FftWindowState : SpectralViewState {
 // The one state of the program's FFT windows.
 FftWindowState& FftState();
 
-// Common-set slots of the window.
+// Common-set slots of the window; the slots both windows share are in spectralslot.
 namespace fftslot {
 inline constexpr int XMin = 9, XMax = 10;  // Hz × 100
 inline constexpr int SpectrumType = 13, WindowIndex = 14, LinLog = 15, LogType = 16, DcFlag = 17,
                      LogSpan = 18;
-inline constexpr int ShowBars = 19, ShowLine = 20, ShowAreas = spectralslot::ShowAreas;
-inline constexpr int Grid = spectralslot::Grid, CrossHorizontal = spectralslot::CrossHorizontal;
+inline constexpr int ShowBars = 19, ShowLine = 20;
 inline constexpr int Smoothed = 41, SmoothIndex = 42, AreaSource = 43, ShowResults = 45;
-inline constexpr int NuLowLimit = spectralslot::NuLowLimit;
 inline constexpr int ExportFilter = 86, Normalized = 87, TableLeft = 88, TableTop = 89;
 inline constexpr SpectralViewSlots View{XMin, XMax, Normalized, ShowResults};
 }  // namespace fftslot

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "platform/Chart.h"
@@ -84,7 +83,7 @@ void TARAnForm::BuildTools() {
     sbResults = AddToggleButton("sbResults", "Show Results", SpectralToolIcon("▦"));
     SetResultsButton(sbResults);
     sbYscale = AddToolButton("sbYscale", "Axis Scale", SpectralToolIcon("↕"));
-    SpinEdit1 = AddToolSpinEdit("SpinEdit1", "AR Model Order", 1, ArMaxModelOrder, 1, 10);
+    AddIndexEdit("AR Model Order", ArMaxModelOrder);
     CheckYAuto = AddToolCheckBox("CheckYAuto", "Y AutoScale");
 
     OnClick(sbAreaPlot, [this](bool down) { SetShowAreas(down); });
@@ -93,9 +92,6 @@ void TARAnForm::BuildTools() {
     OnClick(sbResults, [this](bool) { ResultsButtonClick(); });
     OnClick(sbYscale, [this](bool) { YAxisScaleClick(); });
     OnClick(CheckYAuto, [this](bool checked) { CheckYAutoClick(checked); });
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int value) {
-        if (!showingState_) SpinEdit1Change(value);
-    });
 }
 
 void TARAnForm::BuildPanel3() {

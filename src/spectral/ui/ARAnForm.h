@@ -15,7 +15,6 @@ class TARAnForm : public TSpectralWindow {
   public:
     explicit TARAnForm(QWidget* parent = nullptr);
 
-    void NarisiFFT(int graph) override;
     void GrafAxe() override;
 
     void YAxisScaleClick();
@@ -37,6 +36,10 @@ class TARAnForm : public TSpectralWindow {
     void ReadCommonSet() override;
     void ShowState() override;
     void ShowReadout(double x) override;
+    void ComputeGraph(int graph) override;
+    void FillSeries(int graph) override;
+    void ShowTexts() override;
+    GraphBands BandsOf(int graph) const override;
     void Recompute() override;
     void AfterPreferences(bool accepted) override;
     void FillPreferencesPage(TDesktopForm& settings) override;
@@ -47,8 +50,8 @@ class TARAnForm : public TSpectralWindow {
     void BuildTools();
     void BuildPanel3();
     void BuildMenus();
-    void FillSeries(int graph);
-    void ShowTexts();
+    // The value autoscale box follows slot 71.
+    void ShowYAutoBox();
 };
 
 }  // namespace zelt

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <span>
 
-#include "platform/BusyCursor.h"
 #include "platform/Chart.h"
 #include "platform/ChartSeries.h"
 #include "platform/QtText.h"
@@ -12,7 +11,6 @@
 #include "spectral/ArTexts.h"
 #include "spectral/ArWindowState.h"
 #include "spectral/ui/ARAnForm.h"
-#include "statistics/BeatStatistics.h"
 
 namespace zelt {
 
@@ -25,25 +23,22 @@ constexpr int kPowerDensity = 3;
 // The controls follow the state, and the shown flags go back into the common set.
 void TARAnForm::ShowState() {
     ShowViewState();
+    ShowYAutoBox();
+}
+
+void TARAnForm::ShowYAutoBox() {
     showingState_ = true;
     CheckYAuto->setChecked(Var.CommonSet[arslot::YAutomatic] == 1);
     showingState_ = false;
 }
 
-void TARAnForm::NarisiFFT(int graph) {
-    const platform::BusyCursor busy;
-    ShowState();
-    AnalysisBeatRange();
+void TARAnForm::ComputeGraph(int graph) {
     ComputeArGraph(graph, Var);
-    FillSeries(graph);
-    ShowTexts();
-    GrafAxe();
-    ShowTables();
+}
+
+TSpectralWindow::GraphBands TARAnForm::BandsOf(int graph) const {
     const ArGraph& result = ArResultsState().graphs[static_cast<std::size_t>(graph)];
-    ShowBandTable(graph, result.bands, " Power (abs.u.)");
-    ShowRatioTexts(ratioLabels[static_cast<std::size_t>(graph)], result.ratios);
-    ChartAR->update();
-    Chart2->update();
+    return {result.bands, result.ratios, " Power (abs.u.)"};
 }
 
 void TARAnForm::FillSeries(int graph) {
@@ -64,9 +59,7 @@ void TARAnForm::ShowTexts() {
 }
 
 void TARAnForm::GrafAxe() {
-    showingState_ = true;
-    CheckYAuto->setChecked(Var.CommonSet[arslot::YAutomatic] == 1);
-    showingState_ = false;
+    ShowYAutoBox();
     const ArWindowState& state = ArState();
     const bool fixedFrequency = Var.CommonSet[arslot::XAutomatic] == 0;
     const ArResults& results = ArResultsState();

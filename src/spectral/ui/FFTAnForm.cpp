@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "model/ParameterCatalogue.h"
@@ -103,7 +102,7 @@ void TFFTAnForm::BuildTools() {
     sbLinePlot = toggle("sbLinePlot", "Line Plot", "╱╲");
     sbAreaPlot = toggle("sbAreaPlot", "Area", "▲");
     sbSmootPlot = toggle("sbSmootPlot", "Smooth", "∿");
-    SpinEdit1 = AddToolSpinEdit("SpinEdit1", "Smooth Index", 1, 100000, 1, 10);
+    AddIndexEdit("Smooth Index", 100000);
     sbNU = toggle("sbNU", "NU", "NU");
     sbRes = toggle("sbRes", "Show Results", "▦");
     SetResultsButton(sbRes);
@@ -123,9 +122,6 @@ void TFFTAnForm::BuildTools() {
     OnClick(sbLinePlot, [this](bool down) { SetBarsAndLine(FftState().showBars, down); });
     OnClick(sbAreaPlot, [this](bool down) { SetShowAreas(down); });
     OnClick(sbSmootPlot, [this](bool down) { SetSmoothed(down); });
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int value) {
-        if (!showingState_) SpinEdit1Change(value);
-    });
     OnClick(sbNU, [this](bool down) { SetNormalized(down); });
     OnClick(sbRes, [this](bool) { ResultsButtonClick(); });
     OnClick(sbYscale, [this](bool) { YAxisScaleClick(); });

@@ -18,7 +18,6 @@ class TFFTAnForm : public TSpectralWindow {
   public:
     explicit TFFTAnForm(QWidget* parent = nullptr);
 
-    void NarisiFFT(int graph) override;
     void GrafAxe() override;
 
     // The FFT window's own display commands; each recomputes both graphs.
@@ -48,6 +47,10 @@ class TFFTAnForm : public TSpectralWindow {
     void ReadCommonSet() override;
     void ShowState() override;
     void ShowReadout(double x) override;
+    void ComputeGraph(int graph) override;
+    void FillSeries(int graph) override;
+    void ShowTexts() override;
+    GraphBands BandsOf(int graph) const override;
     void ApplyOwnSeriesLooks(const DisplaySet& set) override;
     void CreationSteps() override;
     void Recompute() override;
@@ -66,8 +69,6 @@ class TFFTAnForm : public TSpectralWindow {
     void BuildTools();
     void BuildPanel3();
     void BuildMenus();
-    void FillSeries(int graph);
-    void ShowTexts();
     void SetAutoScaleBoxes();
 
     std::array<OwnSeries, 3> own_{};

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <span>
 
-#include "platform/BusyCursor.h"
 #include "platform/Chart.h"
 #include "platform/ChartSeries.h"
 #include "platform/Colors.h"
@@ -17,15 +16,12 @@
 #include "spectral/FftTexts.h"
 #include "spectral/FftWindowState.h"
 #include "spectral/ui/FFTAnForm.h"
-#include "statistics/BeatStatistics.h"
 
 namespace zelt {
 
 namespace {
 
 using platform::ColorFromDisplaySet;
-
-constexpr int kFrequencyFlag = 3;
 
 // Display-set slots of the bars and the smoothed curve.
 constexpr int kBarColor = 86, kSmoothColor = 96, kWideSmooth = 97;
@@ -81,21 +77,13 @@ void TFFTAnForm::ShowState() {
     showingState_ = false;
 }
 
-void TFFTAnForm::NarisiFFT(int graph) {
-    SetAutoScaleBoxes();
-    const platform::BusyCursor busy;
-    ShowState();
-    AnalysisBeatRange();
+void TFFTAnForm::ComputeGraph(int graph) {
     ComputeFftGraph(graph, Var);
-    FillSeries(graph);
-    ShowTexts();
-    GrafAxe();
-    ShowTables();
+}
+
+TSpectralWindow::GraphBands TFFTAnForm::BandsOf(int graph) const {
     const FftGraph& result = FftResultsState().graphs[static_cast<std::size_t>(graph)];
-    ShowRatioTexts(ratioLabels[static_cast<std::size_t>(graph)], result.ratios);
-    ShowBandTable(graph, result.bands, FftAbsPowerHeading(FftState().spectrumType));
-    ChartFFT->update();
-    Chart2->update();
+    return {result.bands, result.ratios, FftAbsPowerHeading(FftState().spectrumType)};
 }
 
 void TFFTAnForm::FillSeries(int graph) {
@@ -129,7 +117,7 @@ void TFFTAnForm::ShowTexts() {
 void TFFTAnForm::GrafAxe() {
     SetAutoScaleBoxes();
     const FftWindowState& state = FftState();
-    const bool fixedFrequency = Var.FFTAutoScale[kFrequencyFlag] == 0;
+    const bool fixedFrequency = Var.FFTAutoScale[FftFrequencyAutoScale] == 0;
     const auto type = static_cast<std::size_t>(std::clamp(state.spectrumType, 1, 3));
     const auto& minTable = state.normalized ? Var.NuFFTScaleMin : Var.FFTScaleMin;
     const auto& maxTable = state.normalized ? Var.NuFFTScaleMax : Var.FFTScaleMax;

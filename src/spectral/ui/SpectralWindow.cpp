@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "analysis/AnalysisAxisRules.h"
+#include "platform/BusyCursor.h"
 #include "platform/Chart.h"
 #include "platform/ChartSeries.h"
 #include "platform/Colors.h"
@@ -19,6 +20,7 @@
 #include "spectral/FftTexts.h"
 #include "spectral/ui/AreaDlgForm.h"
 #include "spectral/ui/SpectralDialogs.h"
+#include "statistics/BeatStatistics.h"
 
 namespace zelt {
 
@@ -81,6 +83,13 @@ QAction* TSpectralWindow::AddItem(QMenu& menu, const char* name, const QString& 
     return added;
 }
 
+void TSpectralWindow::AddIndexEdit(const char* hint, int maximum) {
+    SpinEdit1 = AddToolSpinEdit("SpinEdit1", hint, 1, maximum, 1, 10);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!showingState_) SpinEdit1Change(value);
+    });
+}
+
 void TSpectralWindow::OnClick(QAbstractButton* button, const std::function<void(bool)>& handler) {
     connect(button, &QAbstractButton::clicked, this, handler);
 }
@@ -138,6 +147,22 @@ void TSpectralWindow::ShowIndex() {
 
 void TSpectralWindow::AfterDisplaySetChange() {
     RedrawBoth();
+}
+
+void TSpectralWindow::NarisiFFT(int graph) {
+    const platform::BusyCursor busy;
+    ShowState();
+    AnalysisBeatRange();
+    ComputeGraph(graph);
+    FillSeries(graph);
+    ShowTexts();
+    GrafAxe();
+    ShowTables();
+    const GraphBands shown = BandsOf(graph);
+    ShowRatioTexts(ratioLabels[At(graph)], shown.ratios);
+    ShowBandTable(graph, shown.bands, shown.absHeading);
+    chart1_->update();
+    Chart2->update();
 }
 
 void TSpectralWindow::RedrawBoth() {
@@ -278,9 +303,13 @@ void TSpectralWindow::ResultsButtonClick() {
     ShowTables();
 }
 
-void TSpectralWindow::SpinEdit1Change(int value) {
+void TSpectralWindow::StoreIndex(int value) {
     IndexValue() = value;
     Var.CommonSet[At(spec_.indexSlot)] = value;
+}
+
+void TSpectralWindow::SpinEdit1Change(int value) {
+    StoreIndex(value);
     RedrawBoth();
 }
 
@@ -288,8 +317,7 @@ void TSpectralWindow::SeyIndex1Click() {
     TSmDlgForm& dialog = SmoothIndexDialog(this);
     dialog.load(spec_.indexCaption, spec_.indexLabel, IndexValue());
     if (platform::Dialogs().exec(dialog) == QDialog::Accepted) {
-        IndexValue() = dialog.value();
-        Var.CommonSet[At(spec_.indexSlot)] = dialog.value();
+        StoreIndex(dialog.value());
         ShowIndex();
     }
     RedrawBoth();

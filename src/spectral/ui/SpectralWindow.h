@@ -63,7 +63,7 @@ class TSpectralWindow : public TAnalysisFrame {
                     QWidget* parent = nullptr);
 
     // Computes and draws graph 1 or 2.
-    virtual void NarisiFFT(int graph) = 0;
+    void NarisiFFT(int graph);
     // Axis ranges and grid lines of both charts.
     virtual void GrafAxe() = 0;
 
@@ -96,6 +96,17 @@ class TSpectralWindow : public TAnalysisFrame {
     virtual void ShowReadout(double x) = 0;
     // Colours and widths of the window's own series beside the line and the areas.
     virtual void ApplyOwnSeriesLooks(const DisplaySet&) {}
+    // Drawing a graph: computing it into the window's results, filling its series, the chart
+    // titles and foot, and what its band table and ratio labels show.
+    virtual void ComputeGraph(int graph) = 0;
+    virtual void FillSeries(int graph) = 0;
+    virtual void ShowTexts() = 0;
+    struct GraphBands {
+        const BandPowers& bands;
+        const BandRatioTexts& ratios;
+        std::string absHeading;  // the heading of the absolute-power column
+    };
+    virtual GraphBands BandsOf(int graph) const = 0;
 
     platform::Chart* Chart1() const { return chart1_; }
 
@@ -109,6 +120,9 @@ class TSpectralWindow : public TAnalysisFrame {
     QAction* AddItem(QMenu& menu, const char* name, const QString& caption, bool checkable,
                      std::function<void()> handler);
     void OnClick(QAbstractButton* button, const std::function<void(bool)>& handler);
+    // The tool-bar edit of the index, 1..maximum, starting at 10; a change the user makes
+    // recomputes both graphs.
+    void AddIndexEdit(const char* hint, int maximum);
     // The read-out labels, emptied when the mouse leaves the plot, and the results button.
     void SetReadoutLabels(std::vector<QLabel*> labels) { readouts_ = std::move(labels); }
     void SetResultsButton(QAbstractButton* button) { resultsButton_ = button; }
@@ -157,6 +171,8 @@ class TSpectralWindow : public TAnalysisFrame {
     void ApplySeriesLooks();
     void ColourValuePanel(const QColor& colour);
     void ShowIndex();
+    // The index and its common-set slot.
+    void StoreIndex(int value);
     void ClearReadout();
     void DrawCross(QPoint position);
     void EraseCross();
