@@ -11,9 +11,9 @@ AnalysisReportTexts ArReport(const ArResults& results, const Variable& var) {
     FillAnalysisReportHeader(report, var, kArReportTitle, "QRLabel3");
     for (int g = 1; g <= 2; ++g) {
         const ArGraph& graph = results.graphs[static_cast<std::size_t>(g)];
-        // The memo shows the powers with six places; without power its 100 is blank.
+        // The memo shows the powers with six places.
         FillSpectralGraphReport(report, var, g, {graph.channel, graph.bands, graph.ratios},
-                                MissingHfRatios::LayoutCaption, {6, false});
+                                MissingHfRatios::CaptionOnly, 6);
     }
     return report;
 }

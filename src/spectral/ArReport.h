@@ -12,8 +12,9 @@ inline constexpr const char* kArReportTitle = "Autoregressive Spectrum";
 inline constexpr const char* kArReportA4 = "TARAnQRForm";
 inline constexpr const char* kArReportLetter = "TARAnQRLForm";
 
-// Every label and memo the report fills. Without HF power the three ratio labels keep their
-// layout caption "LF/HF= "; a percentage or n.u. value that does not exist is left blank.
+// Every label and memo the report fills. Without HF power the three ratio labels show their
+// captions without values; without power in the bands the memo's band values are blank and its
+// total line still ends with 100.
 AnalysisReportTexts ArReport(const ArResults& results, const Variable& var);
 
 }  // namespace zelt

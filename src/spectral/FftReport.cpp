@@ -17,7 +17,7 @@ AnalysisReportTexts FftReport(const FftWindowState& state, const FftResults& res
     for (int g = 1; g <= 2; ++g) {
         const FftGraph& graph = results.graphs[static_cast<std::size_t>(g)];
         FillSpectralGraphReport(report, var, g, {graph.channel, graph.bands, graph.ratios},
-                                MissingHfRatios::Empty, {3, false});
+                                MissingHfRatios::Empty, 3);
     }
     return report;
 }

@@ -2,10 +2,10 @@
 // band memos and the note on the smoothed source.
 #pragma once
 
+#include "model/AnalysisReportTexts.h"
 #include "model/Variable.h"
 #include "spectral/FftSpectrum.h"
 #include "spectral/FftWindowState.h"
-#include "model/AnalysisReportTexts.h"
 
 namespace zelt {
 
@@ -14,7 +14,8 @@ inline constexpr const char* kFftReportA4 = "TFFTAnQRForm";
 inline constexpr const char* kFftReportLetter = "TFFTAnQRLForm";
 
 // Every label and memo the report fills. The ratio labels that need the HF power are empty
-// when it is 0; a percentage or n.u. value that does not exist is left blank.
+// when it is 0; without power in the bands the memo's band values are blank and its total line
+// still ends with 100.
 AnalysisReportTexts FftReport(const FftWindowState& state, const FftResults& results,
                               const Variable& var);
 

@@ -10,9 +10,12 @@ namespace zelt {
 
 namespace {
 
+// A graph without values (n.u. mode without a reference) reads nothing anywhere; past the last
+// point (the spectrum's span) a graph with values reads 0.
 std::string PlottedAt(const FftGraph& graph, int k) {
-    if (!graph.curveShown || k < 0 || k >= static_cast<int>(graph.plotted.size())) return {};
-    return FixedText(graph.plotted[static_cast<std::size_t>(k)], 6);
+    if (!graph.curveShown || k < 0) return {};
+    const bool inside = k < static_cast<int>(graph.plotted.size());
+    return FixedText(inside ? graph.plotted[static_cast<std::size_t>(k)] : 0.0, 6);
 }
 
 // Outside the smoothed points (the first and last L, or all of them when n - 1 - L < L) the
@@ -54,16 +57,14 @@ FftReadout FftCursorReadout(const FftResults& results, double x, bool smoothedSh
     if (n <= 0 || !(results.span > 0)) return readout;
     const double position = (x - results.startFrequency) * n / results.span;
     if (!(position >= 0)) return readout;
-    if (x > results.span || position >= n) {
-        // Beyond the spectrum every value read-out is 0.
-        readout.value1 = readout.value2 = readout.smooth1 = readout.smooth2 = FixedText(0.0, 6);
-        return readout;
-    }
-    const int k = static_cast<int>(std::trunc(position));
+    // Beyond the spectrum's span all four values read 0, smoothed or not.
+    const bool beyond = x > results.span || position >= n;
+    const int k = beyond ? n : static_cast<int>(std::trunc(position));
     readout.value1 = PlottedAt(results.graphs[1], k);
     readout.value2 = PlottedAt(results.graphs[2], k);
-    if (!smoothedShown) return readout;
-    const int m = static_cast<int>(std::trunc(position - results.graphs[1].smoothFirst));
+    if (!smoothedShown && !beyond) return readout;
+    const int m =
+        beyond ? -1 : static_cast<int>(std::trunc(position - results.graphs[1].smoothFirst));
     readout.smooth1 = SmoothedAt(results.graphs[1], m);
     readout.smooth2 = SmoothedAt(results.graphs[2], m);
     return readout;

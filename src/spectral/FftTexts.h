@@ -35,7 +35,8 @@ struct FftReadout {
 // or left of x (:6) and, with the smoothed curve shown, its values there (:6). The values come
 // from the computed spectra, whatever the series show. Beyond the spectrum's span all four
 // values read 0, and so do the smoothed ones where the smoothed curve has no point; below its
-// start, and for a graph without values (n.u. mode without a reference), they are empty.
+// start they are empty. A graph without values (n.u. mode without a reference) has both of its
+// values empty everywhere.
 FftReadout FftCursorReadout(const FftResults& results, double x, bool smoothedShown);
 
 }  // namespace zelt

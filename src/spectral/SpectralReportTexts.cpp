@@ -36,32 +36,36 @@ std::string Blanks(int count) {
 void FillRatios(const SpectralGraphTexts& texts, const GraphLabelNames& names,
                 MissingHfRatios missing, AnalysisReportTexts& report) {
     const BandRatioTexts& r = texts.ratios;
-    const bool hf = texts.bands.bands[HighFrequencyBand].abs != 0;
-    const std::string absent = missing == MissingHfRatios::Empty ? "" : "LF/HF= ";
-    report.labels[names.lfhf] = hf ? "LF/HF= " + r.lfhf : absent;
-    report.labels[names.lfShare] = hf ? "LF/(LF+HF)= " + r.lfShare : absent;
-    report.labels[names.hfShare] = hf ? "HF/(LF+HF)= " + r.hfShare : absent;
+    const bool shown =
+        missing == MissingHfRatios::CaptionOnly || texts.bands.bands[HighFrequencyBand].abs != 0;
+    report.labels[names.lfhf] = shown ? "LF/HF= " + r.lfhf : "";
+    report.labels[names.lfShare] = shown ? "LF/(LF+HF)= " + r.lfShare : "";
+    report.labels[names.hfShare] = shown ? "HF/(LF+HF)= " + r.hfShare : "";
     report.labels[names.ccvLf] = "CCV LF= " + r.ccvLf + " %";
     report.labels[names.ccvHf] = "CCV HF= " + r.ccvHf + " %";
 }
 
-std::vector<std::string> BandMemo(const BandPowers& powers, const Variable& var,
-                                  const SpectralMemoStyle& style) {
+// Without power in the enabled bands the band lines keep their name and range and leave the
+// value columns blank, as the window's table does; the total line ends with its 100 always.
+std::vector<std::string> BandMemo(const BandPowers& powers, const Variable& var, int absDecimals) {
     std::vector<std::string> lines;
+    const bool filled = powers.totalAbs != 0;
     for (int b = 1; b <= BandCount; ++b) {
         if (!var.BandEnabled[b]) continue;
         const BandPower& band = powers.bands[b];
-        const auto percent = BandPercent(powers, b);
-        lines.push_back(std::string(kBandNames[b]) + "    " + FixedText(var.BandMin[b], 3) + " - " +
-                        FixedText(var.BandMax[b], 3) + FixedText(band.peakFrequency, 13, 3) +
-                        FixedText(band.abs, 13, style.absDecimals) +
-                        (powers.nuAvailable ? FixedText(band.nu, 13, 3) : Blanks(13)) +
-                        (percent ? FixedText(*percent, 13, 2) : Blanks(13)));
+        std::string line = std::string(kBandNames[b]) + "    " + FixedText(var.BandMin[b], 3) +
+                           " - " + FixedText(var.BandMax[b], 3);
+        if (filled)
+            line += FixedText(band.peakFrequency, 13, 3) + FixedText(band.abs, 13, absDecimals) +
+                    (powers.nuAvailable ? FixedText(band.nu, 13, 3) : Blanks(13)) +
+                    FixedText(*BandPercent(powers, b), 13, 2);
+        else
+            line += Blanks(4 * 13);
+        lines.push_back(line);
     }
-    const bool hundred = style.hundredWithoutPower || powers.totalAbs != 0;
-    lines.push_back(FixedText(powers.totalAbs, 13, style.absDecimals) +
+    lines.push_back(FixedText(powers.totalAbs, 13, absDecimals) +
                     (powers.nuAvailable ? FixedText(powers.totalNu, 13, 3) : Blanks(13)) +
-                    (hundred ? FixedText(100, 13, 0) : Blanks(13)));
+                    FixedText(100, 13, 0));
     return lines;
 }
 
@@ -74,12 +78,12 @@ std::string ParamText(const Variable& var, int slot, bool longName) {
 
 void FillSpectralGraphReport(AnalysisReportTexts& report, const Variable& var, int graph,
                              const SpectralGraphTexts& texts, MissingHfRatios missing,
-                             const SpectralMemoStyle& memo) {
+                             int absDecimals) {
     const GraphLabelNames& names = kGraphLabels[static_cast<std::size_t>(graph)];
     report.labels[names.abbreviation] = ParamText(var, texts.channel, false);
     report.labels[names.name] = ParamText(var, texts.channel, true);
     FillRatios(texts, names, missing, report);
-    report.memos[names.memo] = BandMemo(texts.bands, var, memo);
+    report.memos[names.memo] = BandMemo(texts.bands, var, absDecimals);
 }
 
 }  // namespace zelt

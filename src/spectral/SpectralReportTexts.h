@@ -8,14 +8,9 @@
 
 namespace zelt {
 
-// What the LF/HF, LF/(LF+HF) and HF/(LF+HF) labels show when the HF power is 0: nothing, or the
-// layout's caption "LF/HF= ".
-enum class MissingHfRatios { Empty, LayoutCaption };
-
-struct SpectralMemoStyle {
-    int absDecimals = 3;              // of the absolute powers
-    bool hundredWithoutPower = true;  // the total line's 100 also when the total power is 0
-};
+// What the LF/HF, LF/(LF+HF) and HF/(LF+HF) labels show when the HF power is 0: nothing, or
+// each label's own caption ("LF/HF= ", "LF/(LF+HF)= ", "HF/(LF+HF)= ") without a value.
+enum class MissingHfRatios { Empty, CaptionOnly };
 
 struct SpectralGraphTexts {
     int channel = 0;
@@ -25,10 +20,12 @@ struct SpectralGraphTexts {
 
 // Fills the labels and the memo of graph 1 or 2: QRLabelA/QRLabel8, QRLabel23 .. QRLabel14 and
 // QRMemo1 for graph 1; QRLabelB/QRLabel9, QRLabel16 .. QRLabel20 and QRMemo2 for graph 2. A
-// memo line per enabled band (name, range, peak, power, n.u. and percentage, 13 characters
-// each), then the totals; an n.u. value or percentage that does not exist is left blank.
+// memo line per enabled band (name, range, peak, power with `absDecimals` places, n.u. and
+// percentage, 13 characters each), then the totals ending in 100. Without power in the bands
+// their value columns are blank, like the window's table; an n.u. value that does not exist is
+// blank too.
 void FillSpectralGraphReport(AnalysisReportTexts& report, const Variable& var, int graph,
                              const SpectralGraphTexts& texts, MissingHfRatios missing,
-                             const SpectralMemoStyle& memo);
+                             int absDecimals);
 
 }  // namespace zelt

@@ -134,17 +134,19 @@ TEST(ArReportTexts, MemosRatiosAndHeaderOfBothPapers) {
     }
 }
 
-TEST(ArReportTexts, WithoutHfPowerTheRatioLabelsKeepTheirCaptionAndNoPercentIsShown) {
+TEST(ArReportTexts, WithoutHfPowerTheRatioLabelsShowTheirCaptionsWithoutValues) {
     LoadArRecording();
     Var.ResampledSeries[1].assign(Var.ResampledSeries[1].size(), 800.0f);
     ComputeArBothGraphs();
     const AnalysisReportTexts report = ArReport(ArResultsState(), Var);
-    for (const char* label : {"QRLabel23", "QRLabel10", "QRLabel12"})
-        EXPECT_EQ(report.labels.at(label), "LF/HF= ") << label;
+    const std::pair<const char*, const char*> captions[] = {
+        {"QRLabel23", "LF/HF= "}, {"QRLabel10", "LF/(LF+HF)= "}, {"QRLabel12", "HF/(LF+HF)= "}};
+    for (const auto& [label, caption] : captions) EXPECT_EQ(report.labels.at(label), caption);
     EXPECT_EQ(report.labels.at("QRLabel13"), "CCV LF=  %");
+    // A constant parameter has no power and no n.u. values: blank band values, 100 in the total.
     const auto& memo = report.memos.at("QRMemo1");
-    EXPECT_EQ(memo.back(), std::string(5, ' ') + "0.000000" + std::string(26, ' '));
-    EXPECT_EQ(memo.front().substr(memo.front().size() - 13), std::string(13, ' '));
+    EXPECT_EQ(memo.back(), std::string(5, ' ') + "0.000000" + std::string(23, ' ') + "100");
+    EXPECT_EQ(memo.front().substr(20), std::string(4 * 13, ' '));
 }
 
 }  // namespace

@@ -77,6 +77,30 @@ TEST(FftCursorReadout, ReadsTheSpectraAndZeroBeyondThem) {
     EXPECT_EQ(bin3, "4.000000");
 }
 
+TEST(FftCursorReadout, AGraphWithoutANuReferenceReadsNoNumber) {
+    // No bin lies above an n.u. limit of 1 Hz: in n.u. mode neither graph has values.
+    LoadBandLines();
+    FftState().normalized = true;
+    FftState().nuLowLimit = 1.0;
+    FftState().smoothed = true;
+    FftState().smoothIndex = 2;
+    ComputeBothGraphs();
+    const FftResults& r = FftResultsState();
+    for (int g = 1; g <= 2; ++g) {
+        ASSERT_FALSE(r.graphs[g].curveShown);
+        ASSERT_FALSE(r.graphs[g].smoothed.empty()) << "smoothed, but not in n.u.";
+    }
+    // On the smoothed curve, left of it, and beyond the span.
+    for (double x : {0.1, 0.02, 1.2}) {
+        const FftReadout readout = FftCursorReadout(r, x, true);
+        EXPECT_FALSE(readout.frequency.empty()) << x;
+        EXPECT_EQ(readout.smooth1, "") << x;
+        EXPECT_EQ(readout.smooth2, "") << x;
+        EXPECT_EQ(readout.value1, "") << x;
+        EXPECT_EQ(readout.value2, "") << x;
+    }
+}
+
 TEST(FftCursorReadout, ASmoothingWiderThanHalfTheSpectrumReadsZero) {
     // 32 points: L = 16 leaves n - 1 - L < L, so there is no smoothed curve.
     LoadBandLines();
@@ -127,7 +151,7 @@ TEST(FftReport, HeaderRatiosMemosAndNotes) {
     EXPECT_EQ(memo[4], "       15.820      100.000          100");
 }
 
-TEST(FftReport, NoHfPowerHidesTheRatiosAndNoTotalBlanksThePercentages) {
+TEST(FftReport, NoHfPowerHidesTheRatiosAndNoTotalBlanksTheBandValues) {
     LoadSpectralRecording(
         200, 64.5, [](int) { return 8.0; }, [](int i) { return Sine(2, 3, 64, i); });
     FftState() = PowerSpectrumState();
@@ -136,12 +160,13 @@ TEST(FftReport, NoHfPowerHidesTheRatiosAndNoTotalBlanksThePercentages) {
     ComputeBothGraphs();
     const AnalysisReportTexts report = FftReport(FftState(), FftResultsState(), Var);
     EXPECT_EQ(report.layoutName, "TFFTAnQRForm");
-    // Graph 1 is constant: no power, no n.u., no ratios; the memo's value columns are blank.
+    // Graph 1 is constant: no power, no n.u., no ratios; the memo's band values are blank and
+    // its total line ends with 100.
     EXPECT_EQ(report.labels.at("QRLabel23"), "");
     EXPECT_EQ(report.labels.at("QRLabel13"), "CCV LF=  %");
-    EXPECT_EQ(report.memos.at("QRMemo1")[0],
-              "ULF    0.000 - 0.003        0.000        0.000                          ");
-    EXPECT_EQ(report.memos.at("QRMemo1").back(), "        0.000" + std::string(26, ' '));
+    EXPECT_EQ(report.memos.at("QRMemo1")[0], "ULF    0.000 - 0.003" + std::string(4 * 13, ' '));
+    EXPECT_EQ(report.memos.at("QRMemo1").back(),
+              "        0.000" + std::string(13, ' ') + std::string(10, ' ') + "100");
     // Graph 2 has LF power only.
     EXPECT_EQ(report.labels.at("QRLabel16"), "");
     EXPECT_EQ(report.labels.at("QRLabel24"), "");
