@@ -30,7 +30,8 @@
 //   (a named group makes its buttons exclusive), AddToolCombo, AddToolSpinEdit, AddToolLabel,
 //   AddToolCheckBox. They follow the launchers left to right and wrap to a further tool-bar row
 //   when the window is too narrow; ToolbarBottom() then moves down. Own menus: AddDisplayMenu
-//   (placed before "Analyse") and AddMenuItem (its shortcut acts in the whole main window).
+//   and AddDisplayCommand (a command on the menu bar itself), both placed before "Analyse", and
+//   AddMenuItem (its shortcut acts in the whole main window).
 // - Charts and layout: make the charts as children of Client() and hand them to SetCharts;
 //   Recompute() is Gumbi's tail, ApplyOwnSettings() Opcija's, LayOut() places the window's
 //   components below ToolbarBottom() beside the parameter columns (Panel3 gets room on the
@@ -281,6 +282,10 @@ class TAnalysisFrame : public QWidget {
     QMenu* FileMenu() const { return fileMenu_; }
     // A menu of the window's own ("&Graph", "&Show" ...), placed before "Analyse".
     QMenu* AddDisplayMenu(const QString& caption, const QString& name);
+    // A command of the window's own on the menu bar itself, placed before "Analyse": choosing
+    // it runs `handler` at once, without opening a menu.
+    QAction* AddDisplayCommand(const QString& caption, const QString& name,
+                               std::function<void()> handler);
     // A menu item with its handler; its shortcut acts in the whole main window.
     QAction* AddMenuItem(QMenu& menu, const QString& name, const QString& caption,
                          const QKeySequence& shortcut, std::function<void()> handler);
@@ -332,6 +337,8 @@ class TAnalysisFrame : public QWidget {
                      const QKeySequence& shortcut, void (TAnalysisFrame::*handler)());
     void BuildAnalyseMenu();
     void BuildOptionsMenu();
+    // Where a window's own menus and commands go on the menu bar: before "Analyse".
+    QAction* BeforeAnalyseMenu() const;
     void PlaceLaunchers();
     void HideThirteenthParameter();
     void MarkOwnAnalysis();

@@ -134,12 +134,25 @@ void TAnalysisFrame::BuildReportItems(QMenu& file) {
     }
 }
 
+QAction* TAnalysisFrame::BeforeAnalyseMenu() const {
+    const QMenu* analyse = mainMenu_->findChild<QMenu*>("Analyse1");
+    return analyse ? analyse->menuAction() : nullptr;
+}
+
 QMenu* TAnalysisFrame::AddDisplayMenu(const QString& caption, const QString& name) {
     auto* menu = new QMenu(caption, mainMenu_);
     menu->setObjectName(name);
-    QMenu* analyse = mainMenu_->findChild<QMenu*>("Analyse1");
-    mainMenu_->insertMenu(analyse ? analyse->menuAction() : nullptr, menu);
+    mainMenu_->insertMenu(BeforeAnalyseMenu(), menu);
     return menu;
+}
+
+QAction* TAnalysisFrame::AddDisplayCommand(const QString& caption, const QString& name,
+                                           std::function<void()> handler) {
+    auto* command = new QAction(caption, mainMenu_);
+    command->setObjectName(name);
+    mainMenu_->insertAction(BeforeAnalyseMenu(), command);
+    if (handler) connect(command, &QAction::triggered, this, [handler] { handler(); });
+    return command;
 }
 
 QAction* TAnalysisFrame::AddMenuItem(QMenu& menu, const QString& name, const QString& caption,

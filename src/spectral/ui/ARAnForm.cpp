@@ -128,7 +128,8 @@ void TARAnForm::BuildMenus() {
             [this] { SetNormalized(!ArState().normalized); });
     AddItem(graph, "YAxisScale1", "&Axis Scale", false, [this] { YAxisScaleClick(); });
     AddItem(graph, "Grid1", "Grid", true, [this] { Grid1Click(); });
-    AddItem(graph, "FFT2", "Order", false, [this] { SeyIndex1Click(); });
+    // "Order" sits on the menu bar between the two menus and opens the order dialog at once.
+    AddDisplayCommand("Order", "FFT2", [this] { SeyIndex1Click(); });
 
     QMenu& area = *AddDisplayMenu("&Area", "Area1");
     AddItem(area, "View2", "&Show", true, [this] { SetShowAreas(!ArState().showAreas); });

@@ -20,8 +20,8 @@ class TARAnForm : public TSpectralWindow {
     void YAxisScaleClick();
     // Slot 71 from the box, then the axes.
     void CheckYAutoClick(bool checked);
-    // The read-out at a mouse position of either chart (in the upper chart's coordinates).
-    void ChartARMouseMove(QPoint position) { ChartMouseMove(position); }
+    // The read-out at a mouse position over the upper chart, in its pixels.
+    void ChartARMouseMove(QPoint position) { ChartMouseMove(*ChartAR, position); }
 
     platform::Chart* ChartAR = nullptr;
     QAbstractButton* sbResults = nullptr;

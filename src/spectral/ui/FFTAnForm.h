@@ -28,8 +28,8 @@ class TFFTAnForm : public TSpectralWindow {
     void SetAreaSource(int source);
     void YAxisScaleClick();
     void AutoScaleBoxClick(int type, bool checked);
-    // The read-out at a mouse position of either chart (in the upper chart's coordinates).
-    void ChartFFTMouseMove(QPoint position) { ChartMouseMove(position); }
+    // The read-out at a mouse position over the upper chart, in its pixels.
+    void ChartFFTMouseMove(QPoint position) { ChartMouseMove(*ChartFFT, position); }
 
     platform::Chart* ChartFFT = nullptr;
     QAbstractButton *sbA = nullptr, *sbR = nullptr, *sbP = nullptr;

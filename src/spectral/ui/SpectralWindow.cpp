@@ -49,7 +49,8 @@ void TSpectralWindow::BuildCharts(const SpectrumSeriesMaker& addSpectrumSeries) 
                 &chart->addSeries(platform::SeriesKind::Area, spec_.areaNames[At(g)][At(b)]);
         s.line = addSpectrumSeries(g, *chart);
         chart->bottomAxis().setTitle(kFftFrequencyAxisTitle);
-        connect(chart, &platform::Chart::mouseMoved, this, &TSpectralWindow::ChartMouseMove);
+        connect(chart, &platform::Chart::mouseMoved, this,
+                [this, chart](QPoint position) { ChartMouseMove(*chart, position); });
         connect(chart, &platform::Chart::mouseLeft, this, [this] {
             EraseCross();
             ClearReadout();
@@ -328,28 +329,30 @@ void TSpectralWindow::AreaLimitsClick() {
     RedrawBoth();
 }
 
-void TSpectralWindow::ChartMouseMove(QPoint position) {
+void TSpectralWindow::ChartMouseMove(const platform::Chart& chart, QPoint position) {
     EraseCross();
-    if (!chart1_->plotRect().contains(position)) {
+    // Each chart asks its own plot rectangle: the upper chart's title puts its plot lower in
+    // the chart than the lower one's, whose foot ends it higher.
+    if (!chart.plotRect().contains(position)) {
         ClearReadout();
         return;
     }
-    DrawCross(position);
-    ShowReadout(chart1_->pixelToValue(QPointF(position)).x());
+    DrawCross(chart, position);
+    ShowReadout(chart.pixelToValue(QPointF(position)).x());
 }
 
 void TSpectralWindow::ClearReadout() {
     for (QLabel* label : readouts_) label->clear();
 }
 
-void TSpectralWindow::DrawCross(QPoint position) {
+void TSpectralWindow::DrawCross(const platform::Chart& under, QPoint position) {
     const DisplaySet& set = ActiveSet();
     Var.CursorPenColor = set[At(spec_.cursorColour)] ^ set[At(spec_.backWall)];
     const QPen pen(platform::ColorFromDisplaySet(Var.CursorPenColor), 1,
                    static_cast<Qt::PenStyle>(std::clamp(Var.CursorPenStyle, 0, 5) + 1));
     const bool horizontal = Var.CommonSet[spectralslot::CrossHorizontal] == 1;
     for (platform::Chart* chart : {chart1_, Chart2})
-        chart->showCrossCursor(QPoint(position.x(), chart == chart1_ ? position.y() : -1), pen,
+        chart->showCrossCursor(QPoint(position.x(), chart == &under ? position.y() : -1), pen,
                                horizontal);
     Var.CursorX = position.x();
     Var.CursorY = position.y();

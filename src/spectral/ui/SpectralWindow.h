@@ -157,8 +157,10 @@ class TSpectralWindow : public TAnalysisFrame {
     std::optional<TextExportFormat> ExportFormat() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // The cursor over either chart, in the upper chart's coordinates.
-    void ChartMouseMove(QPoint position);
+    // The cursor over `chart`, at a position in its own pixels. The plot areas of both charts
+    // line up across, so one pixel column is one frequency on both; the cross marks it on
+    // both, its horizontal line (when asked for) on the chart under the mouse.
+    void ChartMouseMove(const platform::Chart& chart, QPoint position);
 
     bool showingState_ = false;  // the controls are being set from the state
 
@@ -174,7 +176,7 @@ class TSpectralWindow : public TAnalysisFrame {
     // The index and its common-set slot.
     void StoreIndex(int value);
     void ClearReadout();
-    void DrawCross(QPoint position);
+    void DrawCross(const platform::Chart& under, QPoint position);
     void EraseCross();
     void AlignCharts();
 

@@ -11,11 +11,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "analysis/ui/AnalysisTestSupport.h"
 #include "common/NumberText.h"
@@ -159,6 +162,35 @@ TEST_F(ARAnForm, TheModelOrderComesFromTheSpinEditAndTheOrderDialog) {
     EXPECT_TRUE(window.Chart2->look().foot.contains("order = 20"));
 }
 
+TEST_F(ARAnForm, OrderIsACommandOnTheMenuBarBetweenGraphAndAreaThatOpensTheDialogAtOnce) {
+    TARAnForm& window = Open();
+    auto* bar = window.findChild<QMenuBar*>("MainMenu");
+    ASSERT_NE(bar, nullptr);
+    QStringList entries;
+    for (const QAction* entry : bar->actions())
+        entries << (entry->menu() ? entry->menu()->objectName() : entry->objectName());
+    const qsizetype graph = entries.indexOf("Graph2Menu");
+    ASSERT_GE(graph, 0) << entries.join(' ').toStdString();
+    EXPECT_EQ(entries.mid(graph, 3), (QStringList{"Graph2Menu", "FFT2", "Area1"}));
+    QAction* order = window.MenuItem("FFT2");
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->text(), "Order");
+    EXPECT_EQ(order->menu(), nullptr);
+    EXPECT_FALSE(window.findChild<QMenu*>("Graph2Menu")->actions().contains(order));
+
+    window.show();
+    QApplication::processEvents();
+    dialogs->execAnswers.push_back([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("IndexEdit")->setText("12");
+        dialog.findChild<QPushButton*>("OKBtn")->click();
+        return dialog.result();
+    });
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(order).center());
+    ASSERT_EQ(dialogs->executedDialogs.size(), 1u);
+    EXPECT_EQ(dialogs->executedDialogs[0], "SmDlgForm");
+    EXPECT_EQ(ArResultsState().order, 12);
+}
+
 TEST_F(ARAnForm, DisplayCommandsChangeTheChartsAndAreStoredInTheCommonSet) {
     TARAnForm& window = Open();
     window.sbNU->click();
@@ -296,6 +328,16 @@ TEST_F(ARAnForm, BothChartsShareOneFrequencyScaleSoTheCrossMarksOneFrequency) {
     window.CheckYAuto->click();  // fixed value ranges, other labels
     EXPECT_EQ(window.ChartAR->valueToPixel({0.5, 0}).x(),
               window.Chart2->valueToPixel({0.5, 0}).x());
+}
+
+TEST_F(ARAnForm, TheWholePlotOfEitherChartAnswersTheMouse) {
+    TARAnForm& window = Open();
+    testing::ExpectTheWholePlotOfEitherChartAnswersTheMouse(window, *window.freqlabel);
+}
+
+TEST_F(ARAnForm, TheAreaOfADisabledBandIsNotDrawn) {
+    testing::ExpectADisabledBandsAreaIsNotDrawn(Open(), *dialogs, {"Series4", "AreaSeries3"},
+                                                {"Series3", "AreaSeries2"});
 }
 
 TEST_F(ARAnForm, TheValuePanelTakesTheChartPanelColourOfEachDisplaySet) {

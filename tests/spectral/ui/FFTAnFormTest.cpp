@@ -325,6 +325,16 @@ TEST_F(FFTAnForm, TheCursorReadsTheSpectrumUnderTheMouseAndNothingOutsideThePlot
         EXPECT_EQ(label->text(), "0.000000") << label->objectName().toStdString();
 }
 
+TEST_F(FFTAnForm, TheWholePlotOfEitherChartAnswersTheMouse) {
+    TFFTAnForm& window = Open();
+    testing::ExpectTheWholePlotOfEitherChartAnswersTheMouse(window, *window.freqLabel);
+}
+
+TEST_F(FFTAnForm, TheAreaOfADisabledBandIsNotDrawn) {
+    testing::ExpectADisabledBandsAreaIsNotDrawn(Open(), *dialogs, {"Series5", "AreaSeries3"},
+                                                {"Series4", "AreaSeries2"});
+}
+
 TEST_F(FFTAnForm, TheValuePanelTakesTheChartPanelColourOfEachDisplaySet) {
     testing::ExpectValuePanelInTheChartPanelColour(Open(), 78);
 }

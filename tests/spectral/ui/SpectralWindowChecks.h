@@ -1,18 +1,24 @@
 // Checks both spectrum windows' tests run alike: dragging a band table by the mouse, the export
-// to a folder that does not exist, the page and texts of a printed report, and the value
-// panel's colours in each display set.
+// to a folder that does not exist, the page and texts of a printed report, the value panel's
+// colours in each display set, the cursor over the whole plot of either chart and the areas of
+// a disabled band.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <qcustomplot.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStringList>
 #include <QTableWidget>
+#include <QTest>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <utility>
@@ -20,7 +26,10 @@
 #include "analysis/ui/AnalysisFrame.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
+#include "platform/Chart.h"
+#include "platform/ChartSeries.h"
 #include "platform/Colors.h"
+#include "spectral/ui/SpectralWindow.h"
 
 namespace zelt::testing {
 
@@ -95,6 +104,74 @@ inline void ExpectValuePanelInTheChartPanelColour(TAnalysisFrame& window, int sl
                 EXPECT_TRUE(TextStandsOut(*panel, *label, colour))
                     << item << " " << label->objectName().toStdString() << " "
                     << label->text().toStdString();
+    }
+}
+
+// The mouse over either chart, just inside and just outside the top and bottom of its own plot
+// area: the upper chart's title and the lower chart's foot put the two plots at different
+// heights in their charts. Inside, `frequency` reads a value and the cross is drawn; outside
+// (over the title, the foot or the axis labels) neither.
+inline void ExpectTheWholePlotOfEitherChartAnswersTheMouse(TAnalysisFrame& window,
+                                                           const QLabel& frequency) {
+    window.resize(1100, 700);
+    QApplication::processEvents();
+    struct Place {
+        const char* where;
+        bool atTop;  // at the plot's top edge, else at its bottom edge
+        int into;    // pixels into the plot from that edge; negative: outside it
+    };
+    const Place places[] = {{"top strip", true, 2},
+                            {"bottom strip", false, 2},
+                            {"above the plot", true, -3},
+                            {"below the plot", false, -3}};
+    for (int g = 1; g <= 2; ++g) {
+        platform::Chart& chart = *window.Graph(g);
+        chart.replot();
+        const QRect plot = chart.plotRect();
+        QWidget* surface = chart.findChild<QCustomPlot*>();
+        ASSERT_NE(surface, nullptr);
+        for (const Place& place : places) {
+            const int y = place.atTop ? plot.top() + place.into : plot.bottom() - place.into;
+            const QPoint at(plot.center().x(), y);
+            const bool inside = place.into > 0;
+            QTest::mouseMove(surface, at);
+            EXPECT_EQ(!frequency.text().isEmpty(), inside) << "graph " << g << " " << place.where;
+            EXPECT_EQ(Var.CursorX, inside ? at.x() : -1) << "graph " << g << " " << place.where;
+        }
+    }
+}
+
+// Series names of one band's area on the upper and the lower chart.
+struct BandAreaNames {
+    const char* upper;
+    const char* lower;
+};
+
+// With the band areas shown, the HF band is disabled in the band dialog: its area is then
+// neither active nor holds a point on either chart, while the LF area is still drawn.
+inline void ExpectADisabledBandsAreaIsNotDrawn(TSpectralWindow& window, ScriptedDialogs& dialogs,
+                                               BandAreaNames hf, BandAreaNames lf) {
+    if (!window.sbAreaPlot->isChecked()) window.sbAreaPlot->click();
+    auto area = [&window](int graph, BandAreaNames names) -> platform::ChartSeries& {
+        platform::ChartSeries* series =
+            window.Graph(graph)->findSeries(graph == 1 ? names.upper : names.lower);
+        EXPECT_NE(series, nullptr) << names.upper << " " << names.lower;
+        return *series;
+    };
+    for (int g = 1; g <= 2; ++g) {
+        ASSERT_TRUE(area(g, hf).active() && area(g, hf).count() > 0) << "HF drawn, graph " << g;
+    }
+    dialogs.execAnswers.push_back([](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>("CheckInt3")->setChecked(false);
+        dialog.findChild<QPushButton*>("OKBtn")->click();
+        return dialog.result();
+    });
+    window.SpeedButton9->click();
+    ASSERT_FALSE(Var.BandEnabled[4]);
+    for (int g = 1; g <= 2; ++g) {
+        EXPECT_FALSE(area(g, hf).active()) << "graph " << g;
+        EXPECT_EQ(area(g, hf).count(), 0) << "graph " << g;
+        EXPECT_TRUE(area(g, lf).active() && area(g, lf).count() > 0) << "graph " << g;
     }
 }
 
