@@ -101,7 +101,8 @@ class ReportLabel : public ReportItem {
     TextAlign align = TextAlign::Left;
     QColor background;  // invalid: transparent
     // A text wider than the rectangle is printed in a smaller size on the same baseline (down to
-    // half the size, then shortened in the middle), so it never runs over its neighbours.
+    // half the size, never under 6 pt, then shortened in the middle), so it never runs over its
+    // neighbours. Measured on paper (ReportTextMetrics), so every device prints the same.
     bool fitWidth = false;
 };
 

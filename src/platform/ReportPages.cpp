@@ -1,30 +1,16 @@
 #include "platform/ReportPages.h"
 
-#include <QFontMetricsF>
 #include <QHash>
-#include <QImage>
 #include <algorithm>
 #include <cmath>
+
+#include "platform/ReportTextMetrics.h"
 
 namespace zelt::platform {
 
 namespace {
 
 constexpr double kEpsilonMm = 1e-6;
-constexpr double kMmPerInch = 25.4;
-// Line heights are measured at print resolution, where the font's design metrics hold.
-constexpr int kReferenceDpi = 1200;
-
-const QImage& ReferenceDevice() {
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        const int dotsPerMeter = static_cast<int>(std::lround(kReferenceDpi / 0.0254));
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        return image;
-    }();
-    return device;
-}
 
 const ReportMemo* AsMemo(const ReportItem& item) {
     return dynamic_cast<const ReportMemo*>(&item);
@@ -180,8 +166,7 @@ double LineHeightMm(const ReportFont& font) {
     const QString key = qfont.key();
     auto found = cache.constFind(key);
     if (found != cache.constEnd()) return *found;
-    const QFontMetricsF metrics(qfont, &ReferenceDevice());
-    const double height = metrics.lineSpacing() * kMmPerInch / kReferenceDpi;
+    const double height = LineSpacingMm(qfont);
     cache.insert(key, height);
     return height;
 }

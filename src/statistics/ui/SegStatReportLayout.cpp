@@ -1,13 +1,11 @@
 #include "statistics/ui/SegStatReportLayout.h"
 
-#include <QFontMetricsF>
-#include <QImage>
 #include <array>
-#include <cmath>
 
 #include "common/ui/ReportHeaderLayout.h"
 #include "platform/ReportPages.h"
 #include "platform/ReportTextFill.h"
+#include "platform/ReportTextMetrics.h"
 #include "statistics/SegmentedStatisticsReport.h"
 
 namespace zelt {
@@ -87,16 +85,10 @@ ReportFont TableFont() {
     return ReportFont::Fixed(7.5);
 }
 
-// Width of one character of a fixed-pitch font on paper, measured at a printer's resolution:
-// at screen resolutions hinting rounds the advance up and the captions drift off their columns.
+// Width of one character of a fixed-pitch font on paper: at screen resolutions hinting rounds
+// the advance up and the captions would drift off their columns.
 double CharWidthMm(const ReportFont& font) {
-    constexpr double kDotsPerInch = 1200;
-    QImage device(1, 1, QImage::Format_RGB32);
-    const int dotsPerMeter = static_cast<int>(std::lround(kDotsPerInch / 0.0254));
-    device.setDotsPerMeterX(dotsPerMeter);
-    device.setDotsPerMeterY(dotsPerMeter);
-    const QFontMetricsF metrics(font.toQFont(), &device);
-    return metrics.horizontalAdvance('0') * 25.4 / kDotsPerInch;
+    return TextWidthMm(QStringLiteral("0"), font.toQFont());
 }
 
 // Right edges of the columns, in characters of a table line: number, time and five values.
