@@ -94,22 +94,25 @@ double CharWidthMm(const ReportFont& font) {
 // Right edges of the columns, in characters of a table line: number, time and five values.
 constexpr std::array<int, 7> kColumnEnds = {3, 15, 29, 43, 57, 71, 85};
 
+// The column captions and the rule under them head every page of the table.
 void AddTableBody(ReportLayout& layout) {
     FitHeader(layout);
     const double width = layout.bandWidthMm();
     const double charWidth = CharWidthMm(TableFont());
     const double lineHeight = LineHeightMm(TableFont());
-    ReportBand& detail = layout.addBand(BandKind::Detail, 12 + lineHeight);
+    ReportBand& headings = layout.addBand(BandKind::ColumnHeader, 10);
     int start = 0;
     for (std::size_t k = 0; k < kColumnEnds.size(); ++k) {
         const double left = start * charWidth;
         const double right = kColumnEnds[k] * charWidth;
-        AddReportLabel(detail, QString("QRColumn%1").arg(k + 1), {left - 6, 2, right - left + 6, 5},
-                       ReportFont::Sans(7.5, true), TextAlign::Right, kSegmentTableCaptions[k]);
+        AddReportLabel(headings, QString("QRColumn%1").arg(k + 1),
+                       {left - 6, 2, right - left + 6, 5}, ReportFont::Sans(7.5, true),
+                       TextAlign::Right, kSegmentTableCaptions[k]);
         start = kColumnEnds[k];
     }
-    AddReportLine(detail, "QRShape4", ShapeKind::HorizontalLine, {0, 7.5, width, 1}, 0.2);
-    ReportMemo& memo = detail.add<ReportMemo>("QRMemo1", {0, 10, width, lineHeight});
+    AddReportLine(headings, "QRShape4", ShapeKind::HorizontalLine, {0, 7.5, width, 1}, 0.2);
+    ReportBand& detail = layout.addBand(BandKind::Detail, 2 + lineHeight);
+    ReportMemo& memo = detail.add<ReportMemo>("QRMemo1", {0, 0, width, lineHeight});
     memo.font = TableFont();
     memo.autoStretch = true;
 }
