@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -73,6 +74,9 @@ TfrmNetScapePreview::TfrmNetScapePreview(QWidget* owner, platform::ReportPrinter
     StatusBar->setObjectName("StatusBar");
     StatusBar->setSizeGripEnabled(false);
 
+    // Escape closes the preview, as it closes the slide preview.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &TfrmNetScapePreview::btnCloseClick);
     connect(btnZoomIn, &QPushButton::clicked, this, &TfrmNetScapePreview::btnZoomInClick);
     connect(btnZoomOut, &QPushButton::clicked, this, &TfrmNetScapePreview::btnZoomOutClick);
     connect(btnClose, &QPushButton::clicked, this, &TfrmNetScapePreview::btnCloseClick);

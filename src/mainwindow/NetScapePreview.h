@@ -1,6 +1,6 @@
 // The program's print preview: every report preview opens this window. Pages appear as the
 // report printer prepares them, each fitted to the window; the zoom buttons step by 10 per cent
-// (never below 10 %) and Print opens the printer choice.
+// (never below 10 %), Print opens the printer choice and Close or Escape closes the window.
 #pragma once
 
 #include <QMainWindow>

@@ -20,6 +20,7 @@ std::unique_ptr<platform::ReportLayout> PrintForm1Click(const platform::Chart& c
     platform::CopyChartToReport(layout->chart("QRChart1"), chart1);
     platform::CopyChartToReport(layout->chart("QRChart2"), chart4);
     platform::ApplyReportTexts(texts, *layout);
+    FitPatientRecord(*layout);
     return layout;
 }
 

@@ -1,8 +1,10 @@
 #include "mainwindow/TimedReportLayout.h"
 
-#include "common/ui/ReportHeaderLayout.h"
-
 #include <cmath>
+
+#include "common/ui/ReportHeaderLayout.h"
+#include "platform/ReportPages.h"
+#include "platform/ReportTextMetrics.h"
 
 namespace zelt {
 
@@ -20,8 +22,8 @@ constexpr double kRowHeight = 5.0;
 constexpr ReportMargins kMargins{21.5, 15.0, 15.0, 15.0};
 
 // Patient record: the captions, then the 12 fields line by line; the note's four lines start
-// beside "Note:". A field too long for its box (a long name from the record file) is printed
-// smaller, then shortened in the middle, so it never runs over the file box or off the page.
+// beside "Note:". FitPatientRecord fits long fields to the box, so none runs over the file box
+// or off the page.
 void AddPatientRecord(ReportBand& detail, double right) {
     const double top = kInfoTop + 3;
     ReportMemo& captions = detail.add<ReportMemo>("QRMemo1", {3, top, 26, kInfoHeight - 5});
@@ -115,7 +117,38 @@ std::unique_ptr<ReportLayout> TimedReportLayout(PaperSize paper) {
     return layout;
 }
 
+bool FitsOneRow(const QString& field, const ReportMemo& fields) {
+    return FitToWidth(field, fields.font, fields.geometry.width()).text == field;
+}
+
 }  // namespace
+
+void FitPatientRecord(ReportLayout& layout) {
+    ReportMemo& captions = layout.memo("QRMemo1");
+    ReportMemo& fields = layout.memo("QRMemo2");
+    const int rowsInBox =
+        static_cast<int>(std::floor(fields.geometry.height() / LineHeightMm(fields.font) + 1e-9));
+    QStringList captionRows, fieldRows;
+    for (qsizetype field = 0; field < fields.lines.size(); ++field) {
+        const QString& text = fields.lines[field];
+        const QStringList rows =
+            FitsOneRow(text, fields)
+                ? QStringList{text}
+                : WrapToWidth(text, fields.font, fields.geometry.width(), rowsInBox + 1);
+        captionRows << captions.lines.value(field);
+        for (qsizetype row = 1; row < rows.size(); ++row) captionRows << QString();
+        fieldRows << rows;
+    }
+    while (fieldRows.size() > rowsInBox && fieldRows.last().isEmpty()) fieldRows.removeLast();
+    if (fieldRows.size() > rowsInBox) {
+        fieldRows = fieldRows.mid(0, rowsInBox);
+        fieldRows.last() = MarkedAsCut(fieldRows.last(), fields.font, fields.geometry.width());
+    }
+    captionRows = captionRows.mid(0, fieldRows.size());
+    while (!captionRows.isEmpty() && captionRows.last().isEmpty()) captionRows.removeLast();
+    captions.lines = captionRows;
+    fields.lines = fieldRows;
+}
 
 std::unique_ptr<ReportLayout> TTimedQRForm() {
     return TimedReportLayout(PaperSize::A4);

@@ -93,6 +93,11 @@ void Chart::render(QPainter& painter, const QRectF& target, QSize logicalSize) c
     {
         QCPPainter recorder(&picture);
         recorder.setMode(QCPPainter::pmVectorized);
+        // A hairline pen (width 0) is one pixel of whatever device plays the picture, and so
+        // is each dot of its dash pattern: a dotted grid that shows as dots on the screen
+        // would print as a solid line at a printer's resolution. Drawn one layout pixel wide,
+        // every pen scales with the chart, so paper shows what the screen shows.
+        recorder.setMode(QCPPainter::pmNonCosmetic);
         // Playing a picture scales it by the device's resolution over the picture's; with a
         // transform recorded first that scaling applies to all of it, and is undone below.
         recorder.setTransform(QTransform());

@@ -101,7 +101,8 @@ class ReportLabel : public ReportItem {
     TextAlign align = TextAlign::Left;
     QColor background;  // invalid: transparent
     // A text wider than the rectangle is printed in a smaller size on the same baseline (down to
-    // half the size, then shortened in the middle), so it never runs over its neighbours.
+    // half the size, never under 6 pt, then shortened in the middle), so it never runs over its
+    // neighbours. Measured on paper (ReportTextMetrics), so every device prints the same.
     bool fitWidth = false;
 };
 
@@ -200,9 +201,12 @@ class ReportSysData : public ReportItem {
 
 // A page header is printed at the top of every page (of the first only when the layout says
 // so), a page footer at the bottom of every page (of the last only when the layout says so).
-// Title and detail bands follow each other down the pages; a band taller than the room left on
-// a page continues on the next one, split between memo lines.
-enum class BandKind { PageHeader, Title, Detail, PageFooter };
+// Title, column header and detail bands follow each other down the pages; a band taller than
+// the room left on a page continues on the next one, split between memo lines. A column header
+// (the headings of a table) is printed where it stands and again at the top of every page that
+// follows, below the page header, so a table running over pages has its headings on each; it
+// never stays alone at the bottom of a page.
+enum class BandKind { PageHeader, Title, ColumnHeader, Detail, PageFooter };
 
 class ReportBand {
   public:

@@ -1,48 +1,35 @@
 #include "platform/ReportPages.h"
 
-#include <QFontMetricsF>
 #include <QHash>
-#include <QImage>
 #include <algorithm>
 #include <cmath>
+
+#include "platform/ReportTextMetrics.h"
 
 namespace zelt::platform {
 
 namespace {
 
 constexpr double kEpsilonMm = 1e-6;
-constexpr double kMmPerInch = 25.4;
-// Line heights are measured at print resolution, where the font's design metrics hold.
-constexpr int kReferenceDpi = 1200;
-
-const QImage& ReferenceDevice() {
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        const int dotsPerMeter = static_cast<int>(std::lround(kReferenceDpi / 0.0254));
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        return image;
-    }();
-    return device;
-}
 
 const ReportMemo* AsMemo(const ReportItem& item) {
     return dynamic_cast<const ReportMemo*>(&item);
 }
 
-// Moves `cut` up to the top of an item or memo line that it would cut through. Items that
-// started in an earlier part of the band are not moved.
+// Moves `cut` up to the top of an item or memo line that it would cut through, which may be
+// `from` itself when the first one does not fit. Items that started in an earlier part of the
+// band are not moved.
 double CutAbove(const ReportItem& item, double from, double cut) {
     if (const ReportMemo* memo = AsMemo(item)) {
         const double lineHeight = LineHeightMm(memo->font);
         const int index = static_cast<int>(std::floor((cut - memo->geometry.top()) / lineHeight));
         if (index < 0 || index >= PrintedLineCount(*memo)) return cut;
         const double top = MemoLineTopMm(*memo, index);
-        return top > from + kEpsilonMm && top < cut - kEpsilonMm ? top : cut;
+        return top >= from - kEpsilonMm && top < cut - kEpsilonMm ? top : cut;
     }
     const QRectF& rect = item.geometry;
     const bool straddles = rect.top() < cut - kEpsilonMm && rect.bottom() > cut + kEpsilonMm;
-    return straddles && rect.top() > from + kEpsilonMm ? rect.top() : cut;
+    return straddles && rect.top() >= from - kEpsilonMm ? rect.top() : cut;
 }
 
 // The lowest place at or above `limit` where the band can end a page without cutting a memo
@@ -105,11 +92,20 @@ class Paginator {
         return layout_.margins.top + (headerOn(page) ? StackHeight(headers_) : 0.0);
     }
     size_t current() const { return pages_.size() - 1; }
-    bool atPageTop() const { return y_ <= bodyTop(current()) + kEpsilonMm; }
+    // Height of the column header repeated at the top of each new page; 0 when there is none.
+    double headingHeight() const { return columnHeader_ ? StretchedHeightMm(*columnHeader_) : 0.0; }
+    // Where the flowing bands of a page start: below its page header and repeated headings.
+    double flowTop(size_t page) const { return bodyTop(page) + headingHeight(); }
+    bool atPageTop() const { return y_ <= flowTop(current()) + kEpsilonMm; }
 
     void newPage() {
+        // Headings with nothing under them move to the next page with what they head.
+        std::vector<BandSlice>& slices = pages_.back().slices;
+        if (columnHeader_ && !slices.empty() && slices.back().band == columnHeader_)
+            slices.pop_back();
         pages_.push_back(ReportPage{});
         y_ = bodyTop(current());
+        if (columnHeader_) addSlice(*columnHeader_, 0.0, headingHeight(), true);
     }
 
     void addSlice(const ReportBand& band, double from, double to, bool last) {
@@ -117,7 +113,21 @@ class Paginator {
         y_ += to - from;
     }
 
+    // A column header starts on a new page when it does not fit whole, and heads each page from
+    // there on.
+    void placeHeading(const ReportBand& band) {
+        columnHeader_ = nullptr;
+        const double height = StretchedHeightMm(band);
+        if (!atPageTop() && height > bodyBottom_ - y_ + kEpsilonMm) newPage();
+        addSlice(band, 0.0, height, true);
+        columnHeader_ = &band;
+    }
+
     void place(const ReportBand& band) {
+        if (band.kind() == BandKind::ColumnHeader) {
+            placeHeading(band);
+            return;
+        }
         const double height = StretchedHeightMm(band);
         double from = 0.0;
         for (;;) {
@@ -127,7 +137,7 @@ class Paginator {
                 addSlice(band, from, height, true);
                 return;
             }
-            const double nextPageRoom = bodyBottom_ - bodyTop(current() + 1);
+            const double nextPageRoom = bodyBottom_ - flowTop(current() + 1);
             if (!atPageTop() && rest <= nextPageRoom + kEpsilonMm) {
                 newPage();
                 continue;
@@ -166,6 +176,7 @@ class Paginator {
     double bodyBottom_ = 0.0;
     std::vector<ReportPage> pages_;
     double y_ = 0.0;
+    const ReportBand* columnHeader_ = nullptr;
 };
 
 }  // namespace
@@ -180,8 +191,7 @@ double LineHeightMm(const ReportFont& font) {
     const QString key = qfont.key();
     auto found = cache.constFind(key);
     if (found != cache.constEnd()) return *found;
-    const QFontMetricsF metrics(qfont, &ReferenceDevice());
-    const double height = metrics.lineSpacing() * kMmPerInch / kReferenceDpi;
+    const double height = LineSpacingMm(qfont);
     cache.insert(key, height);
     return height;
 }

@@ -4,6 +4,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/ReportTextMetrics.h"
 
 namespace zelt::platform {
 
@@ -149,40 +153,33 @@ class PagePainter final : public ReportItemVisitor {
         drawAt(qfont, font.color, align, rect, rect.top() + metrics.ascent(), text);
     }
 
+    // Fitted in millimetres, so every device prints the same size and the same characters; and
+    // drawn as wide as on paper, since a screen font's size is rounded to whole pixels and may
+    // run a few per cent wider than its box.
     void drawFitted(const ReportFont& font, TextAlign align, const QRectF& rect,
                     const QString& text) {
         if (text.isEmpty()) return;
-        constexpr double kSmallestScale = 0.5;
-        QFont qfont = font.toQFont();
-        const double size = qfont.pointSizeF();
-        const double baseline = rect.top() + QFontMetricsF(qfont, painter_.device()).ascent();
-        auto widthOf = [&](const QString& shown) {
-            return QFontMetricsF(qfont, painter_.device()).horizontalAdvance(shown);
-        };
-        // Glyph advances do not scale exactly with the size, so the size is narrowed a few times.
-        double scale = 1.0;
-        for (int step = 0; step < 4 && widthOf(text) > rect.width() && scale > kSmallestScale;
-             ++step) {
-            scale = std::max(kSmallestScale, scale * rect.width() / widthOf(text) * 0.99);
-            qfont.setPointSizeF(size * scale);
-        }
-        QString shown = text;
-        if (widthOf(text) > rect.width())
-            shown = QFontMetricsF(qfont, painter_.device())
-                        .elidedText(text, Qt::ElideMiddle, rect.width());
-        drawAt(qfont, font.color, align, rect, baseline, shown);
+        const FittedLine fitted = FitToWidth(text, font, rect.width() / pxPerMmX_);
+        const double baseline =
+            rect.top() + QFontMetricsF(font.toQFont(), painter_.device()).ascent();
+        const double paperWidth = TextWidthMm(fitted.text, fitted.font) * pxPerMmX_;
+        drawAt(fitted.font, font.color, align, rect, baseline, fitted.text, paperWidth);
     }
 
+    // With `width`, the text is drawn narrowed or widened to it.
     void drawAt(const QFont& qfont, const QColor& color, TextAlign align, const QRectF& rect,
-                double baseline, const QString& text) {
-        const double width = QFontMetricsF(qfont, painter_.device()).horizontalAdvance(text);
+                double baseline, const QString& text, std::optional<double> width = {}) {
+        const double own = QFontMetricsF(qfont, painter_.device()).horizontalAdvance(text);
+        const double drawn = width.value_or(own);
         double x = rect.left();
-        if (align == TextAlign::Right) x = rect.right() - width;
-        if (align == TextAlign::Center) x = rect.center().x() - width / 2.0;
+        if (align == TextAlign::Right) x = rect.right() - drawn;
+        if (align == TextAlign::Center) x = rect.center().x() - drawn / 2.0;
         const SavedState saved(painter_);
         painter_.setFont(qfont);
         painter_.setPen(color);
-        painter_.drawText(QPointF(x, baseline), text);
+        painter_.translate(x, baseline);
+        if (own > 0 && std::abs(drawn - own) > 1e-6 * own) painter_.scale(drawn / own, 1.0);
+        painter_.drawText(QPointF(0, 0), text);
     }
 
     QPainter& painter_;

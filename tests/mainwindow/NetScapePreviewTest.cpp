@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "gui_support/FakePrintSystem.h"
@@ -107,6 +109,33 @@ TEST_F(Preview, OpensFittedWithPrintEnabledAndWaitsUntilClosed) {
     EXPECT_TRUE(found);
     EXPECT_TRUE(opened.isNull());  // freed before PreviewReport returned
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Escape closes the preview from wherever the focus is (after a click on a page, after a
+// zoom button), which ends the wait of the preview command.
+TEST_F(Preview, EscapeClosesTheWindow) {
+    auto layout = testing::BuildSampleReport(PaperSize::A4, PaperOrientation::Portrait);
+    for (const char* focus : {"page view", "zoom button"}) {
+        SCOPED_TRACE(focus);
+        bool found = false, closed = false;
+        QTimer::singleShot(0, [&] {
+            TfrmNetScapePreview* window = OpenPreview();
+            if (!window) return;
+            found = true;
+            window->activateWindow();
+            QApplication::processEvents();
+            QWidget* target = std::string(focus) == "page view"
+                                  ? static_cast<QWidget*>(window->QRPreview1)
+                                  : window->btnZoomIn;
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
+            closed = !window->isVisible();
+            if (!closed) window->btnClose->click();  // so that the test ends
+        });
+        platform::PreviewReport(*layout);
+        EXPECT_TRUE(found);
+        EXPECT_TRUE(closed);
+    }
 }
 
 TEST_F(Preview, WithoutATitleTheCaptionIsPrintPreview) {

@@ -30,6 +30,7 @@
 #include "gui_support/PdfTools.h"
 #include "gui_support/ReportCopies.h"
 #include "gui_support/ScriptedDialogs.h"
+#include "gui_support/TextRecorder.h"
 #include "mainwindow/NetScapePreview.h"
 #include "mainwindow/TimeDiagramCharts.h"
 #include "platform/Chart.h"
@@ -48,6 +49,14 @@ const QStringList kPatient = {"Jane Sample", "0042-17",   "1961-04-12",
                               "64 kg",       "171 cm",    "F",
                               "Dr. Example", "R. Helper", "Resting supine, 10 min",
                               "after tilt",  "",          "end of note"};
+
+// The caption beside patient-record field `field` (1-based): none beside the note's last three.
+QString CaptionOf(int field) {
+    const QStringList captions = {
+        "Patient Name:", "ID:",        "Date of Birth:", "Weight:", "Height:",
+        "Sex:",          "Physitian:", "Assistant:",     "Note:"};
+    return captions.value(field - 1);
+}
 
 QStringList SeriesNames(const Chart& chart) {
     QStringList names;
@@ -224,42 +233,102 @@ QImage RightOfPatientFields(const platform::ReportLayout& layout) {
     return page.copy(x, y, page.width() - x, testing::PaintedPixels(top + 48) - y);
 }
 
-// A patient record field too long for its box (a long name from the record file) is printed
-// smaller, and when half the size is not enough, shortened in the middle: it never reaches
-// the file box beside it or the edge of the page.
-TEST_F(TimedReport, ALongPatientNameIsFittedToItsBox) {
-    const QString endless = QString("Bartholomew Alexander ").repeated(12) + "Endname";
+// What a device draws in the patient record's box: each row's text and size.
+std::vector<std::pair<QString, double>> DrawnInFields(const platform::ReportLayout& layout,
+                                                      int dpi) {
+    const QRectF fields = layout.memo("QRMemo2").geometry.translated(
+        layout.margins.left, layout.margins.top + kReportHeaderHeight);
+    std::vector<std::pair<QString, double>> drawn;
+    for (const testing::DrawnText& text : testing::TextsOfFirstPage(layout, dpi))
+        if (fields.adjusted(-0.5, 0, 0.5, 0).contains(text.mm))
+            drawn.emplace_back(text.text, text.points);
+    return drawn;
+}
+
+QString WithoutBlanks(QString text) {
+    return text.remove(' ');
+}
+
+// A patient record field too long for its row (a long name or note from the record file) is
+// printed smaller, never under 6 pt; when that is not enough it continues on the rows below,
+// the captions after it moving down with it, and only what the box cannot hold is left out,
+// the last row marked. The rows are laid out in millimetres: the preview at any zoom and the
+// printer draw the same characters in the same sizes, and nothing reaches the file box.
+TEST_F(TimedReport, LongPatientFieldsWrapInTheirBoxAtAReadableSize) {
+    const QString note =
+        "Resting supine for ten minutes after a tilt of seventy degrees, then "
+        "standing; felt dizzy at 14 min.";
+    ASSERT_EQ(note.size(), 100);
     struct Case {
         const char* name;
-        QString patient;
-        bool whole;  // printed whole (smaller), else shortened in the middle
+        int field;  // 1-based
+        QString text;
+        int rows;  // the rows the field takes
+        bool cut;  // the box is full and the rest left out
     };
     const Case cases[] = {
-        {"a little too long", "Maria Theresia Walburga Amalia Christina von Habsburg-Lothringen",
-         true},
-        {"far too long", endless, false},
-        {"one long word", QString(200, 'W') + "Z", false},
+        {"a little too long", 1, "Maria Theresia Walburga Amalia von Habsburg-Lothringen", 1,
+         false},
+        {"a long name", 1, "Maria Theresia Walburga Amalia Christina von Hohenzollern-Sigmaringen",
+         2, false},
+        {"a 100-character note", 9, note, 3, false},
+        {"far too long", 1, QString("Bartholomew Alexander ").repeated(12) + "Endname", 0, true},
+        {"one long word", 1, QString(200, 'W') + "Z", 0, true},
     };
-    for (const testing::ReportPaperCase& paper : testing::BothReportPapers("long-name", false)) {
+    const QChar ellipsis(0x2026);
+    for (const testing::ReportPaperCase& paper : testing::BothReportPapers("long-field", false)) {
         Var.ReportFormat = paper.reportFormat;
         const QImage beside = RightOfPatientFields(
             *PrintForm1Click(charts.chart1, charts.chart4, charts.chart3, Var));
         for (const Case& c : cases) {
             SCOPED_TRACE(paper.file.toStdString() + ": " + c.name);
-            Var.PatientRecord[1] = platform::ToStd(c.patient);
+            const auto index = static_cast<size_t>(c.field);
+            Var.PatientRecord[index] = platform::ToStd(c.text);
+            // A one-line note leaves its rows to a field that needs them.
+            for (size_t line = 10; line <= 12; ++line) Var.PatientRecord[line].clear();
             const auto layout = PrintForm1Click(charts.chart1, charts.chart4, charts.chart3, Var);
+            const QStringList& rows = layout->memo("QRMemo2").lines;
+            const QStringList& captions = layout->memo("QRMemo1").lines;
+            EXPECT_LE(rows.size(), 12);
+            EXPECT_EQ(LineHeightMm(layout->memo("QRMemo1").font),
+                      LineHeightMm(layout->memo("QRMemo2").font));  // captions stay beside
+            if (c.cut) {
+                EXPECT_EQ(rows.size(), 12);
+                EXPECT_TRUE(rows.last().endsWith(ellipsis)) << rows.last().toStdString();
+                EXPECT_EQ(rows.join("").count(ellipsis), 1);
+                EXPECT_TRUE(WithoutBlanks(c.text).startsWith(WithoutBlanks(rows.first())));
+            } else {
+                const int first = c.field == 1 ? 0 : 8;
+                EXPECT_EQ(WithoutBlanks(rows.mid(first, c.rows).join("")), WithoutBlanks(c.text));
+                EXPECT_EQ(captions.value(first), CaptionOf(c.field));
+                for (int row = first + 1; row < first + c.rows; ++row)
+                    EXPECT_EQ(captions.value(row), "") << row;
+                if (c.field == 1) {
+                    EXPECT_EQ(captions.value(c.rows), "ID:");
+                    EXPECT_EQ(rows.value(c.rows), "0042-17");
+                }
+                EXPECT_FALSE(rows.join("").contains(ellipsis));
+            }
+
+            // Two preview zooms and the printer draw the same rows, none under 6 pt.
+            const auto printed = DrawnInFields(*layout, 1200);
+            EXPECT_EQ(DrawnInFields(*layout, 45), printed);
+            EXPECT_EQ(DrawnInFields(*layout, 137), printed);
+            QStringList drawnRows;
+            for (const auto& [text, points] : printed) {
+                drawnRows << text;
+                EXPECT_GE(points, 6.0) << text.toStdString();
+            }
+            EXPECT_EQ(drawnRows, rows.filter(QRegularExpression(".")));
             EXPECT_EQ(RightOfPatientFields(*layout), beside);
 
             const QString file = QString::number(&c - cases) + "-" + paper.file;
             printTo(file);
             const QString text = testing::PdfText(path(file)).simplified();
-            EXPECT_EQ(text.contains(c.patient), c.whole);
-            EXPECT_EQ(text.contains(QChar(0x2026)), !c.whole);  // the ellipsis
-            EXPECT_TRUE(text.contains(c.patient.left(8))) << text.toStdString();
-            EXPECT_TRUE(text.contains(c.patient.right(2))) << text.toStdString();
-            EXPECT_TRUE(text.contains("0042-17"));  // the next field stays in place
+            for (const QString& row : rows) EXPECT_TRUE(text.contains(row)) << row.toStdString();
+            for (size_t field = 1; field <= 12; ++field)
+                Var.PatientRecord[field] = platform::ToStd(kPatient[static_cast<int>(field) - 1]);
         }
-        Var.PatientRecord[1] = platform::ToStd(kPatient[0]);
     }
 }
 

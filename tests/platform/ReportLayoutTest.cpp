@@ -167,5 +167,66 @@ TEST_F(LongMemo, FixedMemoLeavesOutLinesBelowItsRectangle) {
     EXPECT_DOUBLE_EQ(StretchedHeightMm(*pages[0].slices[0].band), 30.0);
 }
 
+// A table on A4 below a 20 mm page header and above a 10 mm footer: a title band of
+// `titleHeight` mm, the column headings (8 mm) and a stretching memo of 200 rows.
+struct HeadedTable {
+    explicit HeadedTable(double titleHeight) : layout(PaperSize::A4, PaperOrientation::Portrait) {
+        layout.margins = {20, 15, 15, 15};
+        layout.addBand(BandKind::PageHeader, 20);
+        layout.addBand(BandKind::PageFooter, 10);
+        layout.addBand(BandKind::Title, titleHeight);
+        headings = &layout.addBand(BandKind::ColumnHeader, 8);
+        headings->add<ReportLabel>("QRColumn1", {0, 2, 30, 5}).text = "Mean";
+        ReportBand& rows = layout.addBand(BandKind::Detail, 10);
+        memo = &rows.add<ReportMemo>("QRMemo1", {0, 0, 170, 10});
+        memo->font = ReportFont::Fixed(10);
+        for (int line = 1; line <= 200; ++line) memo->lines << QString::number(line);
+    }
+
+    ReportLayout layout;
+    ReportBand* headings = nullptr;
+    ReportMemo* memo = nullptr;
+};
+
+// The headings head every page the table runs over, right below the page header, and the rows
+// follow them; headings that would be left alone at the foot of a page move to the next.
+TEST(ReportPages, ColumnHeadingsHeadEveryPageOfTheTable) {
+    struct Case {
+        const char* name;
+        double titleHeight;
+        bool headingsOnFirstPage;
+    };
+    const double bodyHeight = 297 - 15 - 15 - 20 - 10;
+    for (const Case& c :
+         {Case{"below a short title", 20, true},
+          Case{"after a title leaving room for the headings alone", bodyHeight - 8.5, false}}) {
+        SCOPED_TRACE(c.name);
+        HeadedTable table(c.titleHeight);
+        const auto pages = Paginate(table.layout);
+        ASSERT_GE(pages.size(), 3u);
+        int printedRows = 0;
+        for (size_t page = 0; page < pages.size(); ++page) {
+            SCOPED_TRACE(page);
+            std::vector<const BandSlice*> heads, rows;
+            for (const BandSlice& slice : pages[page].slices) {
+                if (slice.band == table.headings) heads.push_back(&slice);
+                if (slice.band->kind() == BandKind::Detail) rows.push_back(&slice);
+            }
+            if (page == 0 && !c.headingsOnFirstPage) {
+                EXPECT_TRUE(heads.empty());
+                EXPECT_TRUE(rows.empty());
+                continue;
+            }
+            ASSERT_EQ(heads.size(), 1u);
+            ASSERT_EQ(rows.size(), 1u);
+            if (page > 0) EXPECT_DOUBLE_EQ(heads[0]->pageTop, 15.0 + 20.0);
+            EXPECT_DOUBLE_EQ(rows[0]->pageTop, heads[0]->pageTop + 8);
+            for (int line = 0; line < 200; ++line)
+                printedRows += rows[0]->holds(MemoLineTopMm(*table.memo, line));
+        }
+        EXPECT_EQ(printedRows, 200);
+    }
+}
+
 }  // namespace
 }  // namespace zelt::platform

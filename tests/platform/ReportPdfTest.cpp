@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <vector>
@@ -16,7 +17,9 @@
 #include "gui_support/PdfTools.h"
 #include "gui_support/ReportSample.h"
 #include "gui_support/ScriptedDialogs.h"
+#include "platform/Chart.h"
 #include "platform/Report.h"
+#include "platform/ReportChartCopy.h"
 
 namespace zelt::platform {
 namespace {
@@ -115,6 +118,71 @@ TEST_F(ReportPdf, ChartsAreDrawnAtThePrintersResolution) {
     EXPECT_EQ(chart->lastDpi, 1200);
     const double widthMm = layout->chart("QRChart1").geometry.width();
     EXPECT_NEAR(chart->lastTarget.width(), widthMm * 1200 / 25.4, 1.0);
+}
+
+// A report of one chart with a dotted black grid across its plot, no series and a white panel.
+std::unique_ptr<ReportLayout> GridChartReport() {
+    auto layout = std::make_unique<ReportLayout>(PaperSize::A4, PaperOrientation::Portrait);
+    ReportBand& detail = layout->addBand(BandKind::Detail, 100);
+    auto copy = std::make_unique<ReportChartCopy>();
+    Chart& chart = copy->chart();
+    chart.setPanelColor(Qt::white);
+    chart.leftAxis().setRange(0, 100);
+    chart.bottomAxis().setRange(0, 100);
+    chart.leftAxis().setGridVisible(true);
+    chart.leftAxis().setGridColor(Qt::black);
+    chart.bottomAxis().setGridVisible(false);
+    detail.add<ReportChart>("QRChart1", {0, 0, 120, 80}).setContent(std::move(copy));
+    return layout;
+}
+
+// The distance in mm from one dot to the next along the most broken row of dark pixels in
+// `image` (drawn at `dpi`); 0 when no row is broken into dots.
+double DotPeriodMm(const QImage& image, int dpi) {
+    int bestRuns = 0;
+    double bestPeriod = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        std::vector<int> starts;
+        bool inInk = false;
+        for (int x = 0; x < image.width(); ++x) {
+            const bool ink = image.pixelColor(x, y).lightness() < 160;
+            if (ink && !inInk) starts.push_back(x);
+            inInk = ink;
+        }
+        const int runs = static_cast<int>(starts.size());
+        if (runs > bestRuns && runs >= 20) {
+            bestRuns = runs;
+            bestPeriod = (starts.back() - starts.front()) / (runs - 1.0) * 25.4 / dpi;
+        }
+    }
+    return bestPeriod;
+}
+
+// A dotted grid is drawn with the pen of the preview on paper: its dots keep their size on the
+// printer's resolution instead of shrinking to printer dots that read as a solid dark line.
+TEST_F(ReportPdf, ADottedGridPrintsWithTheDotsOfThePreview) {
+    auto layout = GridChartReport();
+    ReportPrinter printer(*layout);
+    printer.prepare();
+    const QString pdf = path("grid.pdf");
+    WriteReportPdf(printer, pdf);
+    testing::KeepFile(pdf);
+    testing::RunTool("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, path("grid")});
+    const double printed = DotPeriodMm(QImage(path("grid.png")), 300);
+
+    // The preview page at the paper's size on a 96 dpi screen.
+    QImage preview(794, 1123, QImage::Format_RGB32);
+    preview.setDotsPerMeterX(qRound(96 / 0.0254));
+    preview.setDotsPerMeterY(qRound(96 / 0.0254));
+    preview.fill(Qt::white);
+    {
+        QPainter painter(&preview);
+        printer.paintPage(painter, 0);
+    }
+    const double shown = DotPeriodMm(preview, 96);
+    // One screen pixel's dot and its gap: about 0.8 mm.
+    EXPECT_NEAR(shown, 3 * 25.4 / 96, 0.1);
+    EXPECT_NEAR(printed, shown, 0.1);
 }
 
 TEST_F(ReportPdf, CopiesFollowOneAnotherInTheFile) {

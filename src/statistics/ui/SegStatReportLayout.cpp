@@ -1,13 +1,11 @@
 #include "statistics/ui/SegStatReportLayout.h"
 
-#include <QFontMetricsF>
-#include <QImage>
 #include <array>
-#include <cmath>
 
 #include "common/ui/ReportHeaderLayout.h"
 #include "platform/ReportPages.h"
 #include "platform/ReportTextFill.h"
+#include "platform/ReportTextMetrics.h"
 #include "statistics/SegmentedStatisticsReport.h"
 
 namespace zelt {
@@ -87,37 +85,34 @@ ReportFont TableFont() {
     return ReportFont::Fixed(7.5);
 }
 
-// Width of one character of a fixed-pitch font on paper, measured at a printer's resolution:
-// at screen resolutions hinting rounds the advance up and the captions drift off their columns.
+// Width of one character of a fixed-pitch font on paper: at screen resolutions hinting rounds
+// the advance up and the captions would drift off their columns.
 double CharWidthMm(const ReportFont& font) {
-    constexpr double kDotsPerInch = 1200;
-    QImage device(1, 1, QImage::Format_RGB32);
-    const int dotsPerMeter = static_cast<int>(std::lround(kDotsPerInch / 0.0254));
-    device.setDotsPerMeterX(dotsPerMeter);
-    device.setDotsPerMeterY(dotsPerMeter);
-    const QFontMetricsF metrics(font.toQFont(), &device);
-    return metrics.horizontalAdvance('0') * 25.4 / kDotsPerInch;
+    return TextWidthMm(QStringLiteral("0"), font.toQFont());
 }
 
 // Right edges of the columns, in characters of a table line: number, time and five values.
 constexpr std::array<int, 7> kColumnEnds = {3, 15, 29, 43, 57, 71, 85};
 
+// The column captions and the rule under them head every page of the table.
 void AddTableBody(ReportLayout& layout) {
     FitHeader(layout);
     const double width = layout.bandWidthMm();
     const double charWidth = CharWidthMm(TableFont());
     const double lineHeight = LineHeightMm(TableFont());
-    ReportBand& detail = layout.addBand(BandKind::Detail, 12 + lineHeight);
+    ReportBand& headings = layout.addBand(BandKind::ColumnHeader, 10);
     int start = 0;
     for (std::size_t k = 0; k < kColumnEnds.size(); ++k) {
         const double left = start * charWidth;
         const double right = kColumnEnds[k] * charWidth;
-        AddReportLabel(detail, QString("QRColumn%1").arg(k + 1), {left - 6, 2, right - left + 6, 5},
-                       ReportFont::Sans(7.5, true), TextAlign::Right, kSegmentTableCaptions[k]);
+        AddReportLabel(headings, QString("QRColumn%1").arg(k + 1),
+                       {left - 6, 2, right - left + 6, 5}, ReportFont::Sans(7.5, true),
+                       TextAlign::Right, kSegmentTableCaptions[k]);
         start = kColumnEnds[k];
     }
-    AddReportLine(detail, "QRShape4", ShapeKind::HorizontalLine, {0, 7.5, width, 1}, 0.2);
-    ReportMemo& memo = detail.add<ReportMemo>("QRMemo1", {0, 10, width, lineHeight});
+    AddReportLine(headings, "QRShape4", ShapeKind::HorizontalLine, {0, 7.5, width, 1}, 0.2);
+    ReportBand& detail = layout.addBand(BandKind::Detail, 2 + lineHeight);
+    ReportMemo& memo = detail.add<ReportMemo>("QRMemo1", {0, 0, width, lineHeight});
     memo.font = TableFont();
     memo.autoStretch = true;
 }

@@ -63,13 +63,15 @@ void AddGraphsBody(ReportLayout& layout) {
     AddMemo(detail, "QRMemo2", {0, captionTop + kCaptionHeight, width, memoHeight});
 }
 
-// Below the shared header: the column captions over the table, which grows down the pages.
+// Below the shared header: the column captions, on every page, over the table, which grows
+// down the pages.
 void AddTableBody(ReportLayout& layout) {
     const double width = layout.bandWidthMm();
-    ReportBand& detail = layout.addBand(BandKind::Detail, 20);
+    ReportBand& headings = layout.addBand(BandKind::ColumnHeader, 2 + kCaptionHeight);
     // Rows: the segment number (3), its start and end (10 each), then the four values (16 each).
-    AddColumnCaptions(detail, 2, {13, 23, 39, 55, 71, 87});
-    ReportMemo& memo = AddMemo(detail, "QRMemo1", {0, 2 + kCaptionHeight, width, 10});
+    AddColumnCaptions(headings, 2, {13, 23, 39, 55, 71, 87});
+    ReportBand& detail = layout.addBand(BandKind::Detail, 20 - headings.height);
+    ReportMemo& memo = AddMemo(detail, "QRMemo1", {0, 0, width, 10});
     memo.autoStretch = true;
 }
 
