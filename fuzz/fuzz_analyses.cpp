@@ -10,7 +10,8 @@
 //
 // One input asks for a bounded amount of work, so that the fuzzer tries many inputs a second:
 // recordings with more beats or seconds, and settings with a finer spectral resolution, than
-// the bounds below are skipped. Day-long recordings are left to the tests and the benchmarks.
+// the bounds below are skipped, and the class lists of a histogram with many classes are not
+// written. Day-long recordings are left to the tests and the benchmarks.
 //
 // Invariants: no crash, no sanitizer report, no hang, no "nan" or "inf" in a text.
 #include <algorithm>
@@ -85,9 +86,12 @@ constexpr double kSampleStep = 0.5;
 
 // The work of the analyses and their exports grows with the beats, the seconds (samples and
 // trend segments) and the points per hertz (rows of the autoregressive density).
-constexpr int kMostBeats = 250;
-constexpr double kMostSeconds = 180;       // beat times, seconds from the first beat
-constexpr int32_t kMostPointsPerHz = 500;  // a resolution of 0.002 Hz
+constexpr int kMostBeats = 100;
+constexpr double kMostSeconds = 120;       // beat times, seconds from the first beat
+constexpr int32_t kMostPointsPerHz = 200;  // a resolution of 0.005 Hz
+// The class table, the export and the report of a histogram list every class, up to the
+// program's 5000 a graph; only histograms of fewer classes are listed.
+constexpr int kMostClasses = 200;
 
 // The installation copies, read and parsed once.
 struct InstallCopies {
@@ -258,6 +262,7 @@ void Histogram() {
         UpdateHistogramXRange(graph, HistogramChannel(graph));
     }
     ComputeHistogramStatistics();
+    bool fewClasses = true;
     for (int graph = 1; graph <= 2; ++graph) {
         const int slot = HistogramChannel(graph);
         ParameterMedian(slot);
@@ -268,12 +273,17 @@ void Histogram() {
              {labels.mean, labels.sigma, labels.dispersion, labels.skewness, labels.kurtosis,
               labels.variabilityIndex, labels.mode, labels.median, labels.classInterval})
             RequireFiniteText("histogram label", text);
-        for (const ClassTableRow& row : ClassTableRows(result, "x"))
-            for (const std::string& cell : row) RequireFiniteText("class table", cell);
         const HistogramCursorTexts cursor = CursorTexts(result, result.grid.low, Var.Decimals1);
         RequireFiniteText("histogram cursor", cursor.midValue);
+        if (result.grid.ClassCount() > kMostClasses) {
+            fewClasses = false;
+            continue;
+        }
+        for (const ClassTableRow& row : ClassTableRows(result, "x"))
+            for (const std::string& cell : row) RequireFiniteText("class table", cell);
     }
     RequireFiniteText("histogram refusal", TooManyClassesText(Var, Hist));
+    if (!fewClasses) return;
     const HistogramExportData data = CollectHistogramExport(Var, Hist);
     RequireFiniteText("histogram export", HistogramExportText(data));
     RequireFiniteReport(HistogramReport(data, Var));
