@@ -8,7 +8,13 @@
 // goes through the checks the program applies when it reads or edits it, so only states the
 // program can reach are analysed.
 //
+// One input asks for a bounded amount of work, so that the fuzzer tries many inputs a second:
+// recordings with more beats or seconds, and settings with a finer spectral resolution, than
+// the bounds below are skipped, and the class lists of a histogram with many classes are not
+// written. Day-long recordings are left to the tests and the benchmarks.
+//
 // Invariants: no crash, no sanitizer report, no hang, no "nan" or "inf" in a text.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +28,10 @@
 #include "common/Errors.h"
 #include "common/NumberParse.h"
 #include "common/TextFile.h"
+#include "import/FinometerFile.h"
 #include "import/FormatCheck.h"
 #include "import/ImportError.h"
+#include "import/NiccomoFile.h"
 #include "import/RecordingLoader.h"
 #include "model/BandLimitSettings.h"
 #include "model/DisplaySetFiles.h"
@@ -76,15 +84,25 @@ namespace {
 constexpr const char* kDataFileName = "/fuzz/recording.dat";
 constexpr double kSampleStep = 0.5;
 
+// The work of the analyses and their exports grows with the beats, the seconds (samples and
+// trend segments) and the points per hertz (rows of the autoregressive density).
+constexpr int kMostBeats = 100;
+constexpr double kMostSeconds = 120;       // beat times, seconds from the first beat
+constexpr int32_t kMostPointsPerHz = 200;  // a resolution of 0.005 Hz
+// The class table, the export and the report of a histogram list every class, up to the
+// program's 5000 a graph; only histograms of fewer classes are listed.
+constexpr int kMostClasses = 200;
+
+// The installation copies, read and parsed once.
 struct InstallCopies {
-    std::string system;
+    IniFile system;
     DisplaySet common{};
 };
 
 const InstallCopies& Installation() {
     static const InstallCopies copies = [] {
         InstallCopies c;
-        c.system = ReadWholeFile(ZELT_INSTALL_DIR "/ZELTSystem.vmz");
+        c.system = IniFile(ReadWholeFile(ZELT_INSTALL_DIR "/ZELTSystem.vmz"));
         c.common =
             DisplaySetOf(ParseIntegerFile(ReadWholeFile(ZELT_INSTALL_DIR "/ZELTcomm.vmz")).values);
         return c;
@@ -95,12 +113,22 @@ const InstallCopies& Installation() {
 // The band limits and the n.u. limit of the installation copies, as the start-up check takes
 // them when the stored set fails.
 BandLimitEntry InstallationBandLimits() {
-    return BandLimitsOf(IniFile(Installation().system), Installation().common);
+    return BandLimitsOf(Installation().system, Installation().common);
+}
+
+// The model as ResetVariable leaves it. Copying it is much cheaper than building it again,
+// whose fills run through the coverage instrumentation element by element.
+void ResetModel() {
+    static const Variable reset = [] {
+        ResetVariable();
+        return Var;
+    }();
+    Var = reset;
 }
 
 // The named settings: the installation copy with the overlay's keys, read as at start.
 void ReadSettings(const IniFile& overlay) {
-    IniFile system(Installation().system);
+    IniFile system = Installation().system;
     for (const SettingKey& key : SystemSettingKeys())
         if (auto value = overlay.Value(key.section, key.key))
             system.WriteString(key.section, key.key, *value);
@@ -119,8 +147,20 @@ void ReadSettings(const IniFile& overlay) {
     KeepBandLimitsValid(system, Var, InstallationBandLimits);
 }
 
+// Whether the recording stays within the bounds. Parsing is cheap; resampling and the
+// analyses are not, so they only run on a recording found within. Throws ImportError as the
+// load does.
+bool WithinBounds(const std::string& bytes, int format) {
+    const Recording beats = format == 2
+                                ? ReadNICData(bytes)
+                                : ReadOUTData(bytes, Var.FinometerColumns, Var.FinometerOffset);
+    return beats.BeatCount() <= kMostBeats && std::ranges::all_of(beats.BeatTime, [](float time) {
+               return std::abs(time) <= kMostSeconds;
+           });
+}
+
 // Loads the recording as a file named on the command line is loaded: the format whose check
-// accepts it, the stored Finometer offset. False when it is refused.
+// accepts it, the stored Finometer offset. False when it is refused or out of bounds.
 bool LoadRecording(std::string bytes) {
     const std::optional<int> format = AcceptingFormat(
         std::string_view(bytes).substr(0, std::min(bytes.size(), FormatCheckBytes)));
@@ -131,6 +171,7 @@ bool LoadRecording(std::string bytes) {
     options.finometerOffset = Var.FinometerOffset;
     options.sampleStep = Var.SampleStep;
     try {
+        if (!WithinBounds(bytes, *format)) return false;
         Var.CommitRecording(LoadRecordingBytes(std::move(bytes), kDataFileName, options));
     } catch (const ImportError&) {
         return false;
@@ -221,6 +262,7 @@ void Histogram() {
         UpdateHistogramXRange(graph, HistogramChannel(graph));
     }
     ComputeHistogramStatistics();
+    bool fewClasses = true;
     for (int graph = 1; graph <= 2; ++graph) {
         const int slot = HistogramChannel(graph);
         ParameterMedian(slot);
@@ -231,12 +273,17 @@ void Histogram() {
              {labels.mean, labels.sigma, labels.dispersion, labels.skewness, labels.kurtosis,
               labels.variabilityIndex, labels.mode, labels.median, labels.classInterval})
             RequireFiniteText("histogram label", text);
-        for (const ClassTableRow& row : ClassTableRows(result, "x"))
-            for (const std::string& cell : row) RequireFiniteText("class table", cell);
         const HistogramCursorTexts cursor = CursorTexts(result, result.grid.low, Var.Decimals1);
         RequireFiniteText("histogram cursor", cursor.midValue);
+        if (result.grid.ClassCount() > kMostClasses) {
+            fewClasses = false;
+            continue;
+        }
+        for (const ClassTableRow& row : ClassTableRows(result, "x"))
+            for (const std::string& cell : row) RequireFiniteText("class table", cell);
     }
     RequireFiniteText("histogram refusal", TooManyClassesText(Var, Hist));
+    if (!fewClasses) return;
     const HistogramExportData data = CollectHistogramExport(Var, Hist);
     RequireFiniteText("histogram export", HistogramExportText(data));
     RequireFiniteReport(HistogramReport(data, Var));
@@ -320,12 +367,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (split == std::string_view::npos) return 0;
     const IniFile overlay(input.substr(0, split));
 
-    ResetVariable();
+    ResetModel();
     ResetHistogramState();
     ResetSegmentTTest();
     FftResultsState() = {};
     ArResultsState() = {};
     ReadSettings(overlay);
+    if (Var.PointsPerHz > kMostPointsPerHz) return 0;
     if (!LoadRecording(std::string(input.substr(split + 1)))) return 0;
     ApplyZoom(overlay);
     RequireFiniteReport(TimedReportTexts(Var));

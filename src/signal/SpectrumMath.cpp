@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "common/Errors.h"
 
@@ -31,10 +30,10 @@ int NearestBin(double frequency, double binWidth, int low, int high) {
 }
 
 double ReducePhase(double phase) {
-    const auto turns = static_cast<std::int64_t>(std::nearbyint(phase)) / 360;
-    double reduced = phase - 360.0 * static_cast<double>(turns);
+    // fmod is exact for every finite phase, however large; NaN and the infinities give NaN.
+    double reduced = std::fmod(phase, 360.0);
     if (reduced < 0) reduced += 360;
-    return reduced;
+    return reduced + 0.0;  // a negative whole turn gives 0, not -0
 }
 
 DecibelScale::DecibelScale(bool absolute, double maximum, double range, double base) {

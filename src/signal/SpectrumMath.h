@@ -10,7 +10,8 @@ constexpr double kRadiansPerDegree = 0.017453292519943295;
 // The angle of re + i im in degrees, in [0, 360); 0 for 0 + 0i.
 double AngleDegrees(double re, double im);
 
-// Brings a phase into [0, 360) by whole turns, counted from the phase rounded to an integer.
+// Brings a phase into [0, 360) by whole turns. A phase that is not a number, or is infinite,
+// lies at no angle: it gives NaN.
 double ReducePhase(double phase);
 
 // numerator / denominator, trapped as the processor would: EZeroDivide for x / 0, EInvalidOp

@@ -3,16 +3,29 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "common/Errors.h"
 #include "signal/MemoryLimit.h"
 #include "signal/SignalMemory.h"
 #include "signal/Spectrum.h"
+#include "signal/SpectrumMath.h"
 
 namespace zelt {
 namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// NaN expected means NaN found; any other value is expected within the tolerance.
+void ExpectNear(double actual, double expected, double tolerance, const std::string& label) {
+    if (std::isnan(expected))
+        EXPECT_TRUE(std::isnan(actual)) << label << ": " << actual;
+    else
+        EXPECT_NEAR(actual, expected, tolerance) << label;
+}
 
 void SetBins(TSpectrum& spectrum, const std::vector<double>& re, const std::vector<double>& im) {
     spectrum.SetLength(static_cast<int>(re.size()));
@@ -61,13 +74,16 @@ TEST(Spectrum, ComplexToAmplitudeReportsThePhaseOfASine) {
         {1, 1, std::sqrt(2.0), 45},
         {-1, 1, std::sqrt(2.0), 315},
         {1, -1, std::sqrt(2.0), 135},
+        // A sample that was not a number has neither amplitude nor phase.
+        {kNaN, 1, kNaN, kNaN},
     };
     for (const Case& c : cases) {
         TSpectrum spectrum;
         SetBins(spectrum, {c.re}, {c.im});
         spectrum.ComplexToAmplitude();
-        EXPECT_NEAR(spectrum.Re()[0], c.amplitude, 1e-12) << c.re << " " << c.im;
-        EXPECT_NEAR(spectrum.Im()[0], c.phase, 1e-9) << c.re << " " << c.im;
+        const std::string label = std::to_string(c.re) + " " + std::to_string(c.im);
+        ExpectNear(spectrum.Re()[0], c.amplitude, 1e-12, label);
+        ExpectNear(spectrum.Im()[0], c.phase, 1e-9, label);
     }
 
     // Bin i adds 360 i / (2 Length) degrees.
@@ -76,6 +92,33 @@ TEST(Spectrum, ComplexToAmplitudeReportsThePhaseOfASine) {
     spectrum.ComplexToPower();
     EXPECT_NEAR(spectrum.Im()[3], 90 + 135, 1e-9);
     EXPECT_EQ(spectrum.Re()[3], 1);
+}
+
+TEST(Spectrum, ReducePhaseBringsEveryFinitePhaseIntoOneTurn) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        double phase, reduced;
+    };
+    const Case cases[] = {
+        {0, 0},
+        {359.75, 359.75},
+        {360, 0},
+        {725, 5},
+        {-90, 270},
+        {-720, 0},
+        // More whole turns than a 64-bit integer counts: 1e20 = 280 + 360 k.
+        {1e20, 280},
+        {-1e20, 80},
+        // No angle at all.
+        {kNaN, kNaN},
+        {infinity, kNaN},
+        {-infinity, kNaN},
+    };
+    for (const Case& c : cases) {
+        const double reduced = ReducePhase(c.phase);
+        ExpectNear(reduced, c.reduced, 1e-9, std::to_string(c.phase));
+        if (!std::isnan(c.reduced)) EXPECT_FALSE(std::signbit(reduced)) << c.phase;  // no -0
+    }
 }
 
 TEST(Spectrum, PolarAndComplexConvertBothWays) {
