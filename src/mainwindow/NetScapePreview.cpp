@@ -12,6 +12,7 @@
 
 #include "common/CopiesPlan.h"
 #include "mainwindow/SelectPrinter.h"
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/ReportOutput.h"
@@ -73,14 +74,18 @@ TfrmNetScapePreview::TfrmNetScapePreview(QWidget* owner, platform::ReportPrinter
     StatusBar->setObjectName("StatusBar");
     StatusBar->setSizeGripEnabled(false);
 
-    connect(btnZoomIn, &QPushButton::clicked, this, &TfrmNetScapePreview::btnZoomInClick);
-    connect(btnZoomOut, &QPushButton::clicked, this, &TfrmNetScapePreview::btnZoomOutClick);
-    connect(btnClose, &QPushButton::clicked, this, &TfrmNetScapePreview::btnCloseClick);
-    connect(btnPrint, &QPushButton::clicked, this, &TfrmNetScapePreview::btnPrintClick);
+    connect(btnZoomIn, &QPushButton::clicked, this,
+            platform::Guarded(this, &TfrmNetScapePreview::btnZoomInClick));
+    connect(btnZoomOut, &QPushButton::clicked, this,
+            platform::Guarded(this, &TfrmNetScapePreview::btnZoomOutClick));
+    connect(btnClose, &QPushButton::clicked, this,
+            platform::Guarded(this, &TfrmNetScapePreview::btnCloseClick));
+    connect(btnPrint, &QPushButton::clicked, this,
+            platform::Guarded(this, &TfrmNetScapePreview::btnPrintClick));
     connect(QRPreview1, &platform::ReportPreviewControl::pageAvailable, this,
-            &TfrmNetScapePreview::QRPreview1PageAvailable);
+            platform::Guarded(this, &TfrmNetScapePreview::QRPreview1PageAvailable));
     connect(QRPreview1, &platform::ReportPreviewControl::progressUpdate, this,
-            &TfrmNetScapePreview::QRPreview1ProgressUpdate);
+            platform::Guarded(this, &TfrmNetScapePreview::QRPreview1ProgressUpdate));
     QRPreview1->setPrinter(&printer);
     FormCreate();
 }

@@ -16,6 +16,7 @@
 #include "common/ui/SharedDialogs.h"
 #include "model/DisplayChoices.h"
 #include "platform/Colors.h"
+#include "platform/CommandGuard.h"
 #include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
@@ -64,14 +65,16 @@ TDesktopForm::TDesktopForm(QWidget* parent) : QDialog(parent) {
     BuildPages();
     ConnectTimeDiagramPage();
     if (auto* rectGradient = findChild<QCheckBox*>("CheckRG"))
-        connect(rectGradient, &QCheckBox::toggled, this, &TDesktopForm::CheckRGClick);
+        connect(rectGradient, &QCheckBox::toggled, this,
+                platform::Guarded(this, &TDesktopForm::CheckRGClick));
 
     const platform::DialogButtons foot =
         platform::AddDialogButtons(*this, {}, {"&OK", "ButtonOK", "ButtonCancel"});
     ButtonOK = foot.confirm;
     ButtonCancel = foot.cancel;
     ButtonCancel->setText("&Cancel");
-    connect(ButtonOK, &QPushButton::clicked, this, &TDesktopForm::ButtonOKClick);
+    connect(ButtonOK, &QPushButton::clicked, this,
+            platform::Guarded(this, &TDesktopForm::ButtonOKClick));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
@@ -217,10 +220,10 @@ void TDesktopForm::ConnectTimeDiagramPage() {
     for (const PreferenceEntry& entry : PreferencePage(kTimeDiagramPage)) {
         if (entry.kind == PreferenceKind::Check)
             connect(qobject_cast<QCheckBox*>(Control(entry.control)), &QCheckBox::clicked, this,
-                    [this] { RestyleTimeDiagrams(); });
+                    platform::Guarded([this] { RestyleTimeDiagrams(); }));
     }
     connect(qobject_cast<QComboBox*>(Control("ComboBox1")), &QComboBox::activated, this,
-            &TDesktopForm::ComboBox1Change);
+            platform::Guarded(this, &TDesktopForm::ComboBox1Change));
 }
 
 void TDesktopForm::ComboBox1Change(int index) {
