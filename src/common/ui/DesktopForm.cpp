@@ -185,12 +185,16 @@ void TDesktopForm::ButtonOKClick() {
 }
 
 // An empty extension and a results folder that cannot take the results are refused; the
-// values in force stay, and the typed text stays in its edit for correction.
+// values in force stay, and the typed text stays in its edit for correction. An accepted folder
+// is kept as the absolute path it names.
 bool TDesktopForm::AcceptSystemPage() {
     if (!AcceptEntry(*TXTextEdit, FinometerExtensionRefusal(platform::ToStd(TXTextEdit->text()))))
         return false;
-    const std::string folder = platform::ToStd(ResultsDirEdit->text());
-    return folder == Var.ResultsDir || AcceptEntry(*ResultsDirEdit, ResultsFolderRefusal(folder));
+    const std::string folder = ResultsFolderPath(platform::ToStd(ResultsDirEdit->text()));
+    if (folder != Var.ResultsDir && !AcceptEntry(*ResultsDirEdit, ResultsFolderRefusal(folder)))
+        return false;
+    ResultsDirEdit->setText(platform::ToQ(folder));
+    return true;
 }
 
 bool TDesktopForm::AcceptEntry(QLineEdit& edit, const std::optional<std::string>& refusal) {
