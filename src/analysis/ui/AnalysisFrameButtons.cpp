@@ -61,6 +61,7 @@ QAbstractButton* TAnalysisFrame::AddFileButton(const QString& name, const QStrin
     button->setIcon(icon);
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);  // a Space meant for the window would run it
     button->setGeometry(nextToolLeft_, (kToolbarHeight - kToolButtonSize) / 2, kToolButtonSize,
                         kToolButtonSize);
     nextToolLeft_ += kToolButtonSize + kToolButtonGap;
