@@ -115,7 +115,7 @@ TEdZoomDlgForm::TEdZoomDlgForm(QWidget* parent) : QDialog(parent) {
         {MinEditSS, kSixtyMessage},  {MaxEditSS, kSixtyMessage}};
     for (const auto& [edit, message] : messages) {
         connect(edit, &platform::NumericEdit::invalidEntry, this,
-                platform::Guarded([this, edit, message] {
+                platform::Guarded([this, edit = edit, message = message] {
                     ReportInvalidEntry(edit,
                                        message ? message : HoursMessage(edit->MaxValue()).c_str());
                 }));
