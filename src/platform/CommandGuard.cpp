@@ -44,6 +44,7 @@ void ReportEscapedError(const std::exception_ptr& error) noexcept {
     try {
         if (Hook()) Hook()(text);
     } catch (...) {
+        // A watcher that fails must not keep the fault from being shown.
     }
     ShowText(text +
              QStringLiteral("\n\nProgram fault: this error left the command that raised it."));

@@ -129,9 +129,9 @@ void TFFTAnForm::BuildTools() {
     OnClick(SpeedButton9, [this](bool) { AreaLimitsClick(); });
     const std::pair<QCheckBox*, int> boxes[] = {{CheckBox2, 1}, {CheckBox1, 2}, {CheckYAuto, 3}};
     for (const auto& [box, type] : boxes)
-        connect(box, &QCheckBox::clicked, this, platform::Guarded([this, type](bool checked) {
-                    AutoScaleBoxClick(type, checked);
-                }));
+        connect(box, &QCheckBox::clicked, this,
+                platform::Guarded(
+                    [this, type = type](bool checked) { AutoScaleBoxClick(type, checked); }));
 }
 
 void TFFTAnForm::BuildPanel3() {
