@@ -105,6 +105,7 @@ void TMainForm::Timedomainplot1Click() {
     FileNarisi();
     OhraniZoom();
     Velikost();
+    setFocus(Qt::OtherFocusReason);  // the keyboard returns to the window from the closed one
 }
 
 }  // namespace zelt

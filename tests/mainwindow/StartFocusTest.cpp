@@ -1,6 +1,6 @@
-// Where the keyboard works in the main window: on the window itself, at start, after a dialog
-// and with a recording loaded; never on a tool button, so that a first Space or Enter does not
-// run a command such as Exit.
+// Where the keyboard works in the main window: on the window itself, at start, after a dialog,
+// with a recording loaded and back from an analysis window; never on a tool button, so that a first
+// Space or Enter does not run a command such as Exit.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -47,6 +47,13 @@ TEST_F(StartFocus, SpaceAndEnterReachTheWindowNotAToolButton) {
              ASSERT_EQ(dialogs_->executedDialogs.size(), 1u);
          }},
         {"with a recording", [this] { Load(kSample); }},
+        {"back from an analysis window",
+         [this] {
+             form_->MenuItem("Statistics1")->trigger();
+             QCoreApplication::processEvents();
+             form_->MenuItem("Timedomainplot1")->trigger();
+             QCoreApplication::processEvents();
+         }},
     };
     for (const Moment& moment : moments) {
         SCOPED_TRACE(moment.name);
