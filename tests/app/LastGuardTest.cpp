@@ -2,8 +2,8 @@
 // is reported as a fault of the program, and the program goes on.
 #include <gtest/gtest.h>
 
-#include <QTest>
-#include <QWidget>
+#include <QApplication>
+#include <QEvent>
 #include <stdexcept>
 
 #include "gui_support/EscapedErrors.h"
@@ -13,26 +13,31 @@
 namespace zelt {
 namespace {
 
-class ThrowingWidget : public QWidget {
+// Fails on each event of its own kind, inside the command guard or not. A plain event: an
+// error through the dispatch of a mouse event also skips Qt's clean-up of that event.
+class FailingObject : public QObject {
   public:
+    static constexpr QEvent::Type kEvent = QEvent::User;
     bool guarded = false;
 
   protected:
-    void mousePressEvent(QMouseEvent*) override {
+    bool event(QEvent* event) override {
+        if (event->type() != kEvent) return QObject::event(event);
         const auto fail = [] { throw std::runtime_error("The disk is full."); };
         if (guarded)
             platform::RunGuarded(fail);
         else
             fail();
+        return true;
     }
 };
 
 TEST(LastGuard, ReportsAnErrorThatLeftItsHandlerAsAFault) {
     testing::ScriptedDialogsGuard dialogs;
     testing::EscapedErrorWatch escaped;
-    ThrowingWidget widget;
-    widget.show();
-    QTest::mouseClick(&widget, Qt::LeftButton);
+    FailingObject object;
+    QEvent event(FailingObject::kEvent);
+    QApplication::sendEvent(&object, &event);
     EXPECT_EQ(escaped.texts, QStringList{"The disk is full."});
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_TRUE(dialogs->messages[0].text.startsWith("The disk is full."));
@@ -40,8 +45,8 @@ TEST(LastGuard, ReportsAnErrorThatLeftItsHandlerAsAFault) {
     EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Error);
 
     // The same error caught by the command guard is the command's own error, not a fault.
-    widget.guarded = true;
-    QTest::mouseClick(&widget, Qt::LeftButton);
+    object.guarded = true;
+    QApplication::sendEvent(&object, &event);
     EXPECT_EQ(escaped.texts.size(), 1);
     ASSERT_EQ(dialogs->messages.size(), 2u);
     EXPECT_EQ(dialogs->messages[1].text, "The disk is full.");
