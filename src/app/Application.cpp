@@ -1,7 +1,7 @@
 #include "app/Application.h"
 
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
-#include "platform/ErrorBox.h"
 #include "platform/QtText.h"
 #include "signal/SignalMemory.h"
 
@@ -16,12 +16,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    // Commands catch their own errors; one that gets here left its command unguarded.
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        platform::ShowErrorBox(error);
     } catch (...) {
-        platform::ShowErrorBox(std::runtime_error("Unknown error"));
+        platform::ReportEscapedError(std::current_exception());
     }
     return false;
 }

@@ -1,5 +1,5 @@
-// The application object: routes every exception that escapes an event handler to one error
-// box titled with the program's short name, and the program goes on.
+// The application object. Its event dispatch is the last guard behind the commands' own: an
+// exception that escapes an event handler is reported as a program fault, and the program goes on.
 #pragma once
 
 #include <QApplication>

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/TimeText.h"
+#include "platform/CommandGuard.h"
 #include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
@@ -113,20 +114,24 @@ TEdZoomDlgForm::TEdZoomDlgForm(QWidget* parent) : QDialog(parent) {
         {MaxEditHH, nullptr},        {MinEditMM, kSixtyMessage},  {MaxEditMM, kSixtyMessage},
         {MinEditSS, kSixtyMessage},  {MaxEditSS, kSixtyMessage}};
     for (const auto& [edit, message] : messages) {
-        connect(edit, &platform::NumericEdit::invalidEntry, this, [this, edit, message] {
-            ReportInvalidEntry(edit, message ? message : HoursMessage(edit->MaxValue()).c_str());
-        });
+        connect(edit, &platform::NumericEdit::invalidEntry, this,
+                platform::Guarded([this, edit = edit, message = message] {
+                    ReportInvalidEntry(edit,
+                                       message ? message : HoursMessage(edit->MaxValue()).c_str());
+                }));
         edit->installEventFilter(this);
     }
 
     CheckBox1 = new QCheckBox("X AutoScale", this);
     CheckBox1->setObjectName("CheckBox1");
-    connect(CheckBox1, &QCheckBox::clicked, this, &TEdZoomDlgForm::CheckBox1Click);
+    connect(CheckBox1, &QCheckBox::clicked, this,
+            platform::Guarded(this, &TEdZoomDlgForm::CheckBox1Click));
 
     const platform::DialogButtons foot = platform::AddDialogButtons(*this, {CheckBox1});
     OKBtn = foot.confirm;
     CancelBtn = foot.cancel;
-    connect(OKBtn, &QPushButton::clicked, this, &TEdZoomDlgForm::OKBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this,
+            platform::Guarded(this, &TEdZoomDlgForm::OKBtnClick));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PanelS);

@@ -18,6 +18,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     BindCommands();
     ConnectLaunchers();
     resize(1100, 720);
+    // The keyboard starts on the window itself, not on the first control of the tab chain.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus(Qt::OtherFocusReason);
 }
 
 TMainForm::~TMainForm() {

@@ -13,6 +13,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/Chart.h"
 #include "platform/ChartSeries.h"
+#include "platform/CommandGuard.h"
 #include "platform/QtText.h"
 
 namespace zelt {
@@ -71,9 +72,11 @@ void TMainForm::ConnectLaunchers() {
         const LauncherButtonSpec& spec = LauncherButtonOf(kind);
         const auto launch = spec.launch;
         if (QAction* item = MenuItem(spec.analyseItem))
-            connect(item, &QAction::triggered, this, [this, launch] { (this->*launch)(); });
+            connect(item, &QAction::triggered, this,
+                    platform::Guarded([this, launch] { (this->*launch)(); }));
         if (QAbstractButton* button = ToolButton(spec.name))
-            connect(button, &QAbstractButton::clicked, this, [this, launch] { (this->*launch)(); });
+            connect(button, &QAbstractButton::clicked, this,
+                    platform::Guarded([this, launch] { (this->*launch)(); }));
     }
 }
 
@@ -102,6 +105,7 @@ void TMainForm::Timedomainplot1Click() {
     FileNarisi();
     OhraniZoom();
     Velikost();
+    setFocus(Qt::OtherFocusReason);  // the keyboard returns to the window from the closed one
 }
 
 }  // namespace zelt

@@ -16,6 +16,7 @@
 #include "model/ParameterCatalogue.h"
 #include "model/Variable.h"
 #include "platform/Chart.h"
+#include "platform/CommandGuard.h"
 
 namespace zelt {
 namespace {
@@ -83,7 +84,8 @@ void TMainForm::BuildCharts() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize) Velikost();
+    if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize)
+        platform::RunGuarded([this] { Velikost(); });
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -14,6 +14,7 @@
 #include "mainwindow/ReadoutPanel.h"
 #include "model/ParameterCatalogue.h"
 #include "model/Variable.h"
+#include "platform/CommandGuard.h"
 #include "platform/QtText.h"
 #include "platform/Registry.h"
 
@@ -183,9 +184,10 @@ void TMainForm::BuildMenus() {
 
 void TMainForm::BindCommands() {
     const auto bind = [this](const char* item, const char* button, auto handler) {
-        if (item != nullptr) connect(MenuItem(item), &QAction::triggered, this, handler);
+        const auto command = platform::Guarded(handler);
+        if (item != nullptr) connect(MenuItem(item), &QAction::triggered, this, command);
         if (button != nullptr)
-            connect(ToolButton(button), &QAbstractButton::clicked, this, handler);
+            connect(ToolButton(button), &QAbstractButton::clicked, this, command);
     };
     bind("FileOpenItem", "SbOpen", [this] { FileOpen(); });
     bind("FileSaveAsItem", "SbSaveAs", [this] { FileSaveAs(); });
@@ -219,8 +221,9 @@ void TMainForm::BindCommands() {
     bind("PrintPreview1", nullptr, [this] { PrintPreview1Click(); });
     bind("FilePrintSetupItem", nullptr, [this] { FilePrintSetup(); });
     for (QAction* item : findChild<QMenu*>("History1")->actions()) {
-        connect(item, &QAction::triggered, this,
-                [this, item] { HistoryListClick(platform::ToStd(item->data().toString())); });
+        connect(item, &QAction::triggered, this, platform::Guarded([this, item] {
+                    HistoryListClick(platform::ToStd(item->data().toString()));
+                }));
     }
     for (int graph : {1, 2}) {
         for (int slot = 1; slot <= ParamCount; ++slot) {
@@ -228,8 +231,10 @@ void TMainForm::BindCommands() {
                  [this, graph, slot] { ParameterClick(graph, slot); });
         }
     }
-    connect(Panel8, &TParameterPanel::parameterClicked, this, &TMainForm::ParameterClick);
-    connect(Panel5->CheckYAuto, &QCheckBox::toggled, this, &TMainForm::CheckYAutoClick);
+    connect(Panel8, &TParameterPanel::parameterClicked, this,
+            platform::Guarded(this, &TMainForm::ParameterClick));
+    connect(Panel5->CheckYAuto, &QCheckBox::toggled, this,
+            platform::Guarded(this, &TMainForm::CheckYAutoClick));
     // The commands offered before a recording is loaded, as far as their handlers are bound.
     for (const char* name : {"FilePrintSetupItem", "System1", "HelpContents1", "About2"})
         EnableCommand(MenuItem(name));

@@ -12,6 +12,7 @@
 #include "model/InstallCopies.h"
 #include "model/Variable.h"
 #include "model/Version.h"
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/ProgramFolder.h"
@@ -132,7 +133,7 @@ void TMainForm::LoadCommandLineFile() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    FormClose();
+    platform::RunGuarded([this] { FormClose(); });
     QMainWindow::closeEvent(event);
     if (event->isAccepted()) CloseOtherWindows();
 }

@@ -13,6 +13,7 @@
 
 #include "common/CopiesPlan.h"
 #include "mainwindow/SelectPrinter.h"
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/ReportOutput.h"
@@ -76,15 +77,20 @@ TfrmNetScapePreview::TfrmNetScapePreview(QWidget* owner, platform::ReportPrinter
 
     // Escape closes the preview, as it closes the slide preview.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &TfrmNetScapePreview::btnCloseClick);
-    connect(btnZoomIn, &QPushButton::clicked, this, &TfrmNetScapePreview::btnZoomInClick);
-    connect(btnZoomOut, &QPushButton::clicked, this, &TfrmNetScapePreview::btnZoomOutClick);
-    connect(btnClose, &QPushButton::clicked, this, &TfrmNetScapePreview::btnCloseClick);
-    connect(btnPrint, &QPushButton::clicked, this, &TfrmNetScapePreview::btnPrintClick);
+    connect(escape, &QShortcut::activated, this,
+            platform::Guarded(this, &TfrmNetScapePreview::btnCloseClick));
+    connect(btnZoomIn, &QPushButton::clicked, this,
+            platform::Guarded(this, &TfrmNetScapePreview::btnZoomInClick));
+    connect(btnZoomOut, &QPushButton::clicked, this,
+            platform::Guarded(this, &TfrmNetScapePreview::btnZoomOutClick));
+    connect(btnClose, &QPushButton::clicked, this,
+            platform::Guarded(this, &TfrmNetScapePreview::btnCloseClick));
+    connect(btnPrint, &QPushButton::clicked, this,
+            platform::Guarded(this, &TfrmNetScapePreview::btnPrintClick));
     connect(QRPreview1, &platform::ReportPreviewControl::pageAvailable, this,
-            &TfrmNetScapePreview::QRPreview1PageAvailable);
+            platform::Guarded(this, &TfrmNetScapePreview::QRPreview1PageAvailable));
     connect(QRPreview1, &platform::ReportPreviewControl::progressUpdate, this,
-            &TfrmNetScapePreview::QRPreview1ProgressUpdate);
+            platform::Guarded(this, &TfrmNetScapePreview::QRPreview1ProgressUpdate));
     QRPreview1->setPrinter(&printer);
     FormCreate();
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "common/CopiesPlan.h"
+#include "platform/CommandGuard.h"
 #include "platform/DialogButtons.h"
 #include "platform/ReportPrinter.h"
 
@@ -41,7 +42,8 @@ TfrmSelectPrinter::TfrmSelectPrinter(QWidget* owner, platform::ReportPrinter& pr
         platform::AddDialogButtons(*this, {}, {.confirm = "BitBtn1", .cancel = "BitBtn2"});
     BitBtn1 = foot.confirm;
     BitBtn2 = foot.cancel;
-    connect(BitBtn1, &QPushButton::clicked, this, &TfrmSelectPrinter::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this,
+            platform::Guarded(this, &TfrmSelectPrinter::BitBtn1Click));
 
     auto* fields = new QGridLayout;
     fields->addWidget(printerLabel, 0, 0);
@@ -56,7 +58,7 @@ TfrmSelectPrinter::TfrmSelectPrinter(QWidget* owner, platform::ReportPrinter& pr
 
     FormShow();
     connect(cbPrinters, &QComboBox::currentIndexChanged, this,
-            &TfrmSelectPrinter::cbPrintersChange);
+            platform::Guarded(this, &TfrmSelectPrinter::cbPrintersChange));
 }
 
 int TfrmSelectPrinter::chosenPrinterIndex() const {

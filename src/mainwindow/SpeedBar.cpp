@@ -54,6 +54,8 @@ TSpeedBar::TSpeedBar(QWidget* parent) : QFrame(parent) {
         button->setObjectName(spec.name);
         button->setToolTip(spec.hint);
         button->setAutoRaise(true);
+        // Tool buttons never take the keyboard: a Space meant for the window would run them.
+        button->setFocusPolicy(Qt::NoFocus);
         button->setIconSize(QSize(22, 22));
         button->setIcon(ToolIcon(spec.glyph));
         button->setGeometry(left, kButtonTop, kButtonSize, kButtonSize);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/NumberText.h"
+#include "platform/CommandGuard.h"
 #include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
@@ -37,13 +38,14 @@ TTXTFileDlgForm::TTXTFileDlgForm(QWidget* parent) : QDialog(parent) {
     HeaderEdit->setDecimals(0);
     HeaderEdit->setFixedWidth(70);
     connect(HeaderEdit, &platform::NumericEdit::invalidEntry, this,
-            &TTXTFileDlgForm::OffsetEditInvalidEntry);
+            platform::Guarded(this, &TTXTFileDlgForm::OffsetEditInvalidEntry));
 
     const platform::DialogButtons foot =
         platform::AddDialogButtons(*this, {Label1, HeaderEdit}, {.confirmCaption = "Continue"});
     OKBtn = foot.confirm;
     CancelBtn = foot.cancel;
-    connect(OKBtn, &QPushButton::clicked, this, &TTXTFileDlgForm::OKBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this,
+            platform::Guarded(this, &TTXTFileDlgForm::OKBtnClick));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Memo1, 1);

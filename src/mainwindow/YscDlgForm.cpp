@@ -10,6 +10,7 @@
 
 #include "common/NumberText.h"
 #include "platform/Colors.h"
+#include "platform/CommandGuard.h"
 #include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
@@ -90,19 +91,19 @@ TYscDlgForm::TYscDlgForm(QWidget* parent) : QDialog(parent) {
 
     for (auto* edit : {maxEdit, maxEdit4})
         connect(edit, &platform::NumericEdit::invalidEntry, this,
-                &TYscDlgForm::maxEdit4InvalidEntry);
+                platform::Guarded(this, &TYscDlgForm::maxEdit4InvalidEntry));
     for (auto* edit : {minEdit, minEdit4})
         connect(edit, &platform::NumericEdit::invalidEntry, this,
-                &TYscDlgForm::minEdit4InvalidEntry);
+                platform::Guarded(this, &TYscDlgForm::minEdit4InvalidEntry));
 
     CheckYAuto = new QCheckBox("Y AutoScale ", this);
     CheckYAuto->setObjectName("CheckYAuto");
-    connect(CheckYAuto, &QCheckBox::toggled, this, &TYscDlgForm::Check);
+    connect(CheckYAuto, &QCheckBox::toggled, this, platform::Guarded(this, &TYscDlgForm::Check));
 
     const platform::DialogButtons foot = platform::AddDialogButtons(*this, {CheckYAuto});
     OKBtn = foot.confirm;
     CancelBtn = foot.cancel;
-    connect(OKBtn, &QPushButton::clicked, this, &TYscDlgForm::OKBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, platform::Guarded(this, &TYscDlgForm::OKBtnClick));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Panel2);
@@ -133,7 +134,7 @@ void TYscDlgForm::load(const YScaleEntry& entry, const QString& graph1Title,
 
 void TYscDlgForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormCreate();
+    platform::RunGuarded([this] { FormCreate(); });
 }
 
 void TYscDlgForm::FormCreate() {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "model/TimeSegmentEntry.h"
+#include "platform/CommandGuard.h"
 #include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
@@ -27,12 +28,12 @@ TtSegDlgForm::TtSegDlgForm(QWidget* parent) : QDialog(parent) {
     tsegEdit->setRange(kTimeSegmentLimits.minValue, kTimeSegmentLimits.maxValue);
     tsegEdit->setFixedWidth(90);
     connect(tsegEdit, &platform::NumericEdit::invalidEntry, this,
-            &TtSegDlgForm::tsegEditInvalidEntry);
+            platform::Guarded(this, &TtSegDlgForm::tsegEditInvalidEntry));
 
     const platform::DialogButtons foot = platform::AddDialogButtons(*this);
     OKBtn = foot.confirm;
     CancelBtn = foot.cancel;
-    connect(OKBtn, &QPushButton::clicked, this, &TtSegDlgForm::OKBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, platform::Guarded(this, &TtSegDlgForm::OKBtnClick));
 
     auto* entry = new QHBoxLayout;
     entry->addWidget(Label1);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -43,13 +44,36 @@ std::optional<std::string> FinometerExtensionRefusal(const std::string& extensio
     return std::nullopt;
 }
 
+namespace {
+
+// Whether a new file can be made in `folder` and removed again. The folder's permissions do not
+// tell: they let an administrator write into folders such as /proc, where every write fails.
+bool TakesNewFiles(const std::string& folder) {
+    std::string probe = (std::filesystem::path(folder) / ".zelt-write-check-XXXXXX").string();
+    const int file = ::mkstemp(probe.data());
+    if (file < 0) return false;
+    ::close(file);
+    return ::unlink(probe.c_str()) == 0;
+}
+
+}  // namespace
+
+std::string ResultsFolderPath(const std::string& entry) {
+    if (entry.empty()) return entry;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(entry, error);
+    if (error) return entry;
+    std::string path = absolute.lexically_normal().string();
+    while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+    return path;
+}
+
 std::optional<std::string> ResultsFolderRefusal(const std::string& folder) {
     std::error_code error;
     if (folder.empty() || !std::filesystem::is_directory(folder, error))
         return "The results folder \"" + folder + "\" does not exist!";
     // Results are written as new files into the folder: it must take new entries.
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        return "The results folder \"" + folder + "\" cannot be written!";
+    if (!TakesNewFiles(folder)) return "The results folder \"" + folder + "\" cannot be written!";
     return std::nullopt;
 }
 

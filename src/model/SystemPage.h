@@ -43,8 +43,12 @@ int ReportFormatChoice(int32_t reportFormat);
 // dialog's filter would match no recording); nothing when it can.
 std::optional<std::string> FinometerExtensionRefusal(const std::string& extension);
 
-// Why `folder` cannot be the results folder (it is not an existing folder, or it cannot be
-// written); nothing when it can.
+// The results folder a typed entry names, as an absolute path: a relative entry (".") names a
+// folder in the working folder. An empty entry stays empty.
+std::string ResultsFolderPath(const std::string& entry);
+
+// Why `folder` cannot be the results folder (it is not an existing folder, or a new file cannot
+// be made and removed in it); nothing when it can.
 std::optional<std::string> ResultsFolderRefusal(const std::string& folder);
 
 // A results folder that no longer exists reads as empty, so that the default folder applies.

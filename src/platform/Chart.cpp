@@ -8,6 +8,7 @@
 
 #include "platform/ChartBrushes.h"
 #include "platform/ChartPlot.h"
+#include "platform/CommandGuard.h"
 
 namespace zelt::platform {
 namespace {
@@ -51,15 +52,16 @@ Chart::Chart(QWidget* parent) : QWidget(parent), plot_(new ChartPlot(this)) {
     left_ = std::make_unique<ChartAxis>(*plot_->yAxis, *plot_->yAxis2, onChange, onRead);
     bottom_ = std::make_unique<ChartAxis>(*plot_->xAxis, *plot_->xAxis2, onChange, onRead);
 
-    connect(plot_, &QCustomPlot::beforeReplot, this, [this] { prepare(); });
+    // The chart's mouse signals are commands of the windows: each runs through the guard.
+    connect(plot_, &QCustomPlot::beforeReplot, this, Guarded([this] { prepare(); }));
     // The second press of a double click arrives as a double click; it is a press all the same.
-    const auto press = [this](QMouseEvent* event) {
+    const auto press = Guarded([this](QMouseEvent* event) {
         emit mouseDown(event->button(), event->position().toPoint());
-    };
+    });
     connect(plot_, &QCustomPlot::mousePress, this, press);
     connect(plot_, &QCustomPlot::mouseDoubleClick, this, press);
     connect(plot_, &QCustomPlot::mouseMove, this,
-            [this](QMouseEvent* event) { emit mouseMoved(event->position().toPoint()); });
+            Guarded([this](QMouseEvent* event) { emit mouseMoved(event->position().toPoint()); }));
     applyLook();
 }
 
@@ -69,7 +71,8 @@ Chart::~Chart() {
 }
 
 bool Chart::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == plot_ && event->type() == QEvent::Leave) emit mouseLeft();
+    if (watched == plot_ && event->type() == QEvent::Leave)
+        RunGuarded([this] { emit mouseLeft(); });
     return QWidget::eventFilter(watched, event);
 }
 

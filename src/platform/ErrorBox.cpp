@@ -9,9 +9,12 @@
 namespace zelt::platform {
 
 void ShowErrorBox(const std::exception& error) {
+    ShowErrorBox(QString::fromUtf8(error.what()));
+}
+
+void ShowErrorBox(const QString& text) {
     const QString title = Var.ShortName.empty() ? QStringLiteral("ZELT") : ToQ(Var.ShortName);
-    Dialogs().message(QApplication::activeWindow(), title, QString::fromUtf8(error.what()),
-                      MsgIcon::Error, MsgButtons::Ok);
+    Dialogs().message(QApplication::activeWindow(), title, text, MsgIcon::Error, MsgButtons::Ok);
 }
 
 }  // namespace zelt::platform

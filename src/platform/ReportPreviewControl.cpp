@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/CommandGuard.h"
 #include "platform/ReportPrinter.h"
 
 namespace zelt::platform {
@@ -53,7 +54,7 @@ class ReportPageView : public QWidget {
             const QRect rect(QPoint(kGap, kGap + index * (page.height() + kGap)), page);
             if (!rect.adjusted(0, 0, 3, 3).intersects(event->rect())) continue;
             painter.fillRect(rect.translated(3, 3), QColor(0, 0, 0, 90));
-            painter.drawImage(rect.topLeft(), image(index));
+            RunGuarded([&] { painter.drawImage(rect.topLeft(), image(index)); });
         }
     }
 
@@ -102,7 +103,8 @@ void ReportPreviewControl::setPrinter(ReportPrinter* printer) {
     availablePages_ = printer ? printer->pageCount() : 0;
     view_->showPages(printer, availablePages_, zoom_);
     if (!printer) return;
-    connect(printer, &ReportPrinter::pageAvailable, this, &ReportPreviewControl::onPageAvailable);
+    connect(printer, &ReportPrinter::pageAvailable, this,
+            platform::Guarded(this, &ReportPreviewControl::onPageAvailable));
     connect(printer, &ReportPrinter::progressUpdate, this, &ReportPreviewControl::progressUpdate);
 }
 
@@ -118,7 +120,7 @@ void ReportPreviewControl::zoomToFit() {
 
 void ReportPreviewControl::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
-    if (fitting_) applyFit();
+    if (fitting_) RunGuarded([this] { applyFit(); });
 }
 
 void ReportPreviewControl::applyZoom(int percent) {

@@ -1,12 +1,14 @@
 // The window tests run inside one offscreen application with scripted dialogs. The user's
 // configuration and data folders are temporary, so no test touches the real registry or
-// program folder.
+// program folder. An error that reaches the application's last guard fails the running test:
+// every command catches its own.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include "app/Application.h"
 #include "app/WindowRegistration.h"
+#include "platform/CommandGuard.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -15,6 +17,9 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     zelt::Application app(argc, argv);
     zelt::RegisterAllWindows();
+    zelt::platform::SetEscapedErrorHook([](const QString& text) {
+        ADD_FAILURE() << "An error left its command: " << text.toStdString();
+    });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -237,6 +237,38 @@ TEST_F(FileCommands, AFileOpenedWithoutTheDialogLoadsInTheFormatThatAcceptsIt) {
     EXPECT_LT(Var.BeatSeries[1][10], 1500.0f);
 }
 
+// A time-axis switch reads the recording again at once with the header count it was read
+// with: an offset typed for another file that was then refused is not the recording's count.
+TEST_F(FileCommands, ATimeAxisSwitchRereadsWithTheRecordingsOwnHeaderCount) {
+    const std::string recording = Write("rec.OUT", FinometerText(200));
+    dialogs_->openAnswers = {Choice(recording, 1)};
+    dialogs_->execAnswers = {Continue()};
+    form_->FileOpen();
+    ASSERT_EQ(Var.HeaderLineCount, 3);
+    ASSERT_EQ(Var.LastBeatIndex, 199);
+
+    // Another file previewed with another count, then refused; the open dialog cancelled.
+    dialogs_->openAnswers = {Choice(Write("short.OUT", FinometerText(10)), 1), std::nullopt};
+    dialogs_->execAnswers = {[](QDialog&) {
+        TXTFileDlgForm->HeaderEdit->setValue(7);
+        return int(QDialog::Accepted);
+    }};
+    form_->FileOpen();
+    ASSERT_EQ(Var.FinometerOffset, 7);
+    ASSERT_EQ(Var.DataFileName, recording);
+
+    const std::size_t previews = dialogs_->executedDialogs.size();
+    dialogs_->messages.clear();
+    for (const char* axis : {"HMS1", "Seconds1"}) {
+        form_->MenuItem(axis)->trigger();
+        EXPECT_EQ(dialogs_->executedDialogs.size(), previews) << axis;
+        EXPECT_EQ(Var.HeaderLineCount, 3) << axis;
+        EXPECT_EQ(Var.LastBeatIndex, 199) << axis;
+        EXPECT_EQ(Var.HmsAxis, axis == std::string("HMS1") ? 1 : 0);
+    }
+    EXPECT_TRUE(dialogs_->messages.empty());
+}
+
 // The preview and the checks read only the head of a file, and each preview line shows only
 // its start, so a file of one huge line previews at once.
 TEST_F(FileCommands, TheImportPreviewShowsTheStartOfEveryLineOfTheHead) {

@@ -34,6 +34,7 @@
 #include "mainwindow/NetScapePreview.h"
 #include "mainwindow/TimeDiagramCharts.h"
 #include "platform/Chart.h"
+#include "platform/CommandGuard.h"
 #include "platform/QtText.h"
 #include "platform/Report.h"
 #include "platform/ReportChartCopy.h"
@@ -365,11 +366,11 @@ TEST_F(TimedReport, APrintFailureReachesTheErrorBoxAndLeavesNothingBehind) {
     EXPECT_TRUE(LiveCopies().isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    // From the tool bar the failure goes to the application's error box.
+    // From a tool button the command guard shows the failure in the error box.
     QPushButton sbPrint("&Print");
-    QObject::connect(&sbPrint, &QPushButton::clicked, [&] {
+    QObject::connect(&sbPrint, &QPushButton::clicked, platform::Guarded([&] {
         PrintTimeDiagrams(&sbPrint, charts.chart1, charts.chart4, charts.chart3);
-    });
+    }));
     sbPrint.show();
     dialogs->saveAnswers.push_back(platform::FileChoice{unwritable, 1});
     QTest::mouseClick(&sbPrint, Qt::LeftButton);

@@ -65,6 +65,38 @@ TEST(SystemPageValues, AResultsFolderMustExistAndTakeNewFiles) {
     EXPECT_NE(ResultsFolderRefusal(""), std::nullopt);
 }
 
+// The folder is tried by making a file in it and removing it again: the system's permission
+// answer lets an administrator "write" folders that take no files.
+TEST(SystemPageValues, AResultsFolderMustTakeANewFile) {
+    testing::TempDir folder;
+    const struct {
+        std::string folder;
+        bool refused;
+    } cases[] = {{"/proc", true}, {"/sys", true}, {"/proc/self", true}, {folder.str(), false}};
+    for (const auto& c : cases) {
+        const auto refusal = ResultsFolderRefusal(c.folder);
+        if (c.refused)
+            EXPECT_EQ(refusal, "The results folder \"" + c.folder + "\" cannot be written!");
+        else
+            EXPECT_EQ(refusal, std::nullopt) << c.folder;
+    }
+    // The trial file does not stay behind.
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST(SystemPageValues, AResultsFolderEntryNamesAnAbsoluteFolder) {
+    const std::string here = std::filesystem::current_path().string();
+    const struct {
+        std::string entry, folder;
+    } cases[] = {{".", here},
+                 {"./", here},
+                 {"sub/../results", here + "/results"},
+                 {"/tmp/results/", "/tmp/results"},
+                 {"/", "/"},
+                 {"", ""}};
+    for (const auto& c : cases) EXPECT_EQ(ResultsFolderPath(c.entry), c.folder) << c.entry;
+}
+
 TEST(SystemPageValues, AResultsFolderThatCannotBeWrittenIsRefused) {
     testing::TempDir folder;
     const std::string locked = (folder / "locked").string();

@@ -26,6 +26,7 @@
 #include "mainwindow/SelectPrinter.h"
 #include "mainwindow/TimeDiagramCharts.h"
 #include "mainwindow/TimedReport.h"
+#include "platform/CommandGuard.h"
 #include "platform/PrintTargets.h"
 #include "platform/QtText.h"
 #include "platform/ReportPrinting.h"
@@ -232,7 +233,7 @@ TEST_F(PrintSystem, TheSlideLiesInsideThePrintableAreaOfThePaper) {
 TEST_F(PrintSystem, ARefusedJobReachesTheErrorBoxWithTheReasonFromEveryRoad) {
     QPushButton sbPrint("&Print");
     std::function<void()> command;
-    QObject::connect(&sbPrint, &QPushButton::clicked, [&] { command(); });
+    QObject::connect(&sbPrint, &QPushButton::clicked, platform::Guarded([&] { command(); }));
     sbPrint.show();
     struct Case {
         const char* road;
@@ -241,7 +242,7 @@ TEST_F(PrintSystem, ARefusedJobReachesTheErrorBoxWithTheReasonFromEveryRoad) {
     const std::vector<Case> cases = {
         {"File > Print",
          [&] {
-             // From the tool bar, as the user presses it: the error leaves the command.
+             // From the tool bar, as the user presses it: the command guard shows the error.
              command = [&] {
                  PrintTimeDiagrams(&sbPrint, charts.chart1, charts.chart4, charts.chart3);
              };

@@ -13,6 +13,7 @@
 #include "model/DisplayChoices.h"
 #include "platform/Chart.h"
 #include "platform/ColorButton.h"
+#include "platform/CommandGuard.h"
 
 namespace zelt {
 
@@ -74,7 +75,7 @@ void TAnalysisFrame::resizeEvent(QResizeEvent* event) {
     const int menuHeight = mainMenu_->sizeHint().height();
     mainMenu_->setGeometry(0, 0, width(), menuHeight);
     client_->setGeometry(0, menuHeight, width(), height() - menuHeight);
-    Velikost();
+    platform::RunGuarded([this] { Velikost(); });
 }
 
 void TAnalysisFrame::closeEvent(QCloseEvent* event) {

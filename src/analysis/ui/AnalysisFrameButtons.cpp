@@ -10,6 +10,7 @@
 #include "model/ParameterCatalogue.h"
 #include "platform/ColorButton.h"
 #include "platform/Colors.h"
+#include "platform/CommandGuard.h"
 #include "platform/ToolGlyphs.h"
 
 namespace zelt {
@@ -60,6 +61,7 @@ QAbstractButton* TAnalysisFrame::AddFileButton(const QString& name, const QStrin
     button->setIcon(icon);
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);  // a Space meant for the window would run it
     button->setGeometry(nextToolLeft_, (kToolbarHeight - kToolButtonSize) / 2, kToolButtonSize,
                         kToolButtonSize);
     nextToolLeft_ += kToolButtonSize + kToolButtonGap;
@@ -82,19 +84,20 @@ void TAnalysisFrame::BuildToolBar() {
     SetBackground(*speedBar_, platform::clBtnFace);
     nextToolLeft_ = 4;
     connect(AddFileButton("SbExit", "Exit", ToolIcon(ToolGlyph::Exit)), &QAbstractButton::clicked,
-            this, &TAnalysisFrame::FileExitItemClick);
+            this, platform::Guarded(this, &TAnalysisFrame::FileExitItemClick));
     connect(AddFileButton("SbOpen", "Open", ToolIcon(ToolGlyph::Open)), &QAbstractButton::clicked,
-            this, &TAnalysisFrame::SbOpenClick);
+            this, platform::Guarded(this, &TAnalysisFrame::SbOpenClick));
     connect(AddFileButton("SbSaveAs", "Save As", ToolIcon(ToolGlyph::SaveAs)),
-            &QAbstractButton::clicked, this, &TAnalysisFrame::FileSaveAsItemClick);
+            &QAbstractButton::clicked, this,
+            platform::Guarded(this, &TAnalysisFrame::FileSaveAsItemClick));
     // The first report's print and preview buttons; a window without reports keeps the
     // frame's inert ones.
     const AnalysisReport first =
         traits_.reports.empty() ? AnalysisReport{} : traits_.reports.front();
     connect(AddFileButton(first.print.button, first.print.hint, ToolIcon(ToolGlyph::Print)),
-            &QAbstractButton::clicked, this, [this] { PrintReport(0); });
+            &QAbstractButton::clicked, this, platform::Guarded([this] { PrintReport(0); }));
     connect(AddFileButton(first.preview.button, first.preview.hint, ToolIcon(ToolGlyph::Preview)),
-            &QAbstractButton::clicked, this, [this] { PreviewReport(0); });
+            &QAbstractButton::clicked, this, platform::Guarded([this] { PreviewReport(0); }));
 }
 
 void TAnalysisFrame::BuildLaunchers() {
@@ -108,7 +111,8 @@ void TAnalysisFrame::BuildLaunchers() {
         return button;
     };
     sbTD_ = makeButton(kLauncherButtons.front());
-    connect(sbTD_, &QAbstractButton::clicked, this, &TAnalysisFrame::Timedomainplot1Click);
+    connect(sbTD_, &QAbstractButton::clicked, this,
+            platform::Guarded(this, &TAnalysisFrame::Timedomainplot1Click));
     for (const Launcher kind : kAnalysisLaunchers) {
         ColorButton* button = makeButton(LauncherButtonOf(kind));
         launchers_[kind] = button;
@@ -119,7 +123,8 @@ void TAnalysisFrame::BuildLaunchers() {
             continue;
         }
         button->setEnabled(AnalysisWindowExists(kind));
-        connect(button, &QAbstractButton::clicked, this, [this, kind] { SwitchTo(kind); });
+        connect(button, &QAbstractButton::clicked, this,
+                platform::Guarded([this, kind] { SwitchTo(kind); }));
     }
     sbHRVres_ = makeButton(kLauncherButtons.back());
 }
@@ -164,7 +169,7 @@ void TAnalysisFrame::BuildParameterPanels() {
                                 kPanelMargin + kCaptionHeight + (slot - 1) * kParameterButtonHeight,
                                 kParameterPanelWidth - 2 * kPanelMargin, kParameterButtonHeight);
             connect(button, &QAbstractButton::clicked, this,
-                    [this, graph, slot] { ParameterClick(graph, slot); });
+                    platform::Guarded([this, graph, slot] { ParameterClick(graph, slot); }));
             buttons_[static_cast<std::size_t>(graph)][static_cast<std::size_t>(slot)] = button;
         }
     }

@@ -18,6 +18,7 @@
 #include "common/ui/ProgramStart.h"
 #include "common/ui/SharedDialogs.h"
 #include "platform/Chart.h"
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/ToolGlyphs.h"
 
@@ -58,7 +59,7 @@ QAction* TAnalysisFrame::AddItem(QMenu& menu, const QString& name, const QString
     // Shortcuts act in the whole main window, so its own menu must not offer the same keys
     // while an analysis window is open.
     addAction(item);
-    if (handler) connect(item, &QAction::triggered, this, handler);
+    if (handler) connect(item, &QAction::triggered, this, platform::Guarded(this, handler));
     return item;
 }
 
@@ -127,9 +128,10 @@ void TAnalysisFrame::BuildReportItems(QMenu& file) {
               std::tuple{&spec.preview, ToolGlyph::Preview, false}}) {
             if (*command->button == '\0') continue;
             connect(AddToolButton(command->button, command->hint, ToolIcon(glyph)),
-                    &QAbstractButton::clicked, this, [this, report, print = print] {
+                    &QAbstractButton::clicked, this,
+                    platform::Guarded([this, report, print = print] {
                         print ? PrintReport(report) : PreviewReport(report);
-                    });
+                    }));
         }
     }
 }
@@ -158,7 +160,8 @@ QAction* TAnalysisFrame::AddDisplayCommand(const QString& caption, const QString
 QAction* TAnalysisFrame::AddMenuItem(QMenu& menu, const QString& name, const QString& caption,
                                      const QKeySequence& shortcut, std::function<void()> handler) {
     QAction* item = AddItem(menu, name, caption, shortcut, nullptr);
-    if (handler) connect(item, &QAction::triggered, this, [handler] { handler(); });
+    if (handler)
+        connect(item, &QAction::triggered, this, platform::Guarded([handler] { handler(); }));
     return item;
 }
 
@@ -169,10 +172,10 @@ void TAnalysisFrame::BuildAnalyseMenu() {
     QAction* timeDiagram =
         AddItem(analyse, "Timedomainplot1", "Time Diagram", QKeySequence(Qt::Key_Insert), nullptr);
     timeDiagram->setCheckable(true);
-    connect(timeDiagram, &QAction::triggered, this, [this] {
-        MarkOwnAnalysis();
-        Timedomainplot1Click();
-    });
+    connect(timeDiagram, &QAction::triggered, this, platform::Guarded([this] {
+                MarkOwnAnalysis();
+                Timedomainplot1Click();
+            }));
     for (const AnalyseEntry& entry : kAnalyseEntries) {
         QAction* item = AddItem(analyse, AnalyseItemName(entry.kind), entry.caption,
                                 QKeySequence(entry.shortcut), nullptr);
@@ -181,10 +184,10 @@ void TAnalysisFrame::BuildAnalyseMenu() {
         // The window's own analysis does nothing; one without a window cannot be chosen.
         const bool own = kind == traits_.kind;
         if (!own) item->setEnabled(AnalysisWindowExists(kind));
-        connect(item, &QAction::triggered, this, [this, kind, own] {
-            MarkOwnAnalysis();
-            if (!own) SwitchTo(kind);
-        });
+        connect(item, &QAction::triggered, this, platform::Guarded([this, kind, own] {
+                    MarkOwnAnalysis();
+                    if (!own) SwitchTo(kind);
+                }));
     }
     // Grouped results never run.
     QAction* results =
@@ -213,9 +216,9 @@ void TAnalysisFrame::BuildOptionsMenu() {
     if (!HasParameterButtons()) return;
     const ChartEditorItems& editors = traits_.chartEditorItems;
     connect(AddItem(options, editors.graph1, "Graph1 Chart Editor", {}, nullptr),
-            &QAction::triggered, this, [this] { ChartEditorClick(1); });
+            &QAction::triggered, this, platform::Guarded([this] { ChartEditorClick(1); }));
     connect(AddItem(options, editors.graph2, "Graph2 Chart Editor", {}, nullptr),
-            &QAction::triggered, this, [this] { ChartEditorClick(2); });
+            &QAction::triggered, this, platform::Guarded([this] { ChartEditorClick(2); }));
 }
 
 void TAnalysisFrame::Preferences1Click() {

@@ -10,6 +10,7 @@
 #include "analysis/ui/AnalysisFrame.h"
 #include "analysis/ui/LauncherButtons.h"
 #include "model/ParameterCatalogue.h"
+#include "platform/CommandGuard.h"
 
 namespace zelt {
 
@@ -98,11 +99,11 @@ void TAnalysisFrame::BindDisplayFlag(const DisplayFlag& flag, std::function<void
     };
     if (QAbstractButton* button = *flag.button ? ToolButton(flag.button) : nullptr) {
         button->setCheckable(true);
-        connect(button, &QAbstractButton::clicked, this, toggle);
+        connect(button, &QAbstractButton::clicked, this, platform::Guarded(toggle));
     }
     if (QAction* item = *flag.menuItem ? MenuItem(flag.menuItem) : nullptr) {
         item->setCheckable(true);
-        connect(item, &QAction::triggered, this, toggle);
+        connect(item, &QAction::triggered, this, platform::Guarded(toggle));
     }
 }
 
@@ -111,7 +112,8 @@ void TAnalysisFrame::BuildAutoScaleBox() {
     autoScaleBox_ = AddToolCheckBox(traits_.autoScaleBox->name, traits_.autoScaleBox->caption);
     // A change made by the program acts like a click, as the box's handler always did; the
     // windows that tick it at creation hold it back with AutoScaleBoxReady meanwhile.
-    connect(autoScaleBox_, &QCheckBox::toggled, this, &TAnalysisFrame::AutoScaleToggled);
+    connect(autoScaleBox_, &QCheckBox::toggled, this,
+            platform::Guarded(this, &TAnalysisFrame::AutoScaleToggled));
 }
 
 void TAnalysisFrame::AutoScaleToggled(bool ticked) {

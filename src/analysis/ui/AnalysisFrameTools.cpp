@@ -42,6 +42,7 @@ QAbstractButton* TAnalysisFrame::AddToolButton(const QString& name, const QStrin
     button->setIcon(icon);
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);  // a Space meant for the window would run it
     button->resize(kToolButtonSize, kToolButtonSize);
     AddOwnTool(button, name, hint);
     return button;

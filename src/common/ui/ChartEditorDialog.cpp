@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Chart.h"
+#include "platform/CommandGuard.h"
 #include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
@@ -123,18 +124,21 @@ ChartEditorDialog::ChartEditorDialog(platform::Chart& chart, QWidget* parent)
     seriesForm->addRow("Colour:", seriesColor);
     seriesForm->addRow("Line width:", seriesWidth);
     seriesGroup->setEnabled(!formats_.empty());
-    connect(seriesList, &QComboBox::currentIndexChanged, this, &ChartEditorDialog::showSeries);
-    connect(seriesColor, &QPushButton::clicked, this, &ChartEditorDialog::chooseSeriesColor);
-    connect(seriesWidth, &QSpinBox::valueChanged, this, [this](int width) {
-        int index = seriesList->currentIndex();
-        if (index >= 0) formats_[static_cast<size_t>(index)].lineWidth = width;
-    });
+    connect(seriesList, &QComboBox::currentIndexChanged, this,
+            platform::Guarded(this, &ChartEditorDialog::showSeries));
+    connect(seriesColor, &QPushButton::clicked, this,
+            platform::Guarded(this, &ChartEditorDialog::chooseSeriesColor));
+    connect(seriesWidth, &QSpinBox::valueChanged, this, platform::Guarded([this](int width) {
+                int index = seriesList->currentIndex();
+                if (index >= 0) formats_[static_cast<size_t>(index)].lineWidth = width;
+            }));
     showSeries(seriesList->currentIndex());
 
     const platform::DialogButtons foot = platform::AddDialogButtons(*this);
     OKBtn = foot.confirm;
     CancelBtn = foot.cancel;
-    connect(OKBtn, &QPushButton::clicked, this, &ChartEditorDialog::OKBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this,
+            platform::Guarded(this, &ChartEditorDialog::OKBtnClick));
 
     auto* axes = new QHBoxLayout;
     axes->addWidget(leftAxis.group);
@@ -164,10 +168,11 @@ ChartEditorDialog::AxisControls ChartEditorDialog::axisControls(const char* name
     form->addRow("Maximum:", controls.maximum);
     form->addRow("Increment:", controls.increment);
     form->addRow("Title:", controls.title);
-    connect(controls.automatic, &QCheckBox::toggled, this, [controls](bool automatic) {
-        controls.minimum->setEnabled(!automatic);
-        controls.maximum->setEnabled(!automatic);
-    });
+    connect(controls.automatic, &QCheckBox::toggled, this,
+            platform::Guarded([controls](bool automatic) {
+                controls.minimum->setEnabled(!automatic);
+                controls.maximum->setEnabled(!automatic);
+            }));
     return controls;
 }
 

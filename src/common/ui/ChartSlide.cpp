@@ -12,6 +12,7 @@
 #include "model/Variable.h"
 #include "platform/BusyCursor.h"
 #include "platform/Chart.h"
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterQueue.h"
 #include "platform/QtText.h"
@@ -70,13 +71,14 @@ void PrintGraphAsSlide(QWidget* parent, const platform::Chart& chart) {
     preview.setObjectName("ChartPreviewer1");
     preview.setWindowTitle(title);
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&chart](QPrinter* target) {
-        if (platform::PrintsOnSystemPrinter(*target))
-            platform::PrintThroughQueue(*target,
-                                        [&chart](QPrinter& pdf) { PaintChartSlide(pdf, chart); });
-        else
-            PaintChartSlide(*target, chart);
-    });
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                     platform::Guarded([&chart](QPrinter* target) {
+                         if (platform::PrintsOnSystemPrinter(*target))
+                             platform::PrintThroughQueue(
+                                 *target, [&chart](QPrinter& pdf) { PaintChartSlide(pdf, chart); });
+                         else
+                             PaintChartSlide(*target, chart);
+                     }));
     platform::Dialogs().exec(preview);
 }
 

@@ -16,6 +16,7 @@
 #include "common/ui/SharedDialogs.h"
 #include "model/DisplayChoices.h"
 #include "platform/Colors.h"
+#include "platform/CommandGuard.h"
 #include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
@@ -64,14 +65,16 @@ TDesktopForm::TDesktopForm(QWidget* parent) : QDialog(parent) {
     BuildPages();
     ConnectTimeDiagramPage();
     if (auto* rectGradient = findChild<QCheckBox*>("CheckRG"))
-        connect(rectGradient, &QCheckBox::toggled, this, &TDesktopForm::CheckRGClick);
+        connect(rectGradient, &QCheckBox::toggled, this,
+                platform::Guarded(this, &TDesktopForm::CheckRGClick));
 
     const platform::DialogButtons foot =
         platform::AddDialogButtons(*this, {}, {"&OK", "ButtonOK", "ButtonCancel"});
     ButtonOK = foot.confirm;
     ButtonCancel = foot.cancel;
     ButtonCancel->setText("&Cancel");
-    connect(ButtonOK, &QPushButton::clicked, this, &TDesktopForm::ButtonOKClick);
+    connect(ButtonOK, &QPushButton::clicked, this,
+            platform::Guarded(this, &TDesktopForm::ButtonOKClick));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
@@ -182,12 +185,16 @@ void TDesktopForm::ButtonOKClick() {
 }
 
 // An empty extension and a results folder that cannot take the results are refused; the
-// values in force stay, and the typed text stays in its edit for correction.
+// values in force stay, and the typed text stays in its edit for correction. An accepted folder
+// is kept as the absolute path it names.
 bool TDesktopForm::AcceptSystemPage() {
     if (!AcceptEntry(*TXTextEdit, FinometerExtensionRefusal(platform::ToStd(TXTextEdit->text()))))
         return false;
-    const std::string folder = platform::ToStd(ResultsDirEdit->text());
-    return folder == Var.ResultsDir || AcceptEntry(*ResultsDirEdit, ResultsFolderRefusal(folder));
+    const std::string folder = ResultsFolderPath(platform::ToStd(ResultsDirEdit->text()));
+    if (folder != Var.ResultsDir && !AcceptEntry(*ResultsDirEdit, ResultsFolderRefusal(folder)))
+        return false;
+    ResultsDirEdit->setText(platform::ToQ(folder));
+    return true;
 }
 
 bool TDesktopForm::AcceptEntry(QLineEdit& edit, const std::optional<std::string>& refusal) {
@@ -217,10 +224,10 @@ void TDesktopForm::ConnectTimeDiagramPage() {
     for (const PreferenceEntry& entry : PreferencePage(kTimeDiagramPage)) {
         if (entry.kind == PreferenceKind::Check)
             connect(qobject_cast<QCheckBox*>(Control(entry.control)), &QCheckBox::clicked, this,
-                    [this] { RestyleTimeDiagrams(); });
+                    platform::Guarded([this] { RestyleTimeDiagrams(); }));
     }
     connect(qobject_cast<QComboBox*>(Control("ComboBox1")), &QComboBox::activated, this,
-            &TDesktopForm::ComboBox1Change);
+            platform::Guarded(this, &TDesktopForm::ComboBox1Change));
 }
 
 void TDesktopForm::ComboBox1Change(int index) {

@@ -18,6 +18,7 @@
 
 #include "common/ui/DesktopForm.h"
 #include "model/PreferencePages.h"
+#include "platform/CommandGuard.h"
 #include "platform/NumericEdit.h"
 
 namespace zelt {
@@ -153,7 +154,7 @@ QWidget* TDesktopForm::BuildColourEntry(const PreferenceEntry& entry, QWidget* p
     layout->addWidget(swatch);
     const int page = entry.page;
     connect(button, &QPushButton::clicked, this,
-            [this, swatch, page] { ColourButtonClick(*swatch, page); });
+            platform::Guarded([this, swatch, page] { ColourButtonClick(*swatch, page); }));
     return pair;
 }
 
@@ -184,7 +185,7 @@ void TDesktopForm::AddPageExtras(int page, QWidget* parent, QVBoxLayout& column)
         resEdit->setDecimalComma(true);
         resEdit->setFixedWidth(kListWidth);
         connect(resEdit, &platform::NumericEdit::invalidEntry, this,
-                &TDesktopForm::resEditInvalidEntry);
+                platform::Guarded(this, &TDesktopForm::resEditInvalidEntry));
         row->addStretch(1);
         row->addWidget(resEdit);
         column.addLayout(row);
@@ -214,7 +215,8 @@ void TDesktopForm::BuildSystemPage() {
     ResultsDirEdit->setMinimumWidth(320);
     ResultsDirButton = new QPushButton("Modify", results);
     ResultsDirButton->setObjectName("ResultsDirButton");
-    connect(ResultsDirButton, &QPushButton::clicked, this, &TDesktopForm::ResultsDirButton1Click);
+    connect(ResultsDirButton, &QPushButton::clicked, this,
+            platform::Guarded(this, &TDesktopForm::ResultsDirButton1Click));
     resultsRow->addWidget(ResultsDirEdit, 1, 0);
     resultsRow->addWidget(ResultsDirButton, 1, 1);
     layout->addWidget(results);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Colors.h"
+#include "platform/CommandGuard.h"
 #include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
@@ -54,11 +55,14 @@ TAreaDlgForm::TAreaDlgForm(QWidget* parent) : QDialog(parent) {
         maxEdits[b] = LimitEdit(group, "f" + index + "maxEdit", kBandEditLimits);
         checks[b] = new QCheckBox("Enabled", group);
         checks[b]->setObjectName("CheckInt" + index);
-        connect(checks[b], &QCheckBox::clicked, this, &TAreaDlgForm::FormCreate);
+        connect(checks[b], &QCheckBox::clicked, this,
+                platform::Guarded(this, &TAreaDlgForm::FormCreate));
         connect(minEdits[b], &platform::NumericEdit::invalidEntry, this,
-                [this, b] { InvalidEntry(minEdits[b], kBandEditMessages[b].minimum); });
+                platform::Guarded(
+                    [this, b] { InvalidEntry(minEdits[b], kBandEditMessages[b].minimum); }));
         connect(maxEdits[b], &platform::NumericEdit::invalidEntry, this,
-                [this, b] { InvalidEntry(maxEdits[b], kBandEditMessages[b].maximum); });
+                platform::Guarded(
+                    [this, b] { InvalidEntry(maxEdits[b], kBandEditMessages[b].maximum); }));
         auto* row = new QHBoxLayout(group);
         row->addWidget(new QLabel("from", group));
         row->addWidget(minEdits[b]);
@@ -72,7 +76,7 @@ TAreaDlgForm::TAreaDlgForm(QWidget* parent) : QDialog(parent) {
     }
     VLFEdit = LimitEdit(this, "VLFEdit", kNuLimitEditLimits);
     connect(VLFEdit, &platform::NumericEdit::invalidEntry, this,
-            [this] { InvalidEntry(VLFEdit, kInvalidNuLimitText); });
+            platform::Guarded([this] { InvalidEntry(VLFEdit, kInvalidNuLimitText); }));
     auto* nuRow = new QHBoxLayout;
     nuRow->addWidget(new QLabel("Low Frequency Limit for n.u. Calculation (Hz):", this));
     nuRow->addWidget(VLFEdit);
@@ -82,7 +86,7 @@ TAreaDlgForm::TAreaDlgForm(QWidget* parent) : QDialog(parent) {
     const platform::DialogButtons foot = platform::AddDialogButtons(*this);
     OKBtn = foot.confirm;
     CancelBtn = foot.cancel;
-    connect(OKBtn, &QPushButton::clicked, this, &TAreaDlgForm::OKBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, platform::Guarded(this, &TAreaDlgForm::OKBtnClick));
     layout->addLayout(foot.row);
 }
 
@@ -131,7 +135,8 @@ TSmDlgForm::TSmDlgForm(QWidget* parent) : QDialog(parent) {
     Label3 = new QLabel("Order", this);
     Label3->setObjectName("Label3");
     IndexEdit = LimitEdit(this, "IndexEdit", kIndexEditLimits);
-    connect(IndexEdit, &platform::NumericEdit::invalidEntry, this, &TSmDlgForm::EditInvalidEntry);
+    connect(IndexEdit, &platform::NumericEdit::invalidEntry, this,
+            platform::Guarded(this, &TSmDlgForm::EditInvalidEntry));
     auto* row = new QHBoxLayout;
     row->addWidget(Label3);
     row->addWidget(IndexEdit);
@@ -139,7 +144,7 @@ TSmDlgForm::TSmDlgForm(QWidget* parent) : QDialog(parent) {
     const platform::DialogButtons foot = platform::AddDialogButtons(*this);
     OKBtn = foot.confirm;
     CancelBtn = foot.cancel;
-    connect(OKBtn, &QPushButton::clicked, this, &TSmDlgForm::OKBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, platform::Guarded(this, &TSmDlgForm::OKBtnClick));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addLayout(foot.row);

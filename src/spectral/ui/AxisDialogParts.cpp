@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/CommandGuard.h"
 #include "platform/DialogButtons.h"
 #include "platform/NumericEdit.h"
 #include "spectral/FftAxisScaleEntry.h"
@@ -55,7 +56,8 @@ FrequencyRow AddFrequencyRow(QWidget& dialog, QGridLayout& grid, int row,
 
 DialogFoot FinishAxisDialog(QDialog& dialog, QGridLayout* grid, std::function<void()> ok) {
     const platform::DialogButtons foot = platform::AddDialogButtons(dialog);
-    QObject::connect(foot.confirm, &QPushButton::clicked, &dialog, std::move(ok));
+    QObject::connect(foot.confirm, &QPushButton::clicked, &dialog,
+                     platform::Guarded(std::move(ok)));
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(grid);
     layout->addLayout(foot.row);

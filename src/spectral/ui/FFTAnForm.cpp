@@ -9,6 +9,7 @@
 
 #include "model/ParameterCatalogue.h"
 #include "platform/Chart.h"
+#include "platform/CommandGuard.h"
 #include "spectral/FftExport.h"
 #include "spectral/FftReport.h"
 #include "spectral/FftSpectrum.h"
@@ -115,9 +116,9 @@ void TFFTAnForm::BuildTools() {
     OnClick(sbA, [this](bool) { SetSpectrumType(1); });
     OnClick(sbR, [this](bool) { SetSpectrumType(2); });
     OnClick(sbP, [this](bool) { SetSpectrumType(3); });
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!showingState_) SetWindowIndex(index);
-    });
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, platform::Guarded([this](int index) {
+                if (!showingState_) SetWindowIndex(index);
+            }));
     OnClick(sbBarPlot, [this](bool down) { SetBarsAndLine(down, FftState().showLine); });
     OnClick(sbLinePlot, [this](bool down) { SetBarsAndLine(FftState().showBars, down); });
     OnClick(sbAreaPlot, [this](bool down) { SetShowAreas(down); });
@@ -129,7 +130,8 @@ void TFFTAnForm::BuildTools() {
     const std::pair<QCheckBox*, int> boxes[] = {{CheckBox2, 1}, {CheckBox1, 2}, {CheckYAuto, 3}};
     for (const auto& [box, type] : boxes)
         connect(box, &QCheckBox::clicked, this,
-                [this, type](bool checked) { AutoScaleBoxClick(type, checked); });
+                platform::Guarded(
+                    [this, type = type](bool checked) { AutoScaleBoxClick(type, checked); }));
 }
 
 void TFFTAnForm::BuildPanel3() {

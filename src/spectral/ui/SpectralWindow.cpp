@@ -14,6 +14,7 @@
 #include "platform/Chart.h"
 #include "platform/ChartSeries.h"
 #include "platform/Colors.h"
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
 #include "spectral/FftExport.h"
@@ -86,13 +87,13 @@ QAction* TSpectralWindow::AddItem(QMenu& menu, const char* name, const QString& 
 
 void TSpectralWindow::AddIndexEdit(const char* hint, int maximum) {
     SpinEdit1 = AddToolSpinEdit("SpinEdit1", hint, 1, maximum, 1, 10);
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int value) {
-        if (!showingState_) SpinEdit1Change(value);
-    });
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, platform::Guarded([this](int value) {
+                if (!showingState_) SpinEdit1Change(value);
+            }));
 }
 
 void TSpectralWindow::OnClick(QAbstractButton* button, const std::function<void(bool)>& handler) {
-    connect(button, &QAbstractButton::clicked, this, handler);
+    connect(button, &QAbstractButton::clicked, this, platform::Guarded(handler));
 }
 
 void TSpectralWindow::CreationSteps() {
@@ -368,12 +369,15 @@ bool TSpectralWindow::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress && grids[At(g)] &&
             watched == grids[At(g)]->viewport())
             gridMoved_[At(g)] = true;
-    const bool handled = drag_.handle(
-        watched, event, {grids[1], grids[2]}, [this] { EraseCross(); },
-        [this](QPoint place) {
-            Var.CommonSet[At(spec_.tableLeft)] = place.x();
-            Var.CommonSet[At(spec_.tableTop)] = place.y();
-        });
+    bool handled = false;
+    platform::RunGuarded([&] {
+        handled = drag_.handle(
+            watched, event, {grids[1], grids[2]}, [this] { EraseCross(); },
+            [this](QPoint place) {
+                Var.CommonSet[At(spec_.tableLeft)] = place.x();
+                Var.CommonSet[At(spec_.tableTop)] = place.y();
+            });
+    });
     return handled || TAnalysisFrame::eventFilter(watched, event);
 }
 

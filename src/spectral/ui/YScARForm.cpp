@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "platform/CommandGuard.h"
 #include "platform/NumericEdit.h"
 #include "spectral/ui/AxisDialogParts.h"
 #include "spectral/ui/SpectralEdits.h"
@@ -86,7 +87,7 @@ TYScARForm::TYScARForm(QWidget* parent) : QDialog(parent) {
     maxEdit = frequency.maxEdit;
     CheckXauto = frequency.automatic;
     for (QCheckBox* box : {CheckAYauto, CheckXauto})
-        connect(box, &QCheckBox::toggled, this, &TYScARForm::FormCreate);
+        connect(box, &QCheckBox::toggled, this, platform::Guarded(this, &TYScARForm::FormCreate));
 
     const DialogFoot foot = FinishAxisDialog(*this, grid, [this] { OKBtnClick(); });
     OKBtn = foot.ok;

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
 #include "spectral/ui/AxisDialogParts.h"
@@ -48,11 +49,12 @@ TYscSpectForm::TYscSpectForm(QWidget* parent) : QDialog(parent) {
     minEdit = frequency.minEdit;
     maxEdit = frequency.maxEdit;
     CheckXauto = frequency.automatic;
-    connect(CheckXauto, &QCheckBox::clicked, this, &TYscSpectForm::FormCreate);
+    connect(CheckXauto, &QCheckBox::clicked, this,
+            platform::Guarded(this, &TYscSpectForm::FormCreate));
     connect(minEdit, &platform::NumericEdit::invalidEntry, this,
-            &TYscSpectForm::minEditInvalidEntry);
+            platform::Guarded(this, &TYscSpectForm::minEditInvalidEntry));
     connect(maxEdit, &platform::NumericEdit::invalidEntry, this,
-            &TYscSpectForm::maxEditInvalidEntry);
+            platform::Guarded(this, &TYscSpectForm::maxEditInvalidEntry));
 
     const DialogFoot foot = FinishAxisDialog(*this, grid, [this] { OKBtnClick(); });
     OKBtn = foot.ok;
@@ -76,7 +78,8 @@ void TYscSpectForm::BuildTypeRows(QGridLayout& grid) {
         typeChecks[type] = new QCheckBox(this);
         typeChecks[type]->setObjectName(kTypeCheckNames[type]);
         grid.addWidget(typeChecks[type], row, 6, 2, 1, Qt::AlignCenter);
-        connect(typeChecks[type], &QCheckBox::clicked, this, &TYscSpectForm::FormCreate);
+        connect(typeChecks[type], &QCheckBox::clicked, this,
+                platform::Guarded(this, &TYscSpectForm::FormCreate));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/CommandGuard.h"
 #include "platform/DialogButtons.h"
 #include "platform/Dialogs.h"
 #include "platform/NumericEdit.h"
@@ -64,12 +65,12 @@ TBarDlgForm::TBarDlgForm(QWidget* parent) : QDialog(parent) {
     BarEdit2 = WidthEdit(this, "BarEdit2");
     for (platform::NumericEdit* edit : {BarEdit, BarEdit2})
         connect(edit, &platform::NumericEdit::invalidEntry, this,
-                &TBarDlgForm::BarEditInvalidEntry);
+                platform::Guarded(this, &TBarDlgForm::BarEditInvalidEntry));
 
     const platform::DialogButtons foot = platform::AddDialogButtons(*this);
     OKBtn = foot.confirm;
     CancelBtn = foot.cancel;
-    connect(OKBtn, &QPushButton::clicked, this, &TBarDlgForm::OKBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, platform::Guarded(this, &TBarDlgForm::OKBtnClick));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GraphGroup(this, "Panel1", Label5, Label3, BarEdit));

@@ -14,6 +14,7 @@
 #include "model/ParameterCatalogue.h"
 #include "platform/Chart.h"
 #include "platform/Colors.h"
+#include "platform/CommandGuard.h"
 #include "platform/QtText.h"
 #include "platform/ToolGlyphs.h"
 #include "statistics/HistogramTexts.h"
@@ -105,11 +106,12 @@ void THistForm::BuildToolButtons() {
         QAbstractButton* button = tool.toggle
                                       ? AddToggleButton(tool.name, tool.hint, ToolIcon(tool.glyph))
                                       : AddToolButton(tool.name, tool.hint, ToolIcon(tool.glyph));
-        connect(button, &QAbstractButton::clicked, this, tool.handler);
+        connect(button, &QAbstractButton::clicked, this, platform::Guarded(this, tool.handler));
     }
     AddToolLabel("Label4", "% Bar Width");
     SpinEdit1 = AddToolSpinEdit("SpinEdit1", "Bar Width", 25, 100, 25, 100);
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, &THistForm::SpinEdit1Change);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this,
+            platform::Guarded(this, &THistForm::SpinEdit1Change));
 }
 
 void THistForm::BuildValuePanel() {

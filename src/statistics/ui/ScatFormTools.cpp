@@ -4,6 +4,7 @@
 #include <QSpinBox>
 #include <tuple>
 
+#include "platform/CommandGuard.h"
 #include "statistics/ui/ScatForm.h"
 #include "statistics/ui/ScatToolIcons.h"
 
@@ -27,7 +28,8 @@ void TScatForm::BuildToolControls() {
     AddToolLabel("Label1", "Points Size:");
     SpinEdit1 = AddToolSpinEdit("SpinEdit1", "Points Size", kMinPointSize, kMaxPointSize, 1,
                                 kDefaultPointSize, true);
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, &TScatForm::SpinEdit1Change);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this,
+            platform::Guarded(this, &TScatForm::SpinEdit1Change));
     CheckSGAuto = AutoScaleBox();
     CheckSGAuto->setToolTip("X and Y Axis Auto Scale");
 }

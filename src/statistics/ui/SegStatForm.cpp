@@ -17,6 +17,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/Chart.h"
 #include "platform/Colors.h"
+#include "platform/CommandGuard.h"
 #include "platform/QtText.h"
 #include "statistics/SegmentedStatisticsExport.h"
 #include "statistics/SegmentedStatisticsReport.h"
@@ -126,10 +127,10 @@ TSegStatForm::TSegStatForm(QWidget* parent) : TAnalysisFrame(SegStatTraits(), pa
     // Clo&se returns to the time diagrams but keeps a shown test for the next window.
     QAction* close = MenuItem("Close1");
     disconnect(close, &QAction::triggered, this, nullptr);
-    connect(close, &QAction::triggered, this, [this] {
-        closingWithClose_ = true;
-        Timedomainplot1Click();
-    });
+    connect(close, &QAction::triggered, this, platform::Guarded([this] {
+                closingWithClose_ = true;
+                Timedomainplot1Click();
+            }));
 }
 
 void TSegStatForm::BuildCharts() {
@@ -187,9 +188,9 @@ void TSegStatForm::BuildToolButtons() {
                                            : std::function<void()>([this] { NarisiGraf(); }));
     connect(
         AddToggleButton("sbValues", "Measurement ON/OFF", SegStatIcon(SegStatGlyph::Measurement)),
-        &QAbstractButton::clicked, this, &TSegStatForm::sbValuesClick);
+        &QAbstractButton::clicked, this, platform::Guarded(this, &TSegStatForm::sbValuesClick));
     connect(AddToggleButton("sbtTest", "t-test ON/OFF", SegStatIcon(SegStatGlyph::TTest)),
-            &QAbstractButton::clicked, this, &TSegStatForm::sbtTestClick);
+            &QAbstractButton::clicked, this, platform::Guarded(this, &TSegStatForm::sbtTestClick));
 }
 
 void TSegStatForm::BuildShowMenu() {

@@ -9,6 +9,7 @@
 #include <QMenu>
 
 #include "platform/Chart.h"
+#include "platform/CommandGuard.h"
 #include "platform/ReportTextFill.h"
 #include "platform/ToolGlyphs.h"
 #include "statistics/TrendExport.h"
@@ -84,7 +85,7 @@ void TTrendForm::BuildToggles() {
         BindDisplayFlag(FlagOf(info), [this] { NarisiTrend(); });
     }
     connect(AddToggleButton("sbValues", "Measurement ON/OFF", MeasurementIcon()),
-            &QAbstractButton::clicked, this, &TTrendForm::sbValuesClick);
+            &QAbstractButton::clicked, this, platform::Guarded(this, &TTrendForm::sbValuesClick));
 }
 
 void TTrendForm::OrderPrintItems() {

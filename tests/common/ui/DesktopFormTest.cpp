@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -308,6 +309,34 @@ TEST_F(SettingsWindow, AResultsFolderThatCannotTakeResultsIsRefusedAndTheEarlier
     EXPECT_EQ(Var.ResultsDir, results.path().toStdString());
     // The typed folder stays in the edit for correction.
     EXPECT_EQ(form.ResultsDirEdit->text(), missing);
+}
+
+// A folder that takes no files is refused although the system calls it writable; a relative
+// entry is kept as the absolute folder it names.
+TEST_F(SettingsWindow, TheResultsFolderIsTriedAndKeptAbsolute) {
+    QTemporaryDir working;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    const struct {
+        QString entry;
+        bool accepted;
+        QString stored;  // the edit after OK: what the System command keeps
+    } cases[] = {{"/proc", false, "/proc"},
+                 {"/sys", false, "/sys"},
+                 {".", true, QDir::currentPath()},
+                 {"./", true, QDir::currentPath()}};
+    for (const auto& c : cases) {
+        dialogs->messages.clear();
+        const int result = Show(
+            4, SettingsOK([&](TDesktopForm& shown) { shown.ResultsDirEdit->setText(c.entry); }));
+        EXPECT_EQ(result == QDialog::Accepted, c.accepted) << c.entry.toStdString();
+        EXPECT_EQ(dialogs->messages.size(), c.accepted ? 0u : 1u) << c.entry.toStdString();
+        if (!c.accepted && !dialogs->messages.empty())
+            EXPECT_EQ(dialogs->messages[0].text,
+                      "The results folder \"" + c.entry + "\" cannot be written!");
+        EXPECT_EQ(form.SystemPage().resultsDir, c.stored.toStdString());
+    }
+    QDir::setCurrent(previous);
 }
 
 // What the System page refuses on OK, and what it shows for values of the settings file.
