@@ -78,8 +78,9 @@ std::optional<std::vector<std::size_t>> SortIntoSlices(std::vector<PlotPoint>& p
 
 std::vector<PlotPoint> DistinctPoints(std::vector<PlotPoint> points) {
     // By y slices and then, keeping that order, by x slices: the points of an x slice come in
-    // the order of their y slices. Values in whole units fall one value to a slice, so they are
-    // then in order already; elsewhere a slice holds a point or two.
+    // the order of their y slices. Values in whole units fall one value to a slice (with more
+    // points than units in the range), so they are then in order already; elsewhere a slice
+    // holds a point or two.
     std::optional<std::vector<std::size_t>> start;
     if (SortIntoSlices(points, &PlotPoint::y)) start = SortIntoSlices(points, &PlotPoint::x);
     if (!start) start = std::vector<std::size_t>{0, points.size()};

@@ -9,8 +9,8 @@ namespace zelt {
 
 // The points without repeats, ordered by x and then y. A point drawn again at the same place
 // changes nothing, and values recorded in whole units repeat the same pairs thousands of times
-// over a long record. Takes time about in proportion to the number of points, not the time of
-// a sort by comparisons.
+// over a long record. On the clouds records give, takes time about in proportion to the
+// number of points; only points crowded far closer than the rest are sorted by comparisons.
 std::vector<PlotPoint> DistinctPoints(std::vector<PlotPoint> points);
 
 }  // namespace zelt
