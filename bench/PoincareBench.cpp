@@ -1,9 +1,10 @@
 // The Poincare plot of the largest recording the program accepts (187,200 pairs per graph):
-// the recomputation the window runs on opening and after a parameter button, and the text
-// export of every pair of both graphs.
+// the recomputation the window runs on opening and after a parameter button, the text
+// export of every pair of both graphs, and the ordering of the points the charts draw.
 #include <benchmark/benchmark.h>
 
 #include <exception>
+#include <vector>
 
 #include "LargestRecording.h"
 #include "import/Resampler.h"
@@ -39,6 +40,21 @@ void BM_PoincareRecomputeBothGraphs(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PoincareRecomputeBothGraphs)->Unit(benchmark::kMillisecond);
+
+// What the window's point series of both graphs receive: each drawn place once, in order.
+void BM_PoincareDistinctPoints(benchmark::State& state) {
+    LoadWithChannels();
+    const zelt::PoincareAnalysis analysis = RecomputePoincare(Var);
+    for (auto _ : state) {
+        for (const zelt::PoincareGraph& graph : analysis.graphs) {
+            const std::vector<zelt::PlotPoint> distinct = zelt::DistinctPoints(graph.points);
+            benchmark::DoNotOptimize(distinct.data());
+        }
+    }
+    state.counters["points1"] = static_cast<double>(analysis.graphs[0].points.size());
+    state.counters["points2"] = static_cast<double>(analysis.graphs[1].points.size());
+}
+BENCHMARK(BM_PoincareDistinctPoints)->Unit(benchmark::kMillisecond);
 
 void BM_PoincareExportPairs(benchmark::State& state) {
     LoadWithChannels();

@@ -58,17 +58,23 @@ void CountReplotTimes(benchmark::State& state, const TScatForm& window) {
     state.counters["points2"] = window.Chart2->findSeries("PointSeries1")->count();
 }
 
-std::unique_ptr<TScatForm> OpenWindow() {
-    return bench::OpenWindow<TScatForm>(kWindowSize, false);
+std::unique_ptr<TScatForm> OpenWindow(QSize size = kWindowSize) {
+    return bench::OpenWindow<TScatForm>(size, false);
 }
 
+// At the size of the other window benchmarks (the histogram window's among them) and at a
+// larger one; closing the window is not counted.
 void BM_ScatFormLaunchToFirstDraw(benchmark::State& state) {
     LoadCapacityRecording();
+    const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         try {
-            const std::unique_ptr<TScatForm> window = OpenWindow();
+            std::unique_ptr<TScatForm> window = OpenWindow(size);
             PaintNow(*window);
+            state.PauseTiming();
             CountReplotTimes(state, *window);
+            window.reset();
+            state.ResumeTiming();
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             break;
@@ -76,7 +82,10 @@ void BM_ScatFormLaunchToFirstDraw(benchmark::State& state) {
     }
     state.counters["pairs"] = Var.RangeBeatCount - 1;
 }
-BENCHMARK(BM_ScatFormLaunchToFirstDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScatFormLaunchToFirstDraw)
+    ->Args({1280, 800})
+    ->Args({kWindowSize.width(), kWindowSize.height()})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ScatFormRedraw(benchmark::State& state) {
     LoadCapacityRecording();

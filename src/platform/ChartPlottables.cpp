@@ -114,6 +114,25 @@ void ChartGraph::drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& sc
     for (std::size_t k : drawn) style.drawShape(painter, scatters.at(static_cast<qsizetype>(k)));
 }
 
+void ChartGraph::getOptimizedScatterData(QVector<QCPGraphData>* scatterData,
+                                         QCPGraphDataContainer::const_iterator begin,
+                                         QCPGraphDataContainer::const_iterator end) const {
+    const QCPAxis* keys = mKeyAxis.data();
+    // A selection draws its parts one by one, each from its own bounds.
+    if (marksPerPixel_ && keys != nullptr && selection().isEmpty() && begin != end) {
+        const int reach = MarkReach(mScatterStyle, mPen);
+        const double first = keys->coordToPixel(keys->range().lower);
+        const double last = keys->coordToPixel(keys->range().upper);
+        const double a = keys->pixelToCoord(std::min(first, last) - reach);
+        const double b = keys->pixelToCoord(std::max(first, last) + reach);
+        const auto from = mDataContainer->findBegin(std::min(a, b));
+        const auto to = mDataContainer->findEnd(std::max(a, b));
+        if (from < begin) begin = from;
+        if (to > end) end = to;
+    }
+    QCPGraph::getOptimizedScatterData(scatterData, begin, end);
+}
+
 void ChartGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const {
     if (painter->pen().style() == Qt::NoPen || painter->pen().color().alpha() == 0) return;
     applyDefaultAntialiasingHint(painter);

@@ -24,6 +24,11 @@ class ChartGraph : public QCPGraph {
     void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override;
     void drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& scatters,
                          const QCPScatterStyle& style) const override;
+    // With marks per pixel, also every point beyond the key range whose mark reaches into the
+    // plot: QCustomPlot passes on only the nearest point beyond each end.
+    void getOptimizedScatterData(QVector<QCPGraphData>* scatterData,
+                                 QCPGraphDataContainer::const_iterator begin,
+                                 QCPGraphDataContainer::const_iterator end) const override;
 
   private:
     bool marksPerPixel_ = false;

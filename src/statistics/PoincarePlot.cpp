@@ -162,15 +162,6 @@ PoincareLines LinesOf(double c, double sd1, double sd2) {
 
 }  // namespace
 
-std::vector<PlotPoint> DistinctPoints(std::vector<PlotPoint> points) {
-    const auto before = [](const PlotPoint& a, const PlotPoint& b) {
-        return a.x < b.x || (a.x == b.x && a.y < b.y);
-    };
-    std::sort(points.begin(), points.end(), before);
-    points.erase(std::unique(points.begin(), points.end()), points.end());
-    return points;
-}
-
 PoincareGraph ComputePoincareGraph(std::span<const float> beats) {
     const PairView pairs{beats};
     const std::size_t count = pairs.Count();

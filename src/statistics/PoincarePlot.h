@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "statistics/DistinctPoints.h"
 #include "statistics/PoincareEllipse.h"
 
 namespace zelt {
@@ -78,11 +79,6 @@ struct PoincareGraph {
 // range (the first beat of the range to its last, so one pair fewer than values). Sums are kept
 // in extended precision, so long records keep every digit the indices show.
 PoincareGraph ComputePoincareGraph(std::span<const float> beats);
-
-// The points without repeats, ordered by x and then y: what the chart draws of them. A point
-// drawn again at the same place changes nothing, and values recorded in whole units repeat
-// the same pairs thousands of times over a long record.
-std::vector<PlotPoint> DistinctPoints(std::vector<PlotPoint> points);
 
 // Where a zero SD1, SD2 or dRRr would divide, it counts as this value instead, so a zero
 // spread shows as zero while the ratios, CVI and the area stay finite.

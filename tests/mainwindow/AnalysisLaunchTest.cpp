@@ -5,7 +5,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 
 #include "gui_support/MainWindowFixture.h"
 #include "mainwindow/EdZoomDlgForm.h"
@@ -15,6 +17,7 @@
 #include "model/Variable.h"
 #include "platform/Chart.h"
 #include "platform/NumericEdit.h"
+#include "statistics/ui/HistForm.h"
 #include "statistics/ui/StatForm.h"
 
 namespace zelt {
@@ -67,6 +70,32 @@ TEST_F(AnalysisLaunch, ExitAsksOverTheTimeDiagramsAlone) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(form_->mdiArea()->subWindowList().isEmpty());
     EXPECT_TRUE(form_->Chart1->isVisible());
+}
+
+// A warning the histogram window gives as it opens comes over the finished window: one menu
+// bar and one tool bar, the window's own.
+TEST_F(AnalysisLaunch, AWarningOnOpeningComesOverTheAnalysisWindowAlone) {
+    Var.HistClassWidth[FormatIndex(Var.InputFormat, Var.Channel1)] = 0.001;
+    const auto visible = [](const auto& widgets) {
+        return std::count_if(widgets.begin(), widgets.end(),
+                             [](const QWidget* widget) { return widget->isVisible(); });
+    };
+    long menuBars = 0, toolBars = 0;
+    bool histogramShown = false;
+    dialogs_->whileAsked = [&](const QString&) {
+        menuBars = visible(form_->findChildren<QMenuBar*>());
+        toolBars = visible(form_->findChildren<QWidget*>(QRegularExpression("^T?Speed[Bb]ar$")));
+        const QMdiSubWindow* active = form_->mdiArea()->activeSubWindow();
+        histogramShown =
+            active && qobject_cast<THistForm*>(active->widget()) && active->widget()->isVisible();
+    };
+    Item("Histogram1")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs_->messages.size(), 1u);
+    EXPECT_TRUE(dialogs_->messages[0].text.contains("more than 5000 classes"));
+    EXPECT_EQ(menuBars, 1);
+    EXPECT_EQ(toolBars, 1);
+    EXPECT_TRUE(histogramShown);
 }
 
 TEST_F(AnalysisLaunch, ReturnKeepsTheZoomAndSetsZoomActive) {

@@ -280,6 +280,52 @@ TEST(ChartScatter, APointSeriesDrawsEveryPixelOfItsPointsOnce) {
     }
 }
 
+// A mark centred just outside the plot shows the part of it that falls inside, and nothing
+// beyond the plot.
+TEST(ChartScatter, AMarkCentredJustOutsideThePlotKeepsItsPartInside) {
+    for (const bool antialiased : {false, true}) {
+        SCOPED_TRACE(antialiased ? "antialiased" : "not antialiased");
+        Chart chart;
+        chart.resize(kChartSize);
+        chart.bottomAxis().setRange(0, 200);
+        chart.leftAxis().setRange(0, 100);
+        if (!antialiased)
+            chart.findChild<QCustomPlot*>()->setNotAntialiasedElements(QCP::aeScatters);
+        ChartSeries& series = chart.addSeries(SeriesKind::Point, "Series1");
+        series.setPointer(PointerStyle::Circle, 6);  // 13 pixels across
+        series.setPointerColors(Qt::red, Qt::red);
+        const QRect plot = chart.plotRect();
+        // Each centre 3 pixels beyond an edge or a corner, and the pixel 2 inside the plot
+        // that its mark covers.
+        struct Case {
+            const char* name;
+            QPoint centre, inside;
+        };
+        const int midX = plot.center().x(), midY = plot.center().y();
+        const std::vector<Case> cases = {
+            {"left", {plot.left() - 3, midY}, {plot.left() + 2, midY}},
+            {"right", {plot.right() + 3, midY}, {plot.right() - 2, midY}},
+            {"top", {midX - 50, plot.top() - 3}, {midX - 50, plot.top() + 2}},
+            {"bottom", {midX + 50, plot.bottom() + 3}, {midX + 50, plot.bottom() - 2}},
+            {"corner", {plot.left() - 2, plot.top() - 2}, {plot.left() + 2, plot.top() + 2}},
+        };
+        std::vector<double> x, y;
+        for (const Case& c : cases) {
+            const QPointF value = chart.pixelToValue(QPointF(c.centre) + QPointF(0.5, 0.5));
+            x.push_back(value.x());
+            y.push_back(value.y());
+        }
+        series.setData(x, y);
+        const QImage image = chart.toImage();
+        for (const Case& c : cases)
+            EXPECT_TRUE(Near(Qt::red)(image.pixelColor(c.inside))) << c.name;
+        const auto red = Near(Qt::red);
+        int outside = CountPixels(image, image.rect(), red);
+        outside -= CountPixels(image, plot, red);
+        EXPECT_EQ(outside, 0);
+    }
+}
+
 TEST(ChartScatter, VectorOutputsDrawOneShapePerPixelAtThePointsOwnPlace) {
     const Scatter cloud = DenseCloud();
     Chart chart;

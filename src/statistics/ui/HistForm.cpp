@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "analysis/AnalysisAxisRules.h"
 #include "common/ui/SharedDialogs.h"
@@ -56,6 +57,7 @@ THistForm::THistForm(QWidget* parent) : TAnalysisFrame(HistTraits(), parent) {
 }
 
 void THistForm::CreationSteps() {
+    creating_ = true;
     const platform::BusyCursor busy;
     SGrid1->hide();
     SGrid2->hide();
@@ -64,6 +66,7 @@ void THistForm::CreationSteps() {
 
 void THistForm::CreationFinished() {
     NarisiHist();
+    creating_ = false;
 }
 
 std::optional<ChartStyleSlots> THistForm::StyleSlots(int) const {
@@ -127,8 +130,16 @@ void THistForm::RecomputeBothGraphs(bool rescanSeries) {
 void THistForm::ShowClassHistograms() {
     for (int graph : {1, 2}) IzberiHist(graph, HistogramChannel(graph));
     const std::string refusal = TooManyClassesText(Var, Hist);
-    if (!refusal.empty())
-        platform::ShowMessage(this, platform::ToQ(refusal), platform::MsgIcon::Warning);
+    if (refusal.empty()) return;
+    const auto tell = [this, text = platform::ToQ(refusal)] {
+        platform::ShowMessage(this, text, platform::MsgIcon::Warning);
+    };
+    // While the window is being created, the main window around it has not yet swapped its
+    // own menu and tool bar for the window's: a box shown now would stand over both.
+    if (creating_)
+        QTimer::singleShot(0, this, tell);
+    else
+        tell();
 }
 
 void THistForm::AutoScaleChanged(bool) {

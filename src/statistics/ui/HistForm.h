@@ -109,7 +109,7 @@ class THistForm : public TAnalysisFrame {
     void ApplyXRange(int graph, const HistogramXRange& range);
     void RecomputeBothGraphs(bool rescanSeries);
     // Both graphs' class histograms from the moments and medians as they stand; a grid refused
-    // for too many classes is told in a message box.
+    // for too many classes is told in a message box, during creation once the window is up.
     void ShowClassHistograms();
     void DrawSeries(int graph, const HistogramGraphResult& result);
     void ApplySeriesVisibility();
@@ -121,6 +121,7 @@ class THistForm : public TAnalysisFrame {
     void ClearReadout();
 
     std::array<GraphSeries, 3> series_{};  // by graph 1..2
+    bool creating_ = false;                // from the first creation step to the last
 };
 
 }  // namespace zelt

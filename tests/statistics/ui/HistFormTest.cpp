@@ -258,6 +258,9 @@ TEST_F(HistForm, AStoredWidthGivingTooManyClassesIsToldAndDrawsNoBars) {
     // A narrow width from the settings over the fixed scale: told on opening.
     {
         THistForm& window = Open(0, 0, -1, [] { Var.HistClassWidth[FormatIndex(1, 1)] = 0.001; });
+        // The box comes once the window is up.
+        EXPECT_TRUE(dialogs->messages.empty());
+        QCoreApplication::processEvents();
         ASSERT_EQ(dialogs->messages.size(), 1u);
         EXPECT_EQ(dialogs->messages[0].text, expected.arg("0.0010", "600", "1000"));
         EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Warning);
