@@ -4,6 +4,7 @@
 #include "statistics/ui/HistForm.h"
 
 #include <gtest/gtest.h>
+#include <qcustomplot.h>
 
 #include <QAction>
 #include <QApplication>
@@ -474,6 +475,32 @@ TEST_F(HistForm, AFixedBottomAxisStepsByATenthOfItsSpanRoundedToTheNearestWholeN
     window.CheckYAuto->click();
     ASSERT_EQ(Var.YAutoScale, 0);
     expectFixedAxes("X AutoScale cleared");
+}
+
+// A main window made small and then large at once: both charts label their axes for the
+// size they are drawn at (what a further replot would draw), in every display set.
+TEST_F(HistForm, AxisLabelsFollowAJumpFromSmallToLarge) {
+    THistForm& window = Open();
+    for (const char* set : {"Standard1", "Presentation2", "Custom2"}) {
+        window.MenuItem(set)->trigger();
+        for (const QSize size : {QSize(420, 320), QSize(800, 600), QSize(420, 320),
+                                 QSize(1280, 800)}) {
+            main->resize(size);
+            QCoreApplication::processEvents();
+            for (platform::Chart* chart : {window.ChartHist, window.Chart2}) {
+                SCOPED_TRACE(std::string(set) + " " + chart->objectName().toStdString() + " " +
+                             std::to_string(size.width()));
+                auto* plot = chart->findChild<QCustomPlot*>();
+                const std::string counts = QStringList(plot->yAxis->tickVectorLabels()).join(' ').toStdString();
+                const std::string values = QStringList(plot->xAxis->tickVectorLabels()).join(' ').toStdString();
+                plot->replot(QCustomPlot::rpImmediateRefresh);
+                EXPECT_EQ(counts, QStringList(plot->yAxis->tickVectorLabels()).join(' ').toStdString());
+                EXPECT_EQ(values, QStringList(plot->xAxis->tickVectorLabels()).join(' ').toStdString());
+                // A small chart may have room for its "0" alone.
+                if (size.width() >= 800) EXPECT_NE(counts.find(' '), std::string::npos) << counts;
+            }
+        }
+    }
 }
 
 TEST_F(HistForm, TheAutoScaleBoxDoesNothingWhileNotReady) {
