@@ -1,12 +1,17 @@
 // Checks that the labels of a panel show their texts whole: a label that wraps is tall enough
 // for its lines, any other one wide enough for its text, and each lies inside the panel with
-// `margin` pixels to spare at the right (so that no text touches the panel's edge).
+// `margin` pixels to spare at the right (so that no text touches the panel's edge). Also that
+// every cell of a grid is wide enough for its text.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QTableWidget>
 #include <QWidget>
+
+#include "platform/TextFit.h"
 
 namespace zelt::testing {
 
@@ -21,6 +26,19 @@ inline void ExpectLabelsWhole(const QWidget& panel, int margin) {
         const int right = label->mapTo(&panel, QPoint(label->width() - 1, 0)).x();
         EXPECT_LE(right, panel.width() - 1 - margin);
     }
+}
+
+// Each cell's text, in the grid's font and with the item view's margins, fits its column.
+inline void ExpectCellsWhole(const QTableWidget& grid) {
+    const QFontMetrics metrics(grid.font());
+    for (int row = 0; row < grid.rowCount(); ++row)
+        for (int column = 0; column < grid.columnCount(); ++column)
+            if (const QTableWidgetItem* item = grid.item(row, column))
+                EXPECT_LE(
+                    metrics.horizontalAdvance(item->text()) + platform::ItemTextMargins(&grid),
+                    grid.columnWidth(column))
+                    << grid.objectName().toStdString() << " cell " << row << ", " << column << " \""
+                    << item->text().toStdString() << '"';
 }
 
 }  // namespace zelt::testing

@@ -500,8 +500,10 @@ TEST_F(ChartFixture, AxisLabelsFollowAJumpInSizeAtOnce) {
         SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         chart.resize(size);
         QCoreApplication::processEvents();
-        const std::string left = QStringList(plot->yAxis->tickVectorLabels()).join(' ').toStdString();
-        const std::string bottom = QStringList(plot->xAxis->tickVectorLabels()).join(' ').toStdString();
+        const std::string left =
+            QStringList(plot->yAxis->tickVectorLabels()).join(' ').toStdString();
+        const std::string bottom =
+            QStringList(plot->xAxis->tickVectorLabels()).join(' ').toStdString();
         plot->replot(QCustomPlot::rpImmediateRefresh);
         EXPECT_EQ(left, QStringList(plot->yAxis->tickVectorLabels()).join(' ').toStdString());
         EXPECT_EQ(bottom, QStringList(plot->xAxis->tickVectorLabels()).join(' ').toStdString());
