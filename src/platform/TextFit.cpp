@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
+#include <map>
 
 namespace zelt::platform {
 
@@ -36,6 +38,47 @@ int FitColumnsToText(QTableWidget& grid, int designedWidth, int padding) {
 
 int WidthShowingAll(const QWidget& panel, int designedWidth) {
     return std::max(designedWidth, panel.minimumSizeHint().width());
+}
+
+namespace {
+
+constexpr const char* kPlacedGeometry = "placedGeometry";
+
+// The label's place as first laid out by hand.
+QRect PlacedGeometry(QLabel& label) {
+    const QVariant stored = label.property(kPlacedGeometry);
+    if (stored.isValid()) return stored.toRect();
+    label.setProperty(kPlacedGeometry, label.geometry());
+    return label.geometry();
+}
+
+}  // namespace
+
+int SpreadPlacedColumns(QWidget& panel, int designedWidth) {
+    const QList<QLabel*> labels = panel.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    // Extra width each column needs, by its left edge.
+    std::map<int, int> extra;
+    for (QLabel* label : labels) {
+        const QRect placed = PlacedGeometry(*label);
+        int& added = extra[placed.left()];
+        if (label->wordWrap() || !label->isVisibleTo(&panel) || label->text().isEmpty()) continue;
+        added = std::max(added, label->sizeHint().width() - placed.width());
+    }
+    for (QLabel* label : labels) {
+        const QRect placed = PlacedGeometry(*label);
+        int shift = 0, grow = 0;
+        for (const auto& [left, added] : extra) {
+            if (left < placed.left())
+                shift += added;
+            else if (left <= placed.right())
+                grow += added;
+        }
+        label->setGeometry(placed.left() + shift, placed.top(), placed.width() + grow,
+                           placed.height());
+    }
+    int total = 0;
+    for (const auto& [left, added] : extra) total += added;
+    return designedWidth + total;
 }
 
 }  // namespace zelt::platform

@@ -28,4 +28,10 @@ int FitColumnsToText(QTableWidget& grid, int designedWidth, int padding = 0);
 // Width `panel` needs to show each of its laid-out labels whole, at least `designedWidth`.
 int WidthShowingAll(const QWidget& panel, int designedWidth);
 
+// For a panel whose labels stand in columns placed by hand: widens each column to its widest
+// label text and moves the columns right of it along, always from the places the labels had at
+// the first call (so the panel narrows again for narrower texts). A label spanning several
+// columns widens with them. Returns the panel's width: `designedWidth` and what was added.
+int SpreadPlacedColumns(QWidget& panel, int designedWidth);
+
 }  // namespace zelt::platform
