@@ -16,6 +16,7 @@
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
+#include "platform/TextFit.h"
 #include "spectral/FftExport.h"
 #include "spectral/FftTexts.h"
 #include "spectral/ui/AreaDlgForm.h"
@@ -160,6 +161,7 @@ void TSpectralWindow::NarisiFFT(int graph) {
     ShowTables();
     const GraphBands shown = BandsOf(graph);
     ShowRatioTexts(ratioLabels[At(graph)], shown.ratios);
+    FitValuePanel(true);
     ShowBandTable(graph, shown.bands, shown.absHeading);
     chart1_->update();
     Chart2->update();
@@ -171,6 +173,8 @@ void TSpectralWindow::RedrawBoth() {
 }
 
 void TSpectralWindow::LayOut() {
+    // The value panel grows for values wider than it, so every digit shows.
+    Panel3->resize(platform::WidthShowingAll(*Panel3, kPanel3Width), Panel3->height());
     TAnalysisFrame::LayOut();
     SizeSpectrumValueAxes({chart1_, Chart2});
     gridMoved_ = {};
@@ -336,6 +340,14 @@ void TSpectralWindow::ChartMouseMove(QPoint position) {
     }
     DrawCross(position);
     ShowReadout(chart1_->pixelToValue(QPointF(position)).x());
+    // The panel does not narrow under the mouse.
+    FitValuePanel(false);
+}
+
+void TSpectralWindow::FitValuePanel(bool narrow) {
+    // Laying out again puts the band tables back in place, so only a change of width does.
+    const int width = platform::WidthShowingAll(*Panel3, kPanel3Width);
+    if (width > Panel3->width() || (narrow && width < Panel3->width())) LayOut();
 }
 
 void TSpectralWindow::ClearReadout() {
