@@ -19,9 +19,15 @@ inline void ExpectLabelsWhole(const QWidget& panel, int margin) {
     for (const QLabel* label : panel.findChildren<QLabel*>()) {
         if (!label->isVisibleTo(&panel) || label->text().isEmpty()) continue;
         SCOPED_TRACE(label->objectName().toStdString() + " \"" + label->text().toStdString() + '"');
-        if (label->wordWrap())
+        if (label->wordWrap()) {
             EXPECT_GE(label->height(), label->heightForWidth(label->width()));
-        else
+            // The lines the label has room for hold the text (less a blank at each break).
+            const QFontMetrics metrics = label->fontMetrics();
+            const QRect room = label->contentsRect();
+            const int lines = room.height() / metrics.height();
+            EXPECT_GE(lines * (room.width() + metrics.horizontalAdvance(' ')),
+                      metrics.horizontalAdvance(label->text()));
+        } else
             EXPECT_GE(label->width(), label->sizeHint().width());
         const int right = label->mapTo(&panel, QPoint(label->width() - 1, 0)).x();
         EXPECT_LE(right, panel.width() - 1 - margin);

@@ -161,7 +161,7 @@ void TSpectralWindow::NarisiFFT(int graph) {
     ShowTables();
     const GraphBands shown = BandsOf(graph);
     ShowRatioTexts(ratioLabels[At(graph)], shown.ratios);
-    FitValuePanel(true);
+    FitValuePanel();
     ShowBandTable(graph, shown.bands, shown.absHeading);
     chart1_->update();
     Chart2->update();
@@ -340,14 +340,11 @@ void TSpectralWindow::ChartMouseMove(QPoint position) {
     }
     DrawCross(position);
     ShowReadout(chart1_->pixelToValue(QPointF(position)).x());
-    // The panel does not narrow under the mouse.
-    FitValuePanel(false);
 }
 
-void TSpectralWindow::FitValuePanel(bool narrow) {
+void TSpectralWindow::FitValuePanel() {
     // Laying out again puts the band tables back in place, so only a change of width does.
-    const int width = platform::WidthShowingAll(*Panel3, kPanel3Width);
-    if (width > Panel3->width() || (narrow && width < Panel3->width())) LayOut();
+    if (platform::WidthShowingAll(*Panel3, kPanel3Width) != Panel3->width()) LayOut();
 }
 
 void TSpectralWindow::ClearReadout() {

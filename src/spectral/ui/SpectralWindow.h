@@ -174,8 +174,8 @@ class TSpectralWindow : public TAnalysisFrame {
     // The index and its common-set slot.
     void StoreIndex(int value);
     void ClearReadout();
-    // Widens the value panel to its widest value (or narrows it, when `narrow`).
-    void FitValuePanel(bool narrow);
+    // Gives the value panel the width its values need, at least its designed width.
+    void FitValuePanel();
     void DrawCross(QPoint position);
     void EraseCross();
     void AlignCharts();
