@@ -56,9 +56,15 @@ void WrappingLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = contentsRect();
     const int lineHeight = fontMetrics().height();
-    QRect line(area.left(), area.top(), area.width(), lineHeight);
+    const QStringList lines = Lines(std::max(1, area.width()));
+    // The lines stand together, placed in the label as its vertical alignment says.
+    const int block = static_cast<int>(lines.size()) * lineHeight;
+    int top = area.top();
+    if (alignment() & Qt::AlignVCenter) top += std::max(0, (area.height() - block) / 2);
+    if (alignment() & Qt::AlignBottom) top += std::max(0, area.height() - block);
+    QRect line(area.left(), top, area.width(), lineHeight);
     painter.setPen(palette().color(foregroundRole()));
-    for (const QString& text : Lines(std::max(1, area.width()))) {
+    for (const QString& text : lines) {
         painter.drawText(
             line, static_cast<int>(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
             text);
