@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include "model/Variable.h"
 #include "platform/TextFit.h"
 
 namespace zelt::testing {
@@ -45,6 +46,20 @@ inline void ExpectCellsWhole(const QTableWidget& grid) {
                     grid.columnWidth(column))
                     << grid.objectName().toStdString() << " cell " << row << ", " << column << " \""
                     << item->text().toStdString() << '"';
+}
+
+// A recording as loaded, or with a systolic value (slot 3, beat 1) of 1E30, which makes the
+// values of its pressure some 20 digits long or longer.
+struct SystolicCase {
+    const char* name;
+    float systolic;  // 0: as loaded
+    int longest;     // characters a value of the pressure has, at least
+};
+inline constexpr SystolicCase kSystolicCases[] = {{"ordinary", 0, 4},
+                                                  {"a systolic 1E30", 1e30f, 20}};
+
+inline void ApplySystolic(const SystolicCase& c) {
+    if (c.systolic != 0) Var.BeatSeries[3][1] = Var.ResampledSeries[3][1] = c.systolic;
 }
 
 }  // namespace zelt::testing

@@ -427,23 +427,17 @@ TEST_F(ScatForm, PreferencesEditItsPageOfTheCustomSetAndRestyleTheCharts) {
 // systolic value of 1E30 makes the indices some 30 digits long: such values wrap and the
 // panels grow for their lines, staying inside the window.
 TEST_F(ScatForm, TheValuePanelsShowEveryValueWhole) {
-    struct Case {
-        const char* name;
-        float systolic;  // of the second beat
-        int sd1Length;   // characters of the Graph2 SD1, at least
-    };
-    for (const Case& c : {Case{"ordinary", 0, 4}, Case{"a systolic 1E30", 1e30f, 25}}) {
+    for (const testing::SystolicCase& c : testing::kSystolicCases) {
         SCOPED_TRACE(c.name);
         main->resize(1280, 800);
-        TScatForm& window = Open("summary_finometer.OUT", 1, 0, -1, [&] {
-            if (c.systolic != 0) Var.BeatSeries[3][1] = Var.ResampledSeries[3][1] = c.systolic;
-        });
+        TScatForm& window =
+            Open("summary_finometer.OUT", 1, 0, -1, [&] { testing::ApplySystolic(c); });
         QCoreApplication::processEvents();
         window.Chart2->replot();
         window.ChartMouseMove(2, window.Chart2->plotRect().center());
         QCoreApplication::processEvents();
         const QString sd1 = Text(window, PoincareValueLabelName(PoincareIndex::SD1, 2).c_str());
-        EXPECT_GE(sd1.size(), c.sd1Length) << sd1.toStdString();
+        EXPECT_GE(sd1.size(), c.longest) << sd1.toStdString();
         for (const char* name : {"PanelValues", "Panel5"}) {
             const auto* panel = window.findChild<QWidget*>(name);
             ASSERT_NE(panel, nullptr);

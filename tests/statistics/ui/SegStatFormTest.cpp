@@ -187,16 +187,11 @@ TEST_F(SegStatForm, OpensThroughTheLaunchersWithItsCommands) {
 // The value panel keeps its texts whole and off the window's right edge, also when a systolic
 // value of 1E30 makes the indices and the nearest segment's values some 30 digits long.
 TEST_F(SegStatForm, ThePanelKeepsItsValuesWholeAndOffTheRightEdge) {
-    struct Case {
-        const char* name;
-        float systolic;  // of the second beat
-        int sdann2;      // characters of the lower SDANN, at least
-    };
-    for (const Case& c : {Case{"ordinary", 0, 4}, Case{"a systolic 1E30", 1e30f, 20}}) {
+    for (const testing::SystolicCase& c : testing::kSystolicCases) {
         SCOPED_TRACE(c.name);
         testing::LoadSummaryFixture("summary_finometer.OUT", 1, 10);
         Var.Channel2 = 3;
-        if (c.systolic != 0) Var.BeatSeries[3][1] = Var.ResampledSeries[3][1] = c.systolic;
+        testing::ApplySystolic(c);
         Var.DataFileName = "/data/summary_finometer.OUT";
         TSegStatForm& window = Launch();
         main->resize(1280, 800);
@@ -206,7 +201,7 @@ TEST_F(SegStatForm, ThePanelKeepsItsValuesWholeAndOffTheRightEdge) {
         QCoreApplication::processEvents();
         const auto* panel = window.findChild<QWidget*>("Panel3");
         ASSERT_NE(panel, nullptr);
-        EXPECT_GE(panel->findChild<QLabel*>("LabelSD2")->text().size(), c.sdann2);
+        EXPECT_GE(panel->findChild<QLabel*>("LabelSD2")->text().size(), c.longest);
         EXPECT_EQ(panel->mapTo(&window, QPoint(panel->width(), 0)).x(), window.width());
         testing::ExpectLabelsWhole(*panel, 4);
         window.ToolButton("sbValues")->click();
