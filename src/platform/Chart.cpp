@@ -125,6 +125,9 @@ void Chart::prepare() const {
         plot_->setViewport(rect());
         dirty_ = true;
     }
+    // Tick steps follow the axis lengths, so a new size needs the two-pass layout too (a
+    // resize's own replot would place the ticks for the size before).
+    if (plot_->viewport().size() != laidOutSize_) dirty_ = true;
     if (!dirty_) return;
     dirty_ = false;
     for (const auto& series : series_) series->settle();
@@ -136,6 +139,7 @@ void Chart::prepare() const {
     rebuildLegend();
     applyMargins();
     plot_->relayout();
+    laidOutSize_ = plot_->viewport().size();
 }
 
 void Chart::rebuildLegend() const {

@@ -169,6 +169,7 @@ class Chart : public QWidget {
     QCPItemTracer* circleCentre_ = nullptr;
     QCPItemEllipse* circle_ = nullptr;
     mutable bool dirty_ = true;
+    mutable QSize laidOutSize_;  // the plot's size at its last layout
 };
 
 // Gives the charts equal left and right plot margins, so their plot rectangles line up when

@@ -7,10 +7,9 @@ StatColours StatColoursOf(const DisplaySet& set) {
             set[kStatResultsSlot]};
 }
 
-int StatResultsGridWidth(int mainFormWidth, int labelGridWidth, int columnCount) {
+int StatResultsGridWidth(int mainFormWidth, int labelGridWidth, int columnsWidth) {
     const int room = mainFormWidth - labelGridWidth - 32;
-    const int columns = columnCount * kStatColumnWidth;
-    return room < columns + 2 ? room : columns + 10;
+    return room < columnsWidth + 2 ? room : columnsWidth + 10;
 }
 
 }  // namespace zelt

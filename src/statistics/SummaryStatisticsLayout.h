@@ -9,7 +9,7 @@
 namespace zelt {
 
 inline constexpr int kStatSettingsPage = 2;  // "Statistics" page of the settings window
-inline constexpr int kStatColumnWidth = 80;  // every SGrid2 column, in pixels
+inline constexpr int kStatColumnWidth = 80;  // least width of an SGrid2 column, in pixels
 inline constexpr int kStatRowHeight = 18;
 inline constexpr int kStatInfoLastCellWidth = 220;         // SGrid1 column 5
 inline constexpr int kStatResultsLeft = 118;               // left edge of SGrid2
@@ -28,8 +28,9 @@ struct StatColours {
 };
 StatColours StatColoursOf(const DisplaySet& set);
 
-// Width of SGrid2: its columns and 10 pixels more when the window has room for them, else
-// the room there is (the main window's width less the label grid and 32 pixels).
-int StatResultsGridWidth(int mainFormWidth, int labelGridWidth, int columnCount);
+// Width of SGrid2: its columns (`columnsWidth` together) and 10 pixels more when the window has
+// room for them, else the room there is (the main window's width less the label grid and 32
+// pixels).
+int StatResultsGridWidth(int mainFormWidth, int labelGridWidth, int columnsWidth);
 
 }  // namespace zelt

@@ -536,6 +536,27 @@ TEST_F(ChartFixture, AlignedChartsShareTheirPlotColumns) {
     EXPECT_EQ(chart.plotRect().right(), lower.plotRect().right());
 }
 
+// The tick step is worked out from the axis length, so the labels a resize draws must be those
+// of the new size, not of the size before.
+TEST_F(ChartFixture, AxisLabelsFollowAJumpInSizeAtOnce) {
+    auto* plot = chart.findChild<QCustomPlot*>();
+    ASSERT_NE(plot, nullptr);
+    chart.show();
+    for (const QSize size : {QSize(420, 100), QSize(800, 600), QSize(300, 90), kChartSize}) {
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        chart.resize(size);
+        QCoreApplication::processEvents();
+        const std::string left =
+            QStringList(plot->yAxis->tickVectorLabels()).join(' ').toStdString();
+        const std::string bottom =
+            QStringList(plot->xAxis->tickVectorLabels()).join(' ').toStdString();
+        plot->replot(QCustomPlot::rpImmediateRefresh);
+        EXPECT_EQ(left, QStringList(plot->yAxis->tickVectorLabels()).join(' ').toStdString());
+        EXPECT_EQ(bottom, QStringList(plot->xAxis->tickVectorLabels()).join(' ').toStdString());
+        EXPECT_NE(left.find(' '), std::string::npos) << left;
+    }
+}
+
 TEST(ChartAxisLabels, NumbersFollowThePictureAndTimesReadAsTimeOfDay) {
     Chart chart;
     ChartAxis& axis = chart.bottomAxis();

@@ -162,7 +162,7 @@ TEST(SummaryStatisticsLayout, ResultsGridIsItsColumnsPlusTenOrTheRoomThereIs) {
     // The room is the main window's width less the label grid (118) and 32 pixels.
     for (const Case& c : std::vector<Case>{
              {1400, 12, 970}, {1400, 14, 1130}, {1200, 14, 1050}, {1111, 12, 961}, {1112, 12, 970}})
-        EXPECT_EQ(StatResultsGridWidth(c.mainWidth, 118, c.columns), c.expected)
+        EXPECT_EQ(StatResultsGridWidth(c.mainWidth, 118, c.columns * kStatColumnWidth), c.expected)
             << c.mainWidth << ", " << c.columns;
 }
 

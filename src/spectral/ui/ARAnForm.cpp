@@ -111,12 +111,12 @@ void TARAnForm::BuildPanel3() {
     layout.addSpacing(6);
     layout.addWidget(PanelLabel(Panel3, "LabelCursor", "Cursor Position"));
     layout.addWidget(PanelLabel(Panel3, "Label9", "Frequency"));
-    freqlabel = PanelLabel(Panel3, "freqlabel");
+    freqlabel = ReadoutLabel(Panel3, "freqlabel");
     layout.addWidget(freqlabel);
     Label8 = PanelLabel(Panel3, "Label8", "Spec. Density");
-    spectrumlabel = PanelLabel(Panel3, "spectrumlabel");
+    spectrumlabel = ReadoutLabel(Panel3, "spectrumlabel");
     Label3 = PanelLabel(Panel3, "Label3", "Spec. Density");
-    spectrumlabel2 = PanelLabel(Panel3, "spectrumlabel2");
+    spectrumlabel2 = ReadoutLabel(Panel3, "spectrumlabel2");
     for (QLabel* label : {Label8, spectrumlabel, Label3, spectrumlabel2}) layout.addWidget(label);
     SetReadoutLabels({freqlabel, spectrumlabel, spectrumlabel2});
     AddRatioRows(layout);

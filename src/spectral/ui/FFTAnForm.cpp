@@ -137,7 +137,7 @@ void TFFTAnForm::BuildTools() {
 void TFFTAnForm::BuildPanel3() {
     QVBoxLayout& layout = BuildValuePanel();
     layout.addWidget(PanelLabel(Panel3, "LabelFreq", "Frequency (Hz)"));
-    freqLabel = PanelLabel(Panel3, "freqLabel");
+    freqLabel = ReadoutLabel(Panel3, "freqLabel");
     layout.addWidget(freqLabel);
     struct Readout {
         QLabel** caption;
@@ -151,7 +151,7 @@ void TFFTAnForm::BuildPanel3() {
                                 {&Label8, "Label8", &SmoothLabel2, "SmoothLabel2"}};
     for (const Readout& r : readouts) {
         *r.caption = PanelLabel(Panel3, r.captionName);
-        *r.value = PanelLabel(Panel3, r.valueName);
+        *r.value = ReadoutLabel(Panel3, r.valueName);
         layout.addWidget(*r.caption);
         layout.addWidget(*r.value);
     }

@@ -17,6 +17,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
+#include "platform/TextFit.h"
 #include "spectral/FftExport.h"
 #include "spectral/FftTexts.h"
 #include "spectral/ui/AreaDlgForm.h"
@@ -162,6 +163,7 @@ void TSpectralWindow::NarisiFFT(int graph) {
     ShowTables();
     const GraphBands shown = BandsOf(graph);
     ShowRatioTexts(ratioLabels[At(graph)], shown.ratios);
+    FitValuePanel();
     ShowBandTable(graph, shown.bands, shown.absHeading);
     chart1_->update();
     Chart2->update();
@@ -173,6 +175,8 @@ void TSpectralWindow::RedrawBoth() {
 }
 
 void TSpectralWindow::LayOut() {
+    // The value panel grows for values wider than it, so every digit shows.
+    Panel3->resize(platform::WidthShowingAll(*Panel3, kPanel3Width), Panel3->height());
     TAnalysisFrame::LayOut();
     SizeSpectrumValueAxes({chart1_, Chart2});
     gridMoved_ = {};
@@ -340,6 +344,11 @@ void TSpectralWindow::ChartMouseMove(const platform::Chart& chart, QPoint positi
     }
     DrawCross(chart, position);
     ShowReadout(chart.pixelToValue(QPointF(position)).x());
+}
+
+void TSpectralWindow::FitValuePanel() {
+    // Laying out again puts the band tables back in place, so only a change of width does.
+    if (platform::WidthShowingAll(*Panel3, kPanel3Width) != Panel3->width()) LayOut();
 }
 
 void TSpectralWindow::ClearReadout() {

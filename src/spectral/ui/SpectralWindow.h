@@ -176,6 +176,8 @@ class TSpectralWindow : public TAnalysisFrame {
     // The index and its common-set slot.
     void StoreIndex(int value);
     void ClearReadout();
+    // Gives the value panel the width its values need, at least its designed width.
+    void FitValuePanel();
     void DrawCross(const platform::Chart& under, QPoint position);
     void EraseCross();
     void AlignCharts();

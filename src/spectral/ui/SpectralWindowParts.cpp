@@ -19,6 +19,7 @@
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
+#include "platform/WrappingLabel.h"
 
 namespace zelt {
 
@@ -61,6 +62,12 @@ QIcon SpectralToolIcon(const QString& text) {
 
 QLabel* PanelLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLabel* ReadoutLabel(QWidget* parent, const char* name) {
+    auto* label = new platform::WrappingLabel(parent);
     label->setObjectName(name);
     return label;
 }

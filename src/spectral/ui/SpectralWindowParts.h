@@ -46,6 +46,9 @@ void SetChecked(QAction* item, bool checked);
 QIcon SpectralToolIcon(const QString& text);
 
 QLabel* PanelLabel(QWidget* parent, const char* name, const QString& text = {});
+// A cursor read-out of the value panel: a long value wraps onto more lines rather than
+// widening the panel while the mouse moves.
+QLabel* ReadoutLabel(QWidget* parent, const char* name);
 
 // The abbreviation of a parameter slot of the recording's format ("RR"); empty for a slot
 // outside the format's parameters.

@@ -116,6 +116,10 @@ class THistForm : public TAnalysisFrame {
     void FillClassTable(int graph, int slot);
     // Sizes the class table to its texts and rows, within the plot of its chart.
     void FitClassTable(int graph);
+    // Width of the value panel: its designed width, or what its widest value needs.
+    int PanelWidth() const;
+    // Lays the window out again when a value has outgrown the panel.
+    void WidenPanelToValues();
     // The value labels of `graph` from the slot it shows.
     void FillLabels(int graph);
     void ClearReadout();

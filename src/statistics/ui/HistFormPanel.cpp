@@ -16,6 +16,7 @@
 #include "platform/Colors.h"
 #include "platform/CommandGuard.h"
 #include "platform/QtText.h"
+#include "platform/TextFit.h"
 #include "platform/ToolGlyphs.h"
 #include "statistics/HistogramTexts.h"
 #include "statistics/ui/HistForm.h"
@@ -24,11 +25,11 @@ namespace zelt {
 
 namespace {
 
-constexpr int kPanelWidth = 236;  // Panel3
+constexpr int kPanelWidth = 236;  // Panel3, at least
 // SGrid1 and SGrid2 start this far from the top and the right of their chart.
 constexpr int kTableTop = 30;
 constexpr int kTableRight = 30;
-constexpr int kCellPadding = 12;  // pixels beside a cell's text
+constexpr int kCellPadding = 6;  // pixels beside a cell's text, past the item view's margins
 
 // The rows of a graph's value group: caption, then the name of the value label of Graph1
 // (Graph2 adds "2"); a row without a label is a heading.
@@ -171,34 +172,39 @@ QLabel* THistForm::ValueLabel(const QString& name) const {
     return Panel3 ? Panel3->findChild<QLabel*>(name) : nullptr;
 }
 
+int THistForm::PanelWidth() const {
+    int width = kPanelWidth;
+    for (const char* group : {"PanelValues1", "PanelValues2"})
+        width = platform::WidthShowingAll(*Panel3->findChild<QFrame*>(group), width);
+    return width;
+}
+
+void THistForm::WidenPanelToValues() {
+    if (PanelWidth() > Panel3->width()) LayOut();
+}
+
 void THistForm::LayOut() {
     const int top = ToolbarBottom();
     const int left = ParameterPanelWidth() + 1;
-    const int width = std::max(0, MainFormWidth() - 10 - kPanelWidth - ParameterPanelWidth());
+    // The panel grows for values wider than it, so every digit shows.
+    const int panelWidth = PanelWidth();
+    const int width = std::max(0, MainFormWidth() - 10 - panelWidth - ParameterPanelWidth());
     const int room = std::max(0, Client()->height() - top);
     const int height = room / 2 + 1;
     ChartHist->setGeometry(left, top, width, height);
     Chart2->setGeometry(left, top + height - 1, width, height);
     // The Graph2 parameter column starts beside its chart.
     if (auto* column = findChild<QFrame*>("Panel21")) column->move(0, Chart2->y() - top);
-    Panel3->setGeometry(Client()->width() - kPanelWidth, top, kPanelWidth, room);
-    Panel3->findChild<QFrame*>("PanelValues1")->setGeometry(0, 0, kPanelWidth, height);
-    Panel3->findChild<QFrame*>("PanelValues2")->setGeometry(0, height - 1, kPanelWidth, height);
+    Panel3->setGeometry(Client()->width() - panelWidth, top, panelWidth, room);
+    Panel3->findChild<QFrame*>("PanelValues1")->setGeometry(0, 0, panelWidth, height);
+    Panel3->findChild<QFrame*>("PanelValues2")->setGeometry(0, height - 1, panelWidth, height);
     for (int graph : {1, 2}) FitClassTable(graph);
 }
 
 void THistForm::FitClassTable(int graph) {
     QTableWidget* table = TableOf(graph);
-    const QFontMetrics metrics = table->fontMetrics();
-    int columnsWidth = 0;
-    for (int column : {0, 1}) {
-        int widest = metrics.horizontalAdvance("0000.000");
-        for (int row = 0; row < table->rowCount(); ++row)
-            if (const QTableWidgetItem* item = table->item(row, column))
-                widest = std::max(widest, metrics.horizontalAdvance(item->text()));
-        table->setColumnWidth(column, widest + kCellPadding);
-        columnsWidth += widest + kCellPadding;
-    }
+    const int columnsWidth = platform::FitColumnsToText(
+        *table, platform::CellWidthFor(*table, "0000.000", kCellPadding), kCellPadding);
     const int frame = 2 * table->frameWidth();
     const int rowsHeight = table->rowCount() * table->verticalHeader()->defaultSectionSize();
     // Down to the bottom of the plot; a longer table scrolls.
@@ -224,6 +230,7 @@ void THistForm::FillLabels(int graph) {
     for (const auto& [name, text] : values)
         if (QLabel* label = ValueLabel(LabelName(name, graph)))
             label->setText(platform::ToQ(*text));
+    LayOut();
 }
 
 void THistForm::FillClassTable(int graph, int slot) {
@@ -262,6 +269,7 @@ void THistForm::ChartMouseMove(QPoint position) {
         ValueLabel(LabelName("LabelX2", graph))->setText(platform::ToQ(texts.midValue));
         ValueLabel(LabelName("LabelY", graph))->setText(platform::ToQ(texts.quantity));
     }
+    WidenPanelToValues();
 }
 
 void THistForm::ClearReadout() {

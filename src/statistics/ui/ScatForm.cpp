@@ -11,6 +11,7 @@
 
 #include "platform/Chart.h"
 #include "platform/QtText.h"
+#include "platform/WrappingLabel.h"
 #include "statistics/PoincareLayout.h"
 #include "statistics/PoincareReport.h"
 #include "statistics/ui/ScatReportLayout.h"
@@ -110,6 +111,17 @@ QLabel* AddLabel(QGridLayout& grid, QWidget& parent, const QString& name, const 
     return label;
 }
 
+// A value: a number too long for its column wraps onto more lines, for which the panel grows.
+QLabel* AddValue(QGridLayout& grid, QWidget& parent, const QString& name, const QString& text,
+                 int row, int column) {
+    auto* label = new platform::WrappingLabel(&parent);
+    label->setText(text);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid.addWidget(label, row, column);
+    return label;
+}
+
 }  // namespace
 
 TScatForm::TScatForm(QWidget* parent) : TAnalysisFrame(ScatTraits(), parent) {
@@ -175,7 +187,7 @@ void TScatForm::BuildValuePanels() {
             const QString value = ToQ(PoincareValueLabelName(cell.index, graph));
             const QString caption = *cell.caption ? Suffixed(cell.caption, graph) : value + "Z";
             AddLabel(*grid, *panel, caption, cell.text, row, column, Qt::AlignRight);
-            QLabel* shown = AddLabel(*grid, *panel, value, {}, row, column + 1, Qt::AlignLeft);
+            QLabel* shown = AddValue(*grid, *panel, value, {}, row, column + 1);
             // Room for a value such as 5160.336, so the columns do not move as values change,
             // and no more: the captions need the rest of a chart's width.
             shown->setMinimumWidth(shown->fontMetrics().horizontalAdvance("00000.000"));
@@ -185,11 +197,9 @@ void TScatForm::BuildValuePanels() {
         // The cursor read-out below the last column's four indices.
         const int xRow = kValueRows - 2, yRow = kValueRows - 1, last = 4;
         AddLabel(*grid, *panel, graph == 1 ? "Label6" : "Label25", {}, xRow, last, Qt::AlignRight);
-        AddLabel(*grid, *panel, Suffixed("Labelx", graph), kPoincareCursorOutside, xRow, last + 1,
-                 Qt::AlignLeft);
+        AddValue(*grid, *panel, Suffixed("Labelx", graph), kPoincareCursorOutside, xRow, last + 1);
         AddLabel(*grid, *panel, graph == 1 ? "Label3" : "Label26", {}, yRow, last, Qt::AlignRight);
-        AddLabel(*grid, *panel, Suffixed("Labely", graph), kPoincareCursorOutside, yRow, last + 1,
-                 Qt::AlignLeft);
+        AddValue(*grid, *panel, Suffixed("Labely", graph), kPoincareCursorOutside, yRow, last + 1);
         valuePanels_[static_cast<std::size_t>(graph - 1)] = panel;
     }
 }
@@ -238,7 +248,15 @@ void TScatForm::LayOut() {
     input.valuePanelHeight = kValuePanelHeight;
     input.mainFormWidth = MainFormWidth();
     input.toolbarHeight = ToolbarBottom() - 1;
-    const PoincareLayout layout = LayOutPoincare(input);
+    PoincareLayout layout = LayOutPoincare(input);
+    // Each graph's values take its half of the panel, whatever its height; values too long for
+    // their column wrap, and the panel grows for their lines.
+    const std::array<int, 2> widths = {layout.graph2ValuesLeft - layout.chart1.left,
+                                       layout.valuePanel.width - layout.graph2ValuesLeft};
+    const std::array<int, 2> heights = {ValuePanelHeight(0, widths[0]),
+                                        ValuePanelHeight(1, widths[1])};
+    input.valuePanelHeight = std::max(heights[0], heights[1]);
+    if (input.valuePanelHeight != kValuePanelHeight) layout = LayOutPoincare(input);
     const auto place = [](QWidget* widget, const LayoutRect& rect) {
         widget->setGeometry(rect.left, rect.top, std::max(rect.width, 0), std::max(rect.height, 0));
     };
@@ -254,9 +272,25 @@ void TScatForm::LayOut() {
     place(Chart2, layout.chart2);
     if (QWidget* buttons = findChild<QWidget*>("Panel25"))
         buttons->move(0, layout.graph2ButtonsTop);
-    valuePanels_[0]->setGeometry(layout.chart1.left, 0, layout.chart1.width, kValuePanelHeight);
-    valuePanels_[1]->setGeometry(layout.graph2ValuesLeft, 0, layout.chart2.width,
-                                 kValuePanelHeight);
+    valuePanels_[0]->setGeometry(layout.chart1.left, 0, widths[0], heights[0]);
+    valuePanels_[1]->setGeometry(layout.graph2ValuesLeft, 0, widths[1], heights[1]);
+}
+
+int TScatForm::ValuePanelHeight(std::size_t panel, int width) const {
+    const QLayout* grid = valuePanels_[panel]->layout();
+    if (!grid || !grid->hasHeightForWidth()) return kValuePanelHeight;
+    return std::max(kValuePanelHeight, grid->totalHeightForWidth(width));
+}
+
+void TScatForm::FitValuePanels(bool shrink) {
+    for (std::size_t k = 0; k < valuePanels_.size(); ++k) {
+        const int height = ValuePanelHeight(k, valuePanels_[k]->width());
+        const int now = valuePanels_[k]->height();
+        if (height > now || (shrink && height < now)) {
+            LayOut();
+            return;
+        }
+    }
 }
 
 std::optional<ChartStyleSlots> TScatForm::StyleSlots(int) const {

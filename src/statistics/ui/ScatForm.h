@@ -88,6 +88,13 @@ class TScatForm : public TAnalysisFrame {
     PoincareShowFlags flags_;
     int pointSize_ = kMinPointSize;
     std::array<GraphSeries, 2> series_;
+    // Height of a value panel (0 or 1) at this width: its designed height, or what wrapped
+    // values need.
+    int ValuePanelHeight(std::size_t panel, int width) const;
+    // Lays the window out again when the values need taller panels (or, with `shrink`, fewer
+    // lines than the panels have).
+    void FitValuePanels(bool shrink);
+
     std::array<QFrame*, 2> valuePanels_{};
 };
 

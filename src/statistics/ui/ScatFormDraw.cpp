@@ -80,6 +80,7 @@ void TScatForm::ShowValueCaptions(int graph) {
         if (QLabel* label =
                 Label(ToQ(PoincareValueLabelName(static_cast<PoincareIndex>(k), graph))))
             label->setText(ToQ(captions[k]));
+    FitValuePanels(true);
 }
 
 void TScatForm::NarisiGraf() {
@@ -207,6 +208,8 @@ void TScatForm::ChartMouseMove(int graph, QPoint position) {
     const QPointF value = chart->pixelToValue(position);
     x->setText(ToQ(PoincareNumberText(value.x(), Var.Decimals2)));
     y->setText(ToQ(PoincareNumberText(value.y(), Var.Decimals2)));
+    // The panels do not shrink under the mouse.
+    FitValuePanels(false);
 }
 
 }  // namespace zelt

@@ -10,6 +10,7 @@
 #include "platform/Colors.h"
 #include "platform/ErrorBox.h"
 #include "platform/QtText.h"
+#include "platform/TextFit.h"
 #include "statistics/SegmentedStatisticsTexts.h"
 #include "statistics/ui/SegStatForm.h"
 
@@ -192,6 +193,12 @@ void TSegStatForm::BuildPanel13() {
 }
 
 void TSegStatForm::LayOut() {
+    // The value columns widen for values wider than they are, so every digit shows.
+    if (Panel3 && Panel13) {
+        const int width = std::max(platform::SpreadPlacedColumns(*Panel3, kPanel3Width),
+                                   platform::SpreadPlacedColumns(*Panel13, kPanel3Width - 2) + 2);
+        Panel3->resize(width, Panel3->height());
+    }
     TAnalysisFrame::LayOut();
     if (!Panel13) return;
     // The t-test panel covers the indices below the read-out.
@@ -220,6 +227,7 @@ void TSegStatForm::ShowTTestValues() {
     if (shown) {
         labels_["LabelT"]->setText(ToQ(TValueText(SegTTest.TTestValues[0])));
         labels_["LabelT2"]->setText(ToQ(TValueText(SegTTest.TTestValues[1])));
+        LayOut();
     }
     series_[0].groups->setActive(shown);
     labels_["ValueHead1"]->setText(AbbreviationOf(Var.Channel1));
@@ -308,6 +316,7 @@ void TSegStatForm::ShowReadout(int segment) {
         labels_[kReadoutRows[row].upper]->setText(ToQ(readout.values[0][row]));
         labels_[kReadoutRows[row].lower]->setText(ToQ(readout.values[1][row]));
     }
+    LayOut();
 }
 
 void TSegStatForm::ShowNearestCircles() {

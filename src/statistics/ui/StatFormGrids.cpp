@@ -10,6 +10,7 @@
 #include "model/ParameterCatalogue.h"
 #include "platform/Colors.h"
 #include "platform/QtText.h"
+#include "platform/TextFit.h"
 #include "statistics/SummaryStatisticsLayout.h"
 #include "statistics/ui/StatForm.h"
 
@@ -63,7 +64,8 @@ QFont GridFont() {
         font.setPixelSize(pixels);
         const QFontMetrics metrics(font);
         const bool fits = std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
-            return metrics.horizontalAdvance(text) <= kStatColumnWidth - 2 * kCellPadding;
+            return metrics.horizontalAdvance(text) + platform::ItemTextMargins(nullptr) <=
+                   kStatColumnWidth - 2 * kCellPadding;
         });
         if (fits) break;
     }
@@ -148,8 +150,6 @@ void TStatForm::BuildGrids() {
     LabelInfo->setFont(info);
 
     SGrid1 = NewGrid(Client(), "SGrid1", 1, kSummaryInfoCells, kInfoRowHeight);
-    for (int column = 0; column < kSummaryInfoCells; ++column)
-        SGrid1->setColumnWidth(column, kInfoCellWidths[static_cast<std::size_t>(column)]);
     Sgrid3 = NewGrid(Client(), "Sgrid3", kSummaryGridRows, 1, kStatRowHeight);
     Sgrid3->setColumnWidth(0, kLabelGridWidth - 2 * Sgrid3->frameWidth());
     SGrid2 = NewGrid(Client(), "SGrid2", kSummaryGridRows, 0, kStatRowHeight);
@@ -168,6 +168,8 @@ void TStatForm::NarisiStat() {
             Cell(*SGrid2, row, column)
                 .setText(ToQ(grid_.columns[static_cast<std::size_t>(column)]
                                           [static_cast<std::size_t>(row)]));
+    SizeGrids();
+    LayOut();
 }
 
 void TStatForm::ApplyOwnSettings() {
@@ -207,13 +209,15 @@ void TStatForm::ColourGrids() {
 }
 
 void TStatForm::SizeGrids() {
-    SGrid1->setColumnWidth(kSummaryInfoCells - 1, kStatInfoLastCellWidth);
+    // Columns keep their designed widths unless a text needs more: a number is never cut.
+    for (int column = 0; column < kSummaryInfoCells; ++column)
+        platform::FitColumnToText(
+            *SGrid1, column, kInfoCellWidths[static_cast<std::size_t>(column)], 2 * kCellPadding);
     SGrid2->setColumnCount(statColumnCount_);
-    for (int column = 0; column < statColumnCount_; ++column) {
-        SGrid2->setColumnWidth(column, kStatColumnWidth);
+    for (int column = 0; column < statColumnCount_; ++column)
         for (int row = 0; row < kSummaryGridRows; ++row)
             Cell(*SGrid2, row, column).setTextAlignment(Qt::AlignVCenter | Qt::AlignRight);
-    }
+    platform::FitColumnsToText(*SGrid2, kStatColumnWidth, 2 * kCellPadding);
 }
 
 void TStatForm::LayOut() {
@@ -232,12 +236,15 @@ void TStatForm::LayOut() {
     const int gridTop = infoTop + SGrid1->height() + 14;
     Sgrid3->setGeometry(kLabelGridLeft, gridTop, kLabelGridWidth,
                         FullHeight(*Sgrid3, kStatRowHeight));
+    int columnsWidth = 0;
+    for (int column = 0; column < SGrid2->columnCount(); ++column)
+        columnsWidth += SGrid2->columnWidth(column);
     const int width =
-        std::max(0, StatResultsGridWidth(MainFormWidth(), Sgrid3->width(), SGrid2->columnCount()));
+        std::max(0, StatResultsGridWidth(MainFormWidth(), Sgrid3->width(), columnsWidth));
     // The scroll bar shows when the window clips the columns.
-    const int columnsWidth = SGrid2->columnCount() * kStatColumnWidth + 2 * SGrid2->frameWidth();
-    SGrid2->setHorizontalScrollBarPolicy(columnsWidth > width ? Qt::ScrollBarAlwaysOn
-                                                              : Qt::ScrollBarAlwaysOff);
+    SGrid2->setHorizontalScrollBarPolicy(columnsWidth + 2 * SGrid2->frameWidth() > width
+                                             ? Qt::ScrollBarAlwaysOn
+                                             : Qt::ScrollBarAlwaysOff);
     SGrid2->setGeometry(kStatResultsLeft, gridTop, width, FullHeight(*SGrid2, kStatRowHeight));
 }
 

@@ -252,6 +252,7 @@ void TTrendForm::Chart2MouseMove(QPoint position) {
     if (selectedSegment_ >= 0)
         for (const auto& [name, text] : TrendSegmentTexts(data_, selectedSegment_))
             valueLabels_.at(name)->setText(platform::ToQ(text));
+    if (selectedSegment_ >= 0) FitPanel();
     ShowSelectedCircles();
 }
 

@@ -6,6 +6,7 @@
 #include "model/ParameterCatalogue.h"
 #include "platform/Colors.h"
 #include "platform/QtText.h"
+#include "platform/TextFit.h"
 #include "statistics/ui/TrendForm.h"
 
 namespace zelt {
@@ -142,6 +143,13 @@ void TTrendForm::ShowPanelTexts() {
     };
     findChild<QLabel*>("LabelGraph1")->setText(caption(data_.Graph(1).slot));
     findChild<QLabel*>("LabelGraph2")->setText(caption(data_.Graph(2).slot));
+    FitPanel();
+}
+
+void TTrendForm::FitPanel() {
+    // The value columns widen for values wider than they are, so every digit shows.
+    Panel3->resize(platform::SpreadPlacedColumns(*Panel3, kPanelWidth), Panel3->height());
+    LayOut();
 }
 
 }  // namespace zelt

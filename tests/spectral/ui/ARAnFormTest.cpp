@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -62,7 +64,8 @@ class ARAnForm : public ::testing::Test {
     }
 
     // 256 samples analysed, order 10 on a 0.01 Hz grid, absolute units, band tables shown.
-    TARAnForm& Open() {
+    // `adjust` changes the recording before the window opens.
+    TARAnForm& Open(const std::function<void()>& adjust = {}) {
         ar_testing::LoadArRecording();
         Var.RangeLastSample = 255;
         testing::LoadInstalledDisplaySets();
@@ -78,6 +81,7 @@ class ARAnForm : public ::testing::Test {
         common[81] = 1;
         common[85] = 1;
         Var.ResultsDir = dir.path().toStdString();
+        if (adjust) adjust();
         main->ARClick();
         auto* window = dynamic_cast<TARAnForm*>(main->OpenWindows().at(0));
         main->calls.clear();
@@ -473,6 +477,19 @@ TEST_F(ARAnForm, PreferencesSetTheResolutionOfTheGridAndRecomputeAfterCancelToo)
     dialogs->execAnswers.push_back(testing::SettingsCancel());
     window.Preferences1Click();
     EXPECT_EQ(ArResultsState().gridPoints, 100);
+}
+
+// The value panel and the band tables show every value whole, also with systolic pressures
+// 1E28 times larger (powers and densities of some 60 digits), the cursor read-out among them.
+TEST_F(ARAnForm, TheValuePanelAndBandTablesShowEveryValueWhole) {
+    for (const float scale : {1.0f, 1e28f}) {
+        SCOPED_TRACE(scale);
+        TARAnForm& window = Open([scale] {
+            for (float& value : Var.ResampledSeries[3]) value *= scale;
+            Var.BeatSeries = Var.ResampledSeries;
+        });
+        testing::ExpectValuesWhole(window, *window.Graph(1));
+    }
 }
 
 }  // namespace

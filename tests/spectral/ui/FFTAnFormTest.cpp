@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -58,7 +60,8 @@ class FFTAnForm : public ::testing::Test {
 
     // The recording of four spectral lines per parameter, 64 samples analysed, opened through
     // the FFT launcher with a power spectrum shown as a line and the band tables.
-    TFFTAnForm& Open() {
+    // `adjust` changes the recording before the window opens.
+    TFFTAnForm& Open(const std::function<void()>& adjust = {}) {
         spectral_testing::LoadBandLines();
         Var.RangeLastSample = 129;
         testing::LoadInstalledDisplaySets();
@@ -72,6 +75,7 @@ class FFTAnForm : public ::testing::Test {
         common[70] = 4000;
         common[86] = 1;
         Var.ResultsDir = dir.path().toStdString();
+        if (adjust) adjust();
         main->FFT1Click();
         auto* window = dynamic_cast<TFFTAnForm*>(main->OpenWindows().at(0));
         main->calls.clear();
@@ -424,6 +428,19 @@ TEST_F(FFTAnForm, TheReportPrintsBothGraphsOnPortraitA4AndLetter) {
 TEST_F(FFTAnForm, PreferencesEditItsPageOfTheCustomSetAndRestyleTheCharts) {
     testing::SettingsWindowGuard settings;
     testing::ExpectPreferencesRestyleThePanel(Open(), *dialogs, 6, "Edit79", 78);
+}
+
+// The value panel and the band tables show every value whole, also with systolic pressures
+// 1E28 times larger (powers and densities of some 60 digits), the cursor read-out among them.
+TEST_F(FFTAnForm, TheValuePanelAndBandTablesShowEveryValueWhole) {
+    for (const float scale : {1.0f, 1e28f}) {
+        SCOPED_TRACE(scale);
+        TFFTAnForm& window = Open([scale] {
+            for (float& value : Var.ResampledSeries[3]) value *= scale;
+            Var.BeatSeries = Var.ResampledSeries;
+        });
+        testing::ExpectValuesWhole(window, *window.Graph(1));
+    }
 }
 
 }  // namespace

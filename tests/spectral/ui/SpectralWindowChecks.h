@@ -1,7 +1,7 @@
 // Checks both spectrum windows' tests run alike: dragging a band table by the mouse, the export
 // to a folder that does not exist, the page and texts of a printed report, the value panel's
-// colours in each display set, the cursor over the whole plot of either chart and the areas of
-// a disabled band.
+// colours in each display set, whole values in the panel and the band tables, the cursor over
+// the whole plot of either chart and the areas of a disabled band.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include "analysis/ui/AnalysisFrame.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
+#include "gui_support/WholeLabels.h"
 #include "platform/Chart.h"
 #include "platform/ChartSeries.h"
 #include "platform/Colors.h"
@@ -173,6 +174,22 @@ inline void ExpectADisabledBandsAreaIsNotDrawn(TSpectralWindow& window, Scripted
         EXPECT_EQ(area(g, hf).count(), 0) << "graph " << g;
         EXPECT_TRUE(area(g, lf).active() && area(g, lf).count() > 0) << "graph " << g;
     }
+}
+
+// With the cursor over `chart` at 1280 x 800, every label of the value panel and every cell of
+// the band tables shows its whole text, and the panel stays inside the window.
+inline void ExpectValuesWhole(TAnalysisFrame& window, platform::Chart& chart) {
+    window.window()->resize(1280, 800);
+    QCoreApplication::processEvents();
+    chart.replot();
+    emit chart.mouseMoved(chart.plotRect().center());
+    QCoreApplication::processEvents();
+    const auto* panel = window.findChild<QWidget*>("Panel3");
+    ASSERT_NE(panel, nullptr);
+    testing::ExpectLabelsWhole(*panel, 0);
+    EXPECT_LE(panel->geometry().right(), panel->parentWidget()->width() - 1);
+    for (const QTableWidget* table : window.findChildren<QTableWidget*>())
+        if (table->isVisibleTo(&window)) ExpectCellsWhole(*table);
 }
 
 }  // namespace zelt::testing

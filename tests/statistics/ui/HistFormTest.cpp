@@ -4,6 +4,7 @@
 #include "statistics/ui/HistForm.h"
 
 #include <gtest/gtest.h>
+#include <qcustomplot.h>
 
 #include <QAction>
 #include <QApplication>
@@ -159,6 +160,48 @@ TEST_F(HistForm, ThePanelShowsItsCaptionsWholeBesideWideValues) {
         testing::ExpectLabelsWhole(*window.findChild<QWidget*>("Panel3"), 0);
     }
 }
+
+// Every value of the panel, the cursor read-out among them, and every cell of the class tables
+// shows whole, also with a systolic value of 1E30 (a mean of some 27 digits).
+struct WideValueCase {
+    const char* name;
+    void (*adjust)();
+    int meanLength;  // characters of the Graph2 mean, at least
+};
+
+void PrintTo(const WideValueCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HistFormWideValues : public HistForm, public ::testing::WithParamInterface<WideValueCase> {};
+
+TEST_P(HistFormWideValues, ShowWholeInThePanelAndTheClassTables) {
+    main->resize(1280, 800);
+    THistForm& window = Open(1, 0, -1, GetParam().adjust);
+    window.ToolButton("sbTable")->click();
+    window.Chart2->replot();
+    window.ChartMouseMove(window.Chart2->plotRect().center());
+    QCoreApplication::processEvents();
+    EXPECT_GE(Text(window, "LabelMean2").size(), GetParam().meanLength);
+    EXPECT_FALSE(Text(window, "LabelX22").isEmpty());
+    const QWidget& panel = *window.findChild<QWidget*>("Panel3");
+    testing::ExpectLabelsWhole(panel, 0);
+    EXPECT_LE(panel.geometry().right(), panel.parentWidget()->width() - 1);
+    for (const QTableWidget* table : {window.SGrid1, window.SGrid2}) {
+        EXPECT_TRUE(table->isVisible());
+        testing::ExpectCellsWhole(*table);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Recordings, HistFormWideValues,
+                         ::testing::Values(WideValueCase{"Ordinary", [] {}, 7},
+                                           WideValueCase{"Systolic1E30",
+                                                         [] {
+                                                             Var.BeatSeries[3][5] = 1e30f;
+                                                             Var.ResampledSeries[3][5] = 1e30f;
+                                                         },
+                                                         25}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HistForm, ThePanelShowsTheValuesOfBothGraphs) {
     THistForm& window = Open();
@@ -477,6 +520,36 @@ TEST_F(HistForm, AFixedBottomAxisStepsByATenthOfItsSpanRoundedToTheNearestWholeN
     window.CheckYAuto->click();
     ASSERT_EQ(Var.YAutoScale, 0);
     expectFixedAxes("X AutoScale cleared");
+}
+
+// A main window made small and then large at once: both charts label their axes for the
+// size they are drawn at (what a further replot would draw), in every display set.
+TEST_F(HistForm, AxisLabelsFollowAJumpFromSmallToLarge) {
+    THistForm& window = Open();
+    for (const char* set : {"Standard1", "Presentation2", "Custom2"}) {
+        window.MenuItem(set)->trigger();
+        for (const QSize size :
+             {QSize(420, 320), QSize(800, 600), QSize(420, 320), QSize(1280, 800)}) {
+            main->resize(size);
+            QCoreApplication::processEvents();
+            for (platform::Chart* chart : {window.ChartHist, window.Chart2}) {
+                SCOPED_TRACE(std::string(set) + " " + chart->objectName().toStdString() + " " +
+                             std::to_string(size.width()));
+                auto* plot = chart->findChild<QCustomPlot*>();
+                const std::string counts =
+                    QStringList(plot->yAxis->tickVectorLabels()).join(' ').toStdString();
+                const std::string values =
+                    QStringList(plot->xAxis->tickVectorLabels()).join(' ').toStdString();
+                plot->replot(QCustomPlot::rpImmediateRefresh);
+                EXPECT_EQ(counts,
+                          QStringList(plot->yAxis->tickVectorLabels()).join(' ').toStdString());
+                EXPECT_EQ(values,
+                          QStringList(plot->xAxis->tickVectorLabels()).join(' ').toStdString());
+                // A small chart may have room for its "0" alone.
+                if (size.width() >= 800) EXPECT_NE(counts.find(' '), std::string::npos) << counts;
+            }
+        }
+    }
 }
 
 TEST_F(HistForm, TheAutoScaleBoxDoesNothingWhileNotReady) {

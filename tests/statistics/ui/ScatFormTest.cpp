@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -30,9 +32,11 @@
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "gui_support/SettingsWindow.h"
+#include "gui_support/WholeLabels.h"
 #include "platform/Chart.h"
 #include "platform/ColorButton.h"
 #include "platform/Colors.h"
+#include "statistics/PoincareTexts.h"
 #include "statistics/SummaryStatisticsFixture.h"
 
 namespace zelt {
@@ -57,8 +61,10 @@ class ScatForm : public ::testing::Test {
     // Loads a fixture (the whole record, or the given range), with RR in graph 1 and SP in
     // graph 2, the installed display sets and the installed common-set slots of the window,
     // and opens the window through the main window's launcher.
+    // `adjust` changes the recording before the window opens.
     TScatForm& Open(const char* fixture = "summary_finometer.OUT", int format = 1,
-                    double rangeStart = 0, double rangeEnd = -1) {
+                    double rangeStart = 0, double rangeEnd = -1,
+                    const std::function<void()>& adjust = {}) {
         testing::LoadSummaryFixture(fixture, format, 10);
         if (rangeEnd >= 0) testing::PublishRange(rangeStart, rangeEnd);
         testing::LoadInstalledDisplaySets();
@@ -70,6 +76,7 @@ class ScatForm : public ::testing::Test {
         for (const auto& [slot, value] : common) Var.CommonSet[slot] = value;
         Var.DataFileName = std::string("/data/") + fixture;
         Var.ResultsDir = dir.path().toStdString();
+        if (adjust) adjust();
         main->sbScatClick();
         auto* window = dynamic_cast<TScatForm*>(main->OpenWindows().at(0));
         main->calls.clear();
@@ -414,6 +421,31 @@ TEST_F(ScatForm, TheReportChartsAreSquaresWithTheirMemosBesideThem) {
 TEST_F(ScatForm, PreferencesEditItsPageOfTheCustomSetAndRestyleTheCharts) {
     testing::SettingsWindowGuard settings;
     testing::ExpectPreferencesRestyleThePanel(Open(), *dialogs, 9, "Edit25", 51);
+}
+
+// Both value panels show every value whole, the cursor read-out among them, also when a
+// systolic value of 1E30 makes the indices some 30 digits long: such values wrap and the
+// panels grow for their lines, staying inside the window.
+TEST_F(ScatForm, TheValuePanelsShowEveryValueWhole) {
+    for (const testing::SystolicCase& c : testing::kSystolicCases) {
+        SCOPED_TRACE(c.name);
+        main->resize(1280, 800);
+        TScatForm& window =
+            Open("summary_finometer.OUT", 1, 0, -1, [&] { testing::ApplySystolic(c); });
+        QCoreApplication::processEvents();
+        window.Chart2->replot();
+        window.ChartMouseMove(2, window.Chart2->plotRect().center());
+        QCoreApplication::processEvents();
+        const QString sd1 = Text(window, PoincareValueLabelName(PoincareIndex::SD1, 2).c_str());
+        EXPECT_GE(sd1.size(), c.longest) << sd1.toStdString();
+        for (const char* name : {"PanelValues", "Panel5"}) {
+            const auto* panel = window.findChild<QWidget*>(name);
+            ASSERT_NE(panel, nullptr);
+            testing::ExpectLabelsWhole(*panel, 0);
+            EXPECT_LE(panel->mapTo(&window, QPoint(panel->width(), panel->height())).y(),
+                      window.height());
+        }
+    }
 }
 
 }  // namespace

@@ -184,15 +184,28 @@ TEST_F(SegStatForm, OpensThroughTheLaunchersWithItsCommands) {
     EXPECT_NE(dynamic_cast<TSegStatForm*>(main->OpenWindows()[0]), nullptr);
 }
 
-// The value panel keeps its texts whole and off the window's right edge.
-TEST_F(SegStatForm, ThePanelKeepsItsValuesOffTheRightEdge) {
-    TSegStatForm& window = Open();
-    main->resize(1280, 800);
-    QCoreApplication::processEvents();
-    const auto* panel = window.findChild<QWidget*>("Panel3");
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->mapTo(&window, QPoint(panel->width(), 0)).x(), window.width());
-    testing::ExpectLabelsWhole(*panel, 4);
+// The value panel keeps its texts whole and off the window's right edge, also when a systolic
+// value of 1E30 makes the indices and the nearest segment's values some 30 digits long.
+TEST_F(SegStatForm, ThePanelKeepsItsValuesWholeAndOffTheRightEdge) {
+    for (const testing::SystolicCase& c : testing::kSystolicCases) {
+        SCOPED_TRACE(c.name);
+        testing::LoadSummaryFixture("summary_finometer.OUT", 1, 10);
+        Var.Channel2 = 3;
+        testing::ApplySystolic(c);
+        Var.DataFileName = "/data/summary_finometer.OUT";
+        TSegStatForm& window = Launch();
+        main->resize(1280, 800);
+        QCoreApplication::processEvents();
+        window.ToolButton("sbValues")->click();
+        window.Chart2MouseMove(window.ChartEBars->plotRect().center(), 0);
+        QCoreApplication::processEvents();
+        const auto* panel = window.findChild<QWidget*>("Panel3");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_GE(panel->findChild<QLabel*>("LabelSD2")->text().size(), c.longest);
+        EXPECT_EQ(panel->mapTo(&window, QPoint(panel->width(), 0)).x(), window.width());
+        testing::ExpectLabelsWhole(*panel, 4);
+        window.ToolButton("sbValues")->click();
+    }
 }
 
 TEST_F(SegStatForm, TheFirstDrawingShowsTheSegmentsOfTheRange) {

@@ -25,6 +25,7 @@
 #include "gui_support/PdfTools.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "gui_support/SettingsWindow.h"
+#include "gui_support/WholeLabels.h"
 #include "platform/Colors.h"
 #include "platform/Report.h"
 #include "statistics/SummaryStatisticsFixture.h"
@@ -252,6 +253,48 @@ TEST_F(StatForm, TheResultsGridIsTenPixelsWiderThanItsColumnsOrClippedToTheWindo
         EXPECT_EQ(window.SGrid2->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn,
                   c.gridWidth < 14 * 80);
         testing::KeepPicture(*main, QString("statistics-window-%1.png").arg(c.mainWidth));
+    }
+}
+
+// Every cell shows its whole text: an ordinary recording, one whose pressures start at zero
+// (their Max./Min. is 99999999.000) and one with a systolic value of 1E30.
+TEST_F(StatForm, EveryCellShowsItsWholeTextWhateverTheValues) {
+    struct Case {
+        const char* name;
+        std::function<void()> adjust;
+        const char* shown;  // a text the results hold
+        int longest;        // characters of their longest text, at least
+    };
+    const Case cases[] = {
+        {"ordinary", [] {}, "  900.0", 8},
+        {"pressures from zero",
+         [] {
+             for (int slot : {3, 4, 5, 6}) Var.BeatSeries[static_cast<std::size_t>(slot)][0] = 0;
+         },
+         "  99999999.000", 14},
+        {"a systolic 1E30", [] { Var.BeatSeries[3][1] = 1e30; }, " mmHg", 30},
+    };
+    main->resize(1280, 800);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TStatForm& window = Open("summary_finometer.OUT", 1, 10, 0, -1, c.adjust);
+        QStringList texts;
+        qsizetype longest = 0;
+        for (int row = 0; row < window.SGrid2->rowCount(); ++row)
+            for (int column = 0; column < window.SGrid2->columnCount(); ++column) {
+                texts << window.SGrid2->item(row, column)->text();
+                longest = std::max(longest, texts.last().size());
+            }
+        EXPECT_TRUE(texts.contains(c.shown)) << texts.join('|').toStdString();
+        EXPECT_GE(longest, c.longest);
+        for (const QTableWidget* grid : {window.SGrid1, window.Sgrid3, window.SGrid2})
+            testing::ExpectCellsWhole(*grid);
+        // The results grid holds all its columns, or scrolls to them.
+        int columns = 0;
+        for (int column = 0; column < window.SGrid2->columnCount(); ++column)
+            columns += window.SGrid2->columnWidth(column);
+        EXPECT_EQ(window.SGrid2->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn,
+                  columns + 2 * window.SGrid2->frameWidth() > window.SGrid2->width());
     }
 }
 

@@ -27,6 +27,7 @@
 #include "gui_support/ScriptedDialogs.h"
 #include "gui_support/SettingsWindow.h"
 #include "gui_support/TimeAxisLabels.h"
+#include "gui_support/WholeLabels.h"
 #include "platform/Chart.h"
 #include "platform/Report.h"
 #include "statistics/SummaryStatisticsFixture.h"
@@ -242,6 +243,40 @@ TEST_F(TrendForm, ThePanelShowsTheWholeRecordAndTheRangeWhileZoomed) {
     EXPECT_FALSE(whole.ToolButton("sbZoomed")->isEnabled());
     EXPECT_FALSE(whole.MenuItem("Trend2")->isEnabled());
     EXPECT_FALSE(Series(whole, 1, "Series6").active());
+}
+
+// The value panel shows every value whole: an ordinary recording, and one whose systolic
+// pressures are some 1E30 times larger (coefficients of 30 and more digits), whole-record,
+// range and segment values alike.
+TEST_F(TrendForm, ThePanelShowsEveryValueWhole) {
+    struct Case {
+        const char* name;
+        float scale;        // of the systolic pressures
+        int coefficientA2;  // characters of the lower coefficient A, at least
+    };
+    for (const Case& c : {Case{"ordinary", 1, 5}, Case{"systolic times 1E28", 1e28f, 30}}) {
+        SCOPED_TRACE(c.name);
+        TTrendForm& window = Open(true, [&] {
+            Var.Channel2 = 3;
+            for (BeatArray* series : {&Var.BeatSeries[3], &Var.ResampledSeries[3]})
+                for (float& value : *series) value *= c.scale;
+        });
+        main->resize(1280, 800);
+        QCoreApplication::processEvents();
+        window.ToolButton("sbValues")->click();
+        const platform::ChartSeries& marks = Series(window, 1, "Series1");
+        ASSERT_GT(marks.count(), 1);
+        emit window.Graph(1)->mouseMoved(
+            window.Graph(1)->valueToPixel({marks.x(1), marks.y(1)}).toPoint());
+        ASSERT_EQ(window.SelectedSegment(), 1);
+        QCoreApplication::processEvents();
+        const auto* panel = window.findChild<QWidget*>("Panel3");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_GE(panel->findChild<QLabel*>("LabelAA2")->text().size(), c.coefficientA2);
+        EXPECT_LE(panel->geometry().right(), panel->parentWidget()->width() - 1);
+        testing::ExpectLabelsWhole(*panel, 0);
+        window.ToolButton("sbValues")->click();
+    }
 }
 
 TEST_F(TrendForm, TheLinesFollowTheFits) {
