@@ -7,13 +7,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/WrappingLabel.h"
+
 namespace zelt {
 namespace {
 
 const QColor kGraph1Text(0x1f, 0x4e, 0x8c);
 const QColor kGraph2Text(0x1f, 0x6f, 0x6f);
 constexpr QSize kSwatchSize(14, 10);
-// Wider than any text a read-out holds (at most 10 characters), whatever its digits.
+// The width of a read-out: any value of an ordinary recording fits on one line; a longer one
+// (a value of 1E30 has 34 characters) goes on over more lines, so it is never cut.
 constexpr const char* kWidestValue = "-0000000.00";
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text) {
@@ -23,7 +26,9 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text) {
 }
 
 QLabel* Value(QWidget* parent, const char* name) {
-    QLabel* label = Label(parent, name, "0");
+    auto* label = new platform::WrappingLabel(parent);
+    label->setObjectName(name);
+    label->setText("0");
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(kWidestValue));
     return label;

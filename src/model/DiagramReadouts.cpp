@@ -9,8 +9,6 @@
 namespace zelt {
 namespace {
 
-constexpr std::size_t kReadoutWidth = 10;
-
 // The bottom axis labels seconds with the picture "###0.###"; a label read back is the time
 // rounded to three decimals.
 double SecondsLabelValue(double seconds) {
@@ -66,11 +64,11 @@ DifferenceTexts DifferenceOf(const MarkerReadout& readout, bool hms) {
     const double time = readout.marker2AxisTime - readout.marker1AxisTime;
     return {ReadoutValueText(std::fabs(readout.marker2Graph1 - readout.marker1Graph1)),
             ReadoutValueText(std::fabs(readout.marker2Graph2 - readout.marker1Graph2)),
-            (hms ? TimeOfDayText(std::fabs(time)) : FixedText(time, 1)).substr(0, kReadoutWidth)};
+            hms ? TimeOfDayText(std::fabs(time)) : FixedText(time, 1)};
 }
 
 std::string ReadoutValueText(double value) {
-    return FixedText(value, 2).substr(0, kReadoutWidth);
+    return FixedText(value, 2);
 }
 
 std::string DiagramTimeText(double seconds, bool hms) {

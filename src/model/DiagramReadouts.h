@@ -47,7 +47,7 @@ struct DifferenceTexts {
 
 DifferenceTexts DifferenceOf(const MarkerReadout& readout, bool hms);
 
-// A parameter value with two decimals, at most 10 characters.
+// A parameter value with two decimals, whole however long it is.
 std::string ReadoutValueText(double value);
 // A time of the diagram: h:m:s, or seconds with one decimal.
 std::string DiagramTimeText(double seconds, bool hms);

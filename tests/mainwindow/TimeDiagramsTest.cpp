@@ -19,6 +19,7 @@
 #include "common/Errors.h"
 #include "gui_support/MainWindowFixture.h"
 #include "gui_support/TimeAxisLabels.h"
+#include "gui_support/WholeLabels.h"
 #include "mainwindow/EdZoomDlgForm.h"
 #include "mainwindow/IntroPanel.h"
 #include "mainwindow/MainForm.h"
@@ -319,6 +320,25 @@ TEST_F(TimeDiagrams, TheCrossCursorShowsFromTheSecondMove) {
     EXPECT_EQ(Var.CursorX, -1);
     EXPECT_EQ(Text("tempT"), "0");
     EXPECT_EQ(Text("tempY1"), "0");
+}
+
+TEST_F(TimeDiagrams, AHugeValueReadsOutWhole) {
+    Load(kFinometerSample, 1);
+    form_->resize(1280, 800);
+    auto& row = Var.ResampledSeries[static_cast<std::size_t>(Var.Channel1)];
+    std::fill(row.begin(), row.end(), 1e30f);
+    QWidget* plot = form_->Chart1->findChild<QCustomPlot*>();
+    QTest::mouseMove(plot, PixelAt(50));
+    QTest::mouseMove(plot, PixelAt(60));
+    Click(form_->Chart1, Qt::LeftButton, PixelAt(60));
+    // Each layout level takes its new size from the one below it in a later pass.
+    for (int pass = 0; pass < 4; ++pass) QApplication::processEvents();
+    const QString whole = QString::fromStdString(ReadoutValueText(1e30f));
+    ASSERT_GT(whole.size(), 30);
+    EXPECT_EQ(Text("TempY"), whole);
+    EXPECT_EQ(Text("Marker1Y"), whole);
+    EXPECT_EQ(Text("dY"), whole) << "marker 2 counts as 0 until it is set";
+    testing::ExpectLabelsWhole(*form_->Panel5, 0);
 }
 
 // Answers the zoom dialog: fills its edits, then clicks OK.

@@ -63,7 +63,8 @@ TEST(DiagramReadouts, TimeAndValueTexts) {
     EXPECT_EQ(SegmentLengthText(300, true), "0:5:0");
     EXPECT_EQ(ReadoutValueText(812.975), "812.98");
     EXPECT_EQ(ReadoutValueText(0), "0.00");
-    EXPECT_EQ(ReadoutValueText(123456789.5), "123456789.");
+    EXPECT_EQ(ReadoutValueText(123456789.5), "123456789.50");
+    EXPECT_EQ(ReadoutValueText(-1e12), "-1000000000000.00");
 }
 
 }  // namespace
