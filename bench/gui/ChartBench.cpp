@@ -115,6 +115,22 @@ void BM_ReplotBothDiagrams(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplotBothDiagrams)->Unit(benchmark::kMillisecond);
 
+// One iteration narrows both diagrams by 100 pixels and widens them back, redrawing each time,
+// as dragging the window's edge does. A new size lays a diagram out again before it is drawn.
+void BM_ResizeBothDiagrams(benchmark::State& state) {
+    TwoDiagrams diagrams;
+    diagrams.fill();
+    diagrams.replot();
+    for (auto _ : state) {
+        for (const QSize size : {kDiagramSize - QSize(100, 0), kDiagramSize}) {
+            diagrams.chart1.chart->resize(size);
+            diagrams.chart4.chart->resize(size);
+            diagrams.replot();
+        }
+    }
+}
+BENCHMARK(BM_ResizeBothDiagrams)->Unit(benchmark::kMillisecond);
+
 // One iteration zooms both diagrams to ten minutes in the middle of the record and redraws
 // them, then unzooms and redraws them again.
 void BM_ZoomTenMinutesAndUnzoom(benchmark::State& state) {

@@ -3,8 +3,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <map>
 
 #include "platform/CommandGuard.h"
@@ -54,7 +56,13 @@ class ReportPageView : public QWidget {
             const QRect rect(QPoint(kGap, kGap + index * (page.height() + kGap)), page);
             if (!rect.adjusted(0, 0, 3, 3).intersects(event->rect())) continue;
             painter.fillRect(rect.translated(3, 3), QColor(0, 0, 0, 90));
-            RunGuarded([&] { painter.drawImage(rect.topLeft(), image(index)); });
+            try {
+                painter.drawImage(rect.topLeft(), image(index));
+            } catch (...) {
+                // Shown once the painting is over: a box opened inside it would paint again.
+                QTimer::singleShot(0, this,
+                                   [error = std::current_exception()] { ShowCommandError(error); });
+            }
         }
     }
 
@@ -76,11 +84,12 @@ class ReportPageView : public QWidget {
         image.setDotsPerMeterX(dotsPerMeter);
         image.setDotsPerMeterY(dotsPerMeter);
         image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            printer_->paintPage(painter, index);
-        }
-        return images_.emplace(index, std::move(image)).first->second;
+        // Kept before it is drawn: a page that fails to draw stays as far as it got, and its
+        // error is told once, not at every repaint.
+        QImage& page = images_.emplace(index, std::move(image)).first->second;
+        QPainter painter(&page);
+        printer_->paintPage(painter, index);
+        return page;
     }
 
     ReportPrinter* printer_ = nullptr;

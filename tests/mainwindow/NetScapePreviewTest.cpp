@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,29 @@ TEST_F(Preview, PrintFailureIsShownAndLeavesNoFile) {
     EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Error);
     EXPECT_TRUE(dialogs->messages[0].text.contains(unwritable));
     EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+// An item that cannot be drawn, as a report whose painting fails.
+class UndrawableItem : public platform::ReportItem {
+  public:
+    using ReportItem::ReportItem;
+    void accept(platform::ReportItemVisitor&) const override {
+        throw std::runtime_error("The page cannot be drawn.");
+    }
+};
+
+TEST_F(Preview, APageThatCannotBeDrawnStaysBlankAndTellsItsErrorOnce) {
+    platform::ReportLayout layout(PaperSize::A4, PaperOrientation::Portrait);
+    layout.addBand(platform::BandKind::Detail, 20).add<UndrawableItem>("Undrawable", {0, 0, 50, 5});
+    EXPECT_TRUE(preview(layout, [](TfrmNetScapePreview& window) {
+        for (int repaint = 0; repaint < 3; ++repaint) {
+            window.QRPreview1->widget()->repaint();
+            QApplication::processEvents();
+        }
+    }));
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, "The page cannot be drawn.");
+    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Error);
 }
 
 TEST(PreviewRoad, WithoutARegisteredPreviewIsAnError) {

@@ -153,7 +153,8 @@ QAction* TAnalysisFrame::AddDisplayCommand(const QString& caption, const QString
     auto* command = new QAction(caption, mainMenu_);
     command->setObjectName(name);
     mainMenu_->insertAction(BeforeAnalyseMenu(), command);
-    if (handler) connect(command, &QAction::triggered, this, [handler] { handler(); });
+    if (handler)
+        connect(command, &QAction::triggered, this, platform::Guarded([handler] { handler(); }));
     return command;
 }
 

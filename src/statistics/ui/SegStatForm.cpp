@@ -448,7 +448,7 @@ void TSegStatForm::ShowIndexTexts() {
         labels_[names[chart][1]]->setText(ToQ(texts.sdnnIndex));
         labels_[names[chart][2]]->setText(ToQ(texts.sdasd));
     }
-    LayOut();
+    FitValueColumns();
 }
 
 std::optional<TextExportFormat> TSegStatForm::ExportFormat() const {

@@ -96,6 +96,11 @@ class TSegStatForm : public TAnalysisFrame {
     void BuildCharts();
     void BuildPanel3();
     void BuildPanel13();
+    // Widens the value columns of both panels to their widest value; returns the width the
+    // value panel needs.
+    int SpreadValueColumns();
+    // Spreads the value columns, and lays the window out again when the panel's width changes.
+    void FitValueColumns();
     void BuildToolButtons();
     void BuildShowMenu();
     DisplayFlag FlagOf(const SegShowEntry& entry);

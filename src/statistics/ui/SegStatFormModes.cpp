@@ -192,13 +192,18 @@ void TSegStatForm::BuildPanel13() {
     Panel13->resize(kPanel3Width - 2, top + kMargin);
 }
 
+int TSegStatForm::SpreadValueColumns() {
+    return std::max(platform::SpreadPlacedColumns(*Panel3, kPanel3Width),
+                    platform::SpreadPlacedColumns(*Panel13, kPanel3Width - 2) + 2);
+}
+
+void TSegStatForm::FitValueColumns() {
+    if (Panel3 && Panel13 && SpreadValueColumns() != Panel3->width()) LayOut();
+}
+
 void TSegStatForm::LayOut() {
     // The value columns widen for values wider than they are, so every digit shows.
-    if (Panel3 && Panel13) {
-        const int width = std::max(platform::SpreadPlacedColumns(*Panel3, kPanel3Width),
-                                   platform::SpreadPlacedColumns(*Panel13, kPanel3Width - 2) + 2);
-        Panel3->resize(width, Panel3->height());
-    }
+    if (Panel3 && Panel13) Panel3->resize(SpreadValueColumns(), Panel3->height());
     TAnalysisFrame::LayOut();
     if (!Panel13) return;
     // The t-test panel covers the indices below the read-out.
@@ -227,7 +232,7 @@ void TSegStatForm::ShowTTestValues() {
     if (shown) {
         labels_["LabelT"]->setText(ToQ(TValueText(SegTTest.TTestValues[0])));
         labels_["LabelT2"]->setText(ToQ(TValueText(SegTTest.TTestValues[1])));
-        LayOut();
+        FitValueColumns();
     }
     series_[0].groups->setActive(shown);
     labels_["ValueHead1"]->setText(AbbreviationOf(Var.Channel1));
@@ -316,7 +321,7 @@ void TSegStatForm::ShowReadout(int segment) {
         labels_[kReadoutRows[row].upper]->setText(ToQ(readout.values[0][row]));
         labels_[kReadoutRows[row].lower]->setText(ToQ(readout.values[1][row]));
     }
-    LayOut();
+    FitValueColumns();
 }
 
 void TSegStatForm::ShowNearestCircles() {

@@ -80,7 +80,8 @@ class TTrendForm : public TAnalysisFrame {
     void ApplySeriesColours();
     void ShowFlags();
     void ShowPanelTexts();
-    // Widens the value panel's columns to their widest value and lays the window out again.
+    // Widens the value panel's columns to their widest value, and lays the window out again when
+    // that changes the panel's width.
     void FitPanel();
     void ShowLines(int graph);
     void ShowMarks();

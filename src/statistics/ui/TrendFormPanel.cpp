@@ -147,8 +147,11 @@ void TTrendForm::ShowPanelTexts() {
 }
 
 void TTrendForm::FitPanel() {
-    // The value columns widen for values wider than they are, so every digit shows.
-    Panel3->resize(platform::SpreadPlacedColumns(*Panel3, kPanelWidth), Panel3->height());
+    // The value columns widen for values wider than they are, so every digit shows. Laying the
+    // window out restyles both charts' axes, so only a change of the panel's width does it.
+    const int width = platform::SpreadPlacedColumns(*Panel3, kPanelWidth);
+    if (width == Panel3->width()) return;
+    Panel3->resize(width, Panel3->height());
     LayOut();
 }
 

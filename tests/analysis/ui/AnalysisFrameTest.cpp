@@ -339,6 +339,27 @@ TEST_F(AnalysisFrame, ShortcutsReachTheCommandsOfTheOpenWindow) {
     EXPECT_FALSE(guard);
 }
 
+TEST_F(AnalysisFrame, AFailingOwnCommandShowsItsErrorInTheErrorBoxFromAMenuOrTheMenuBar) {
+    TestAnalysisWindow& window = Open();
+    const auto fail = [] { throw std::runtime_error("The order cannot be changed."); };
+    const struct {
+        const char* road;
+        QAction* command;
+    } roads[] = {
+        {"menu item",
+         window.AddMenuItem(*window.AddDisplayMenu("&Own", "Own1"), "OwnItem1", "Item", {}, fail)},
+        {"menu-bar command", window.AddDisplayCommand("Own", "OwnCommand1", fail)},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        dialogs->messages.clear();
+        road.command->trigger();
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, "The order cannot be changed.");
+        EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Error);
+    }
+}
+
 TEST_F(AnalysisFrame, ExitAnsweredNoReturnsToTheTimeDiagramsWithTheWindowClosed) {
     TestAnalysisWindow& window = Open();
     const QPointer<TestAnalysisWindow> guard(&window);

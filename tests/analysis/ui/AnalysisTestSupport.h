@@ -254,6 +254,11 @@ class TestAnalysisWindow : public TAnalysisFrame {
 
     DisplayFlag WholeFlag() { return {"sbCel", "Whole1", kWholeSlot, &showWhole}; }
 
+    // For tests that add commands of their own to the window.
+    using TAnalysisFrame::AddDisplayCommand;
+    using TAnalysisFrame::AddDisplayMenu;
+    using TAnalysisFrame::AddMenuItem;
+
     std::vector<std::string> hooks;
     std::array<platform::Chart*, 3> charts{};
     bool failExport = false;
