@@ -15,7 +15,6 @@
 //
 // Invariants: no crash, no sanitizer report, no hang, no "nan" or "inf" in a text.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -200,11 +199,11 @@ class FreshState {
     }
 };
 
-// "section" LF "key" in lower case: how a key is found, whatever the case it is written in.
+// "section" LF "key" in ASCII lower case: how IniFile finds a key, whatever its case.
 std::string EntryName(std::string_view section, std::string_view key) {
     std::string name = std::string(section) + '\n' + std::string(key);
-    std::ranges::transform(name, name.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return name;
 }
 
