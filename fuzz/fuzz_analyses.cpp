@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "RecordingInvariants.h"
@@ -116,28 +118,149 @@ BandLimitEntry InstallationBandLimits() {
     return BandLimitsOf(Installation().system, Installation().common);
 }
 
-// The model as ResetVariable leaves it. Copying it is much cheaper than building it again,
-// whose fills run through the coverage instrumentation element by element.
-void ResetModel() {
-    static const Variable reset = [] {
+// The model as ResetVariable leaves it, held apart from its row tables: the segment tables
+// (MaxSegments entries a row) and the median work copy (MaxBeats entries) are nearly all of
+// its bytes, and copying them for every input would cost more than most analyses.
+struct ResetState {
+    Variable model;  // without the row tables
+    SegStatistics segmentTables;
+    std::vector<float> medianScratch;
+};
+
+const ResetState& ResetStateOnce() {
+    static const ResetState state = [] {
         ResetVariable();
-        return Var;
+        ResetState s;
+        s.segmentTables = std::move(static_cast<SegStatistics&>(Var));
+        s.medianScratch = std::move(Var.MedianScratch);
+        s.model = Var;
+        return s;
     }();
-    Var = reset;
+    return state;
+}
+
+// A segment lasts at least a second and the range at most the recording, so a bounded
+// recording writes no segment row entry past this; a beat work copy no entry past the beats.
+constexpr std::size_t kMostSegmentEntries = static_cast<std::size_t>(kMostSeconds) + 8;
+constexpr std::size_t kMostBeatEntries = kMostBeats + 8;
+
+// Restores the first `entries` of `row`, or the whole row when it was resized.
+template <typename T>
+void RestoreRow(std::vector<T>& row, const std::vector<T>& reset, std::size_t entries) {
+    if (row.size() != reset.size()) {
+        row = reset;
+        return;
+    }
+    std::copy_n(reset.begin(), std::min(entries, reset.size()), row.begin());
+}
+
+void RestoreSegmentTables(SegStatistics& tables, const SegStatistics& reset) {
+    for (auto table : {&SegStatistics::SegMean, &SegStatistics::SegSD, &SegStatistics::SegSE,
+                       &SegStatistics::SegCI95, &SegStatistics::SegCI99, &SegStatistics::SegCount})
+        for (std::size_t slot = 0; slot < (tables.*table).size(); ++slot)
+            RestoreRow((tables.*table)[slot], (reset.*table)[slot], kMostSegmentEntries);
+}
+
+// The model as ResetVariable leaves it. Copying it is much cheaper than building it again,
+// whose fills run through the coverage instrumentation element by element; the row tables
+// keep their buffers and get back only the entries an input can have written. Every other
+// buffer of the model is released.
+void ResetModel() {
+    const ResetState& reset = ResetStateOnce();
+    SegStatistics tables = std::move(static_cast<SegStatistics&>(Var));
+    std::vector<float> scratch = std::move(Var.MedianScratch);
+    Var = Variable(reset.model);
+    RestoreSegmentTables(tables, reset.segmentTables);
+    RestoreRow(scratch, reset.medianScratch, kMostBeatEntries);
+    static_cast<SegStatistics&>(Var) = std::move(tables);
+    Var.MedianScratch = std::move(scratch);
+}
+
+// The model and the analyses' states as the program starts, for one input, and again when it
+// is done: an input then frees what it allocated, so libFuzzer's leak check, which runs an
+// input a second time when it leaves more allocations than it frees, does not.
+class FreshState {
+  public:
+    FreshState() { Reset(); }
+    ~FreshState() { Reset(); }
+    FreshState(const FreshState&) = delete;
+    FreshState& operator=(const FreshState&) = delete;
+
+  private:
+    static void Reset() {
+        ResetModel();
+        ResetHistogramState();
+        ResetSegmentTTest();
+        TrendTables = {};
+        FftState() = {};
+        FftResultsState() = {};
+        ArState() = {};
+        ArResultsState() = {};
+    }
+};
+
+// "section" LF "key" in ASCII lower case: how IniFile finds a key, whatever its case.
+std::string EntryName(std::string_view section, std::string_view key) {
+    std::string name = std::string(section) + '\n' + std::string(key);
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return name;
+}
+
+// The entries the overlay text holds, read line by line as IniFile reads them. A key of no
+// entry here cannot be found in the overlay, so only these need looking up.
+std::unordered_set<std::string> EntryNames(std::string_view overlayText) {
+    std::unordered_set<std::string> names;
+    std::string section;
+    for (std::string_view text : SplitLines(overlayText)) {
+        IniLine line = ParseIniLine(text);
+        if (line.kind == IniLine::Kind::Section)
+            section = std::move(line.name);
+        else if (line.kind == IniLine::Kind::Entry)
+            names.insert(EntryName(section, line.name));
+    }
+    return names;
+}
+
+// The keys of "ZELTSystem.cfg" with their entry names, made once.
+const std::vector<std::pair<SettingKey, std::string>>& NamedSystemKeys() {
+    static const std::vector<std::pair<SettingKey, std::string>> keys = [] {
+        std::vector<std::pair<SettingKey, std::string>> named;
+        for (SettingKey& key : SystemSettingKeys()) {
+            std::string name = EntryName(key.section, key.key);
+            named.emplace_back(std::move(key), std::move(name));
+        }
+        return named;
+    }();
+    return keys;
+}
+
+// The entry names of the common set's slots, made once.
+const std::vector<std::string>& CommonSetNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> slots;
+        for (int slot = 0; slot < DisplaySetSize; ++slot)
+            slots.push_back(EntryName("common set", std::to_string(slot)));
+        return slots;
+    }();
+    return names;
 }
 
 // The named settings: the installation copy with the overlay's keys, read as at start.
-void ReadSettings(const IniFile& overlay) {
+void ReadSettings(const IniFile& overlay, std::string_view overlayText) {
+    const std::unordered_set<std::string> present = EntryNames(overlayText);
     IniFile system = Installation().system;
-    for (const SettingKey& key : SystemSettingKeys())
-        if (auto value = overlay.Value(key.section, key.key))
-            system.WriteString(key.section, key.key, *value);
+    for (const auto& [key, name] : NamedSystemKeys())
+        if (present.contains(name))
+            if (auto value = overlay.Value(key.section, key.key))
+                system.WriteString(key.section, key.key, *value);
     ReadSystemSettings(system, Var);
     Var.SampleStep = kSampleStep;
     Var.SegmentStepDivisor = 1;
 
     Var.CommonSet = Installation().common;
     for (int slot = 0; slot < DisplaySetSize; ++slot) {
+        if (!present.contains(CommonSetNames()[static_cast<std::size_t>(slot)])) continue;
         const std::string key = std::to_string(slot);
         if (overlay.Value("common set", key))
             Var.CommonSet[static_cast<std::size_t>(slot)] =
@@ -365,14 +488,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t split = input.find('\0');
     if (split == std::string_view::npos) return 0;
-    const IniFile overlay(input.substr(0, split));
+    const std::string_view overlayText = input.substr(0, split);
+    const IniFile overlay(overlayText);
 
-    ResetModel();
-    ResetHistogramState();
-    ResetSegmentTTest();
-    FftResultsState() = {};
-    ArResultsState() = {};
-    ReadSettings(overlay);
+    const FreshState fresh;
+    ReadSettings(overlay, overlayText);
     if (Var.PointsPerHz > kMostPointsPerHz) return 0;
     if (!LoadRecording(std::string(input.substr(split + 1)))) return 0;
     ApplyZoom(overlay);

@@ -1,6 +1,7 @@
 #include "common/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -22,14 +23,11 @@ struct DecimalDigits {
     int exponent = 0;
 
     bool IsZero() const { return digits.empty(); }
-    // The digit at index i (place 10^(exponent - 1 - i)); '0' outside the stored digits.
-    char At(int i) const {
-        return i >= 0 && i < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(i)] : '0';
-    }
 };
 
 void StripTrailingZeros(DecimalDigits& d) {
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    const size_t last = d.digits.find_last_not_of('0');
+    d.digits.resize(last == std::string::npos ? 0 : last + 1);
     if (d.digits.empty()) {
         d.negative = false;
         d.exponent = 0;
@@ -46,16 +44,18 @@ DecimalDigits ExactDigits(double x) {
     int binaryExponent = 0;
     std::frexp(x, &binaryExponent);
     const int fractionDigits = std::clamp(53 - binaryExponent, 0, 1074);
-    // Up to 309 integer digits, the point and the fraction.
-    std::string text(static_cast<size_t>(fractionDigits) + 320, '\0');
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), std::fabs(x),
+    // Up to 309 integer digits, the point and the fraction; on the stack, as this runs for
+    // every number a text shows.
+    std::array<char, 1074 + 320> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
                                       std::chars_format::fixed, fractionDigits);
-    text.resize(static_cast<size_t>(result.ptr - text.data()));
+    const std::string_view text(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
 
     const size_t point = text.find('.');
-    const size_t integerLength = point == std::string::npos ? text.size() : point;
-    d.digits = text.substr(0, integerLength);
-    if (point != std::string::npos) d.digits += text.substr(point + 1);
+    const size_t integerLength = point == std::string_view::npos ? text.size() : point;
+    d.digits.reserve(text.size());
+    d.digits.append(text.substr(0, integerLength));
+    if (point != std::string_view::npos) d.digits.append(text.substr(point + 1));
     d.exponent = static_cast<int>(integerLength);
     const size_t leadingZeros = d.digits.find_first_not_of('0');
     d.digits.erase(0, leadingZeros);
@@ -93,16 +93,23 @@ DecimalDigits RoundedToDecimals(double x, int decimals) {
     return d;
 }
 
-std::string IntegerDigits(const DecimalDigits& d) {
-    std::string text;
-    for (int i = 0; i < d.exponent; ++i) text += d.At(i);
+// The digits at indices from..to-1, index i standing at place 10^(exponent - 1 - i); '0'
+// outside the stored digits.
+std::string DigitsBetween(const DecimalDigits& d, int from, int to) {
+    std::string text(static_cast<size_t>(std::max(to - from, 0)), '0');
+    const int first = std::max(from, 0);
+    const int last = std::min(to, static_cast<int>(d.digits.size()));
+    if (first < last)
+        std::copy(d.digits.begin() + first, d.digits.begin() + last, text.begin() + (first - from));
     return text;
 }
 
+std::string IntegerDigits(const DecimalDigits& d) {
+    return DigitsBetween(d, 0, d.exponent);
+}
+
 std::string FractionDigits(const DecimalDigits& d, int decimals) {
-    std::string text;
-    for (int i = d.exponent; i < d.exponent + decimals; ++i) text += d.At(i);
-    return text;
+    return DigitsBetween(d, d.exponent, d.exponent + decimals);
 }
 
 std::string FixedDigits(double x, int decimals, char separator) {
