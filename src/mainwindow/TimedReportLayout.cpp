@@ -1,8 +1,10 @@
 #include "mainwindow/TimedReportLayout.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/ui/ReportHeaderLayout.h"
+#include "model/PatientRecordRows.h"
 #include "platform/ReportPages.h"
 #include "platform/ReportTextMetrics.h"
 
@@ -117,8 +119,12 @@ std::unique_ptr<ReportLayout> TimedReportLayout(PaperSize paper) {
     return layout;
 }
 
-bool FitsOneRow(const QString& field, const ReportMemo& fields) {
-    return FitToWidth(field, fields.font, fields.geometry.width()).text == field;
+// The rows `field` takes in the box: one when it fits, printed smaller if need be; else wrapped
+// between words, one more than the box holds at most, so a cut shows.
+QStringList RowsOf(const QString& field, const ReportMemo& fields, int rowsInBox) {
+    const double width = fields.geometry.width();
+    if (FitToWidth(field, fields.font, width).text == field) return {field};
+    return WrapToWidth(field, fields.font, width, rowsInBox + 1);
 }
 
 }  // namespace
@@ -128,23 +134,32 @@ void FitPatientRecord(ReportLayout& layout) {
     ReportMemo& fields = layout.memo("QRMemo2");
     const int rowsInBox =
         static_cast<int>(std::floor(fields.geometry.height() / LineHeightMm(fields.font) + 1e-9));
-    QStringList captionRows, fieldRows;
+    std::vector<QStringList> wrapped;
+    std::vector<PatientFieldNeed> needs;
     for (qsizetype field = 0; field < fields.lines.size(); ++field) {
         const QString& text = fields.lines[field];
-        const QStringList rows =
-            FitsOneRow(text, fields)
-                ? QStringList{text}
-                : WrapToWidth(text, fields.font, fields.geometry.width(), rowsInBox + 1);
-        captionRows << captions.lines.value(field);
+        wrapped.push_back(RowsOf(text, fields, rowsInBox));
+        needs.push_back({text.isEmpty() ? 0 : static_cast<int>(wrapped.back().size()),
+                         !captions.lines.value(field).isEmpty()});
+    }
+    const std::vector<int> given = AllotPatientRows(needs, rowsInBox);
+    // Only a box too small for every field leaves one out; the last row shown then says so.
+    std::size_t lastShown = 0;
+    bool leftOut = false;
+    for (std::size_t field = 0; field < given.size(); ++field) {
+        if (given[field] > 0) lastShown = field;
+        leftOut = leftOut || (given[field] == 0 && needs[field].rows > 0);
+    }
+    QStringList captionRows, fieldRows;
+    for (std::size_t field = 0; field < wrapped.size(); ++field) {
+        if (given[field] == 0) continue;
+        QStringList rows = wrapped[field].mid(0, given[field]);
+        if (given[field] < wrapped[field].size() || (field == lastShown && leftOut))
+            rows.last() = MarkedAsCut(rows.last(), fields.font, fields.geometry.width());
+        captionRows << captions.lines.value(static_cast<qsizetype>(field));
         for (qsizetype row = 1; row < rows.size(); ++row) captionRows << QString();
         fieldRows << rows;
     }
-    while (fieldRows.size() > rowsInBox && fieldRows.last().isEmpty()) fieldRows.removeLast();
-    if (fieldRows.size() > rowsInBox) {
-        fieldRows = fieldRows.mid(0, rowsInBox);
-        fieldRows.last() = MarkedAsCut(fieldRows.last(), fields.font, fields.geometry.width());
-    }
-    captionRows = captionRows.mid(0, fieldRows.size());
     while (!captionRows.isEmpty() && captionRows.last().isEmpty()) captionRows.removeLast();
     captions.lines = captionRows;
     fields.lines = fieldRows;

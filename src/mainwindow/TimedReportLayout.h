@@ -16,10 +16,11 @@ std::unique_ptr<platform::ReportLayout> TTimedQRLForm();
 
 // Lays the patient record, filled into QRMemo2 one field per line, out in rows beside the
 // captions of QRMemo1. A field too wide for its row is printed smaller, never under 6 pt; one
-// too wide even then continues on the rows below, and the captions of the fields after it move
-// down with them. The box holds the rows its height holds: empty rows at its end give way first,
-// and what still does not fit is left out, the last row marked with an ellipsis. Measured in
-// millimetres, so the preview at every zoom and the paper show the same rows.
+// too wide even then is broken between words (inside a word only when the word alone is wider
+// than the row) and continues on the rows below, the captions after it moving down with it.
+// Every field keeps its caption and its first row; the rows the box has left go to the long
+// fields (AllotPatientRows), and a field that still does not fit ends in an ellipsis on its last
+// row. Measured in millimetres, so the preview at every zoom and the paper show the same rows.
 void FitPatientRecord(platform::ReportLayout& layout);
 
 }  // namespace zelt

@@ -38,6 +38,7 @@
 #include "platform/QtText.h"
 #include "platform/Report.h"
 #include "platform/ReportChartCopy.h"
+#include "platform/ReportTextMetrics.h"
 
 namespace zelt {
 namespace {
@@ -246,70 +247,188 @@ std::vector<std::pair<QString, double>> DrawnInFields(const platform::ReportLayo
     return drawn;
 }
 
-QString WithoutBlanks(QString text) {
-    return text.remove(' ');
+const QChar kEllipsis(0x2026);
+
+// Whether a row break at `at`, inside a word of `text`, is one the rows may make: the word alone
+// is wider than a row.
+bool WordWiderThanRow(const QString& text, qsizetype at, const platform::ReportMemo& fields) {
+    const qsizetype start = at > 0 ? text.lastIndexOf(' ', at - 1) + 1 : 0;
+    qsizetype end = text.indexOf(' ', at);
+    if (end < 0) end = text.size();
+    return platform::TextWidthMm(text.mid(start, end - start), fields.font.toQFont()) >
+           fields.geometry.width();
+}
+
+// Reads the patient box back as a reader of the paper would, field by field: every caption
+// beside its field's first row, every row continuing its field's text exactly where the row
+// before stopped, broken between words (inside a word only when the word is wider than a row),
+// and a field shown in part ending in an ellipsis. Returns the (1-based) fields marked cut.
+std::vector<int> ReadPatientBox(const platform::ReportLayout& layout, const QStringList& record) {
+    const platform::ReportMemo& fields = layout.memo("QRMemo2");
+    const QStringList& rows = fields.lines;
+    const QStringList& captions = layout.memo("QRMemo1").lines;
+    std::vector<int> cut;
+    qsizetype row = 0;
+    for (int field = 1; field <= 12; ++field) {
+        SCOPED_TRACE("field " + std::to_string(field));
+        const QString& text = record[field - 1];
+        const QString caption = CaptionOf(field);
+        if (text.isEmpty()) {
+            // An empty field keeps its caption's row; a blank note line may give its row away.
+            if (!caption.isEmpty() || (row < rows.size() && rows[row].isEmpty())) {
+                EXPECT_EQ(captions.value(row), caption);
+                EXPECT_EQ(rows.value(row), "");
+                ++row;
+            }
+            continue;
+        }
+        EXPECT_EQ(captions.value(row), caption) << "row " << row;
+        qsizetype at = 0;
+        int taken = 0;
+        bool marked = false;
+        while (row < rows.size() && !marked) {
+            if (taken > 0 && !captions.value(row).isEmpty()) break;
+            QString shown = rows[row];
+            marked = shown.endsWith(kEllipsis);
+            if (marked) shown.chop(1);
+            qsizetype from = at;
+            while (from < text.size() && text[from] == ' ') ++from;
+            if (shown.isEmpty() || !text.mid(from).startsWith(shown)) {
+                EXPECT_GT(taken, 0)
+                    << "the first row does not start the field: " << rows[row].toStdString();
+                marked = false;
+                break;
+            }
+            if (taken > 0 && from == at)
+                EXPECT_TRUE(WordWiderThanRow(text, at, fields))
+                    << "broken inside a word: " << rows[row - 1].toStdString() << " | "
+                    << rows[row].toStdString();
+            at = from + shown.size();
+            ++taken;
+            ++row;
+        }
+        if (marked) {
+            cut.push_back(field);
+            EXPECT_LT(at, text.size()) << "an ellipsis after the whole field";
+        } else {
+            EXPECT_EQ(at, text.size()) << "cut without a mark: " << text.mid(at).toStdString();
+        }
+    }
+    EXPECT_EQ(row, rows.size()) << "rows that belong to no field";
+    EXPECT_EQ(rows.join("").count(kEllipsis), static_cast<qsizetype>(cut.size()));
+    return cut;
+}
+
+// Distinct words, `length` characters in all.
+QString Words(const QString& start, int length) {
+    QString text = start;
+    for (int word = 0; text.size() < length; ++word)
+        text += QString(" Word%1x").arg(word, 3, 10, QChar('0'));
+    text.truncate(length);
+    if (text.endsWith(' ')) text.back() = 'z';
+    return text;
+}
+
+// A record whose note takes two lines: two rows of the box are free.
+QStringList TwoLineNote() {
+    QStringList record = kPatient;
+    record[10] = record[11] = QString();
+    return record;
+}
+
+const QString kLongName =
+    "Alexandra Bartholomea Constantina Dorothea Evangelina Florentina Georgiana Henrietta "
+    "Isabella Josephina Katharina Leopoldina Magdalena Nathalia Octavia Philippa Quirina "
+    "Rosalinda Seraphina Theodora Valentina Wilhelmina";
+
+struct PatientCase {
+    std::string name;
+    QStringList record;
+    std::vector<int> cut;  // the fields shown in part, 1-based
+    bool pdf = false;      // also printed and read back from the PDF
+};
+
+std::vector<PatientCase> PatientCases() {
+    const QString note =
+        "Resting supine for ten minutes after a tilt of seventy degrees, then "
+        "standing; felt dizzy at 14 min.";
+    std::vector<PatientCase> cases;
+    const auto with = [](QStringList record, int field, const QString& text) {
+        record[field - 1] = text;
+        return record;
+    };
+    cases.push_back({"short fields", kPatient, {}});
+    cases.push_back({"a 221-character name", with(TwoLineNote(), 1, kLongName), {1}, true});
+    for (int field = 1; field <= 12; ++field)
+        cases.push_back({"a long field " + std::to_string(field),
+                         with(TwoLineNote(), field, Words(QString("Long%1").arg(field), 221)),
+                         {field}});
+    QStringList allLong;
+    for (int field = 1; field <= 12; ++field)
+        allLong << Words(QString("Field%1 long").arg(field), 160);
+    cases.push_back({"every field long", allLong, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, true});
+    cases.push_back(
+        {"two long fields share the free rows",
+         with(with(with(TwoLineNote(), 10, QString()), 1, kLongName), 9, Words("Note long", 160)),
+         {1, 9}});
+    cases.push_back(
+        {"a little too long, printed smaller",
+         with(TwoLineNote(), 1, "Maria Theresia Walburga Amalia von Habsburg-Lothringen"),
+         {},
+         true});
+    cases.push_back({"a long name on two rows",
+                     with(TwoLineNote(), 1,
+                          "Maria Theresia Walburga Amalia Christina von Hohenzollern-Sigmaringen"),
+                     {},
+                     true});
+    cases.push_back({"a 100-character note", with(with(kPatient, 10, ""), 9, note), {}, true});
+    cases.push_back({"a blank note line gives way",
+                     with(kPatient, 12,
+                          "end of a note that needs more than one row of the box, even when it is "
+                          "printed smaller"),
+                     {}});
+    cases.push_back(
+        {"far too long",
+         with(TwoLineNote(), 1, QString("Bartholomew Alexander ").repeated(12) + "Endname"),
+         {1},
+         true});
+    cases.push_back(
+        {"a word longer than the row", with(TwoLineNote(), 1, QString(200, 'W') + "Z"), {1}, true});
+    cases.push_back({"a long word after short ones",
+                     with(TwoLineNote(), 1, "Dr. " + QString(40, 'W') + " Z"),
+                     {}});
+    return cases;
 }
 
 // A patient record field too long for its row (a long name or note from the record file) is
 // printed smaller, never under 6 pt; when that is not enough it continues on the rows below,
-// the captions after it moving down with it, and only what the box cannot hold is left out,
-// the last row marked. The rows are laid out in millimetres: the preview at any zoom and the
-// printer draw the same characters in the same sizes, and nothing reaches the file box.
-TEST_F(TimedReport, LongPatientFieldsWrapInTheirBoxAtAReadableSize) {
-    const QString note =
-        "Resting supine for ten minutes after a tilt of seventy degrees, then "
-        "standing; felt dizzy at 14 min.";
-    ASSERT_EQ(note.size(), 100);
-    struct Case {
-        const char* name;
-        int field;  // 1-based
-        QString text;
-        int rows;  // the rows the field takes
-        bool cut;  // the box is full and the rest left out
-    };
-    const Case cases[] = {
-        {"a little too long", 1, "Maria Theresia Walburga Amalia von Habsburg-Lothringen", 1,
-         false},
-        {"a long name", 1, "Maria Theresia Walburga Amalia Christina von Hohenzollern-Sigmaringen",
-         2, false},
-        {"a 100-character note", 9, note, 3, false},
-        {"far too long", 1, QString("Bartholomew Alexander ").repeated(12) + "Endname", 0, true},
-        {"one long word", 1, QString(200, 'W') + "Z", 0, true},
-    };
-    const QChar ellipsis(0x2026);
+// broken between words, the captions after it moving down with it. No field is ever lost:
+// every caption prints with its field's first row, the free rows go to the long fields, and an
+// ellipsis stands after exactly the fields that did not fit. The rows are laid out in
+// millimetres: the preview at any zoom and the printer draw the same characters in the same
+// sizes, and nothing reaches the file box.
+TEST_F(TimedReport, EveryPatientFieldShowsAndOnlyCutFieldsAreMarked) {
     for (const testing::ReportPaperCase& paper : testing::BothReportPapers("long-field", false)) {
         Var.ReportFormat = paper.reportFormat;
         const QImage beside = RightOfPatientFields(
             *PrintForm1Click(charts.chart1, charts.chart4, charts.chart3, Var));
-        for (const Case& c : cases) {
+        for (const PatientCase& c : PatientCases()) {
             SCOPED_TRACE(paper.file.toStdString() + ": " + c.name);
-            const auto index = static_cast<size_t>(c.field);
-            Var.PatientRecord[index] = platform::ToStd(c.text);
-            // A one-line note leaves its rows to a field that needs them.
-            for (size_t line = 10; line <= 12; ++line) Var.PatientRecord[line].clear();
+            for (size_t field = 1; field <= 12; ++field)
+                Var.PatientRecord[field] = platform::ToStd(c.record[static_cast<int>(field) - 1]);
             const auto layout = PrintForm1Click(charts.chart1, charts.chart4, charts.chart3, Var);
-            const QStringList& rows = layout->memo("QRMemo2").lines;
-            const QStringList& captions = layout->memo("QRMemo1").lines;
-            EXPECT_LE(rows.size(), 12);
+            const platform::ReportMemo& fields = layout->memo("QRMemo2");
+            const QStringList& rows = fields.lines;
+            const int rowsInBox =
+                static_cast<int>(fields.geometry.height() / LineHeightMm(fields.font));
+            ASSERT_EQ(rowsInBox, 12);
+            EXPECT_LE(rows.size(), rowsInBox);
             EXPECT_EQ(LineHeightMm(layout->memo("QRMemo1").font),
-                      LineHeightMm(layout->memo("QRMemo2").font));  // captions stay beside
-            if (c.cut) {
-                EXPECT_EQ(rows.size(), 12);
-                EXPECT_TRUE(rows.last().endsWith(ellipsis)) << rows.last().toStdString();
-                EXPECT_EQ(rows.join("").count(ellipsis), 1);
-                EXPECT_TRUE(WithoutBlanks(c.text).startsWith(WithoutBlanks(rows.first())));
-            } else {
-                const int first = c.field == 1 ? 0 : 8;
-                EXPECT_EQ(WithoutBlanks(rows.mid(first, c.rows).join("")), WithoutBlanks(c.text));
-                EXPECT_EQ(captions.value(first), CaptionOf(c.field));
-                for (int row = first + 1; row < first + c.rows; ++row)
-                    EXPECT_EQ(captions.value(row), "") << row;
-                if (c.field == 1) {
-                    EXPECT_EQ(captions.value(c.rows), "ID:");
-                    EXPECT_EQ(rows.value(c.rows), "0042-17");
-                }
-                EXPECT_FALSE(rows.join("").contains(ellipsis));
-            }
+                      LineHeightMm(fields.font));  // captions stay beside
+            EXPECT_EQ(ReadPatientBox(*layout, c.record), c.cut);
+            // Rows are only left free when nothing was cut.
+            if (!c.cut.empty()) EXPECT_EQ(rows.size(), rowsInBox);
+            if (c.name == "short fields") EXPECT_EQ(rows, kPatient);
 
             // Two preview zooms and the printer draw the same rows, none under 6 pt.
             const auto printed = DrawnInFields(*layout, 1200);
@@ -322,15 +441,38 @@ TEST_F(TimedReport, LongPatientFieldsWrapInTheirBoxAtAReadableSize) {
             }
             EXPECT_EQ(drawnRows, rows.filter(QRegularExpression(".")));
             EXPECT_EQ(RightOfPatientFields(*layout), beside);
-
-            const QString file = QString::number(&c - cases) + "-" + paper.file;
-            printTo(file);
-            const QString text = testing::PdfText(path(file)).simplified();
-            for (const QString& row : rows) EXPECT_TRUE(text.contains(row)) << row.toStdString();
-            for (size_t field = 1; field <= 12; ++field)
-                Var.PatientRecord[field] = platform::ToStd(kPatient[static_cast<int>(field) - 1]);
         }
     }
+}
+
+// On paper: each caption on the line of its field's first row, every row printed, and as many
+// ellipses as fields cut.
+TEST_F(TimedReport, PrintedPatientBoxShowsEveryFieldOnBothPapers) {
+    for (const testing::ReportPaperCase& paper : testing::BothReportPapers("patient", false))
+        for (const PatientCase& c : PatientCases()) {
+            if (!c.pdf) continue;
+            SCOPED_TRACE(paper.file.toStdString() + ": " + c.name);
+            Var.ReportFormat = paper.reportFormat;
+            for (size_t field = 1; field <= 12; ++field)
+                Var.PatientRecord[field] = platform::ToStd(c.record[static_cast<int>(field) - 1]);
+            const auto layout = PrintForm1Click(charts.chart1, charts.chart4, charts.chart3, Var);
+            const QStringList& rows = layout->memo("QRMemo2").lines;
+            const QString file =
+                QString::fromStdString(c.name).replace(' ', '-') + "-" + paper.file;
+            printTo(file);
+            const QStringList lines = testing::PdfText(path(file), true).split('\n');
+            const QString flat = testing::PdfText(path(file)).simplified();
+            for (const QString& row : rows) EXPECT_TRUE(flat.contains(row)) << row.toStdString();
+            EXPECT_EQ(flat.count(kEllipsis), static_cast<qsizetype>(c.cut.size()));
+            for (int field = 1; field <= 9; ++field) {
+                SCOPED_TRACE(field);
+                QString first = c.record[field - 1].section(' ', 0, 0);
+                if (first.size() > 12) first.truncate(12);
+                const QString caption = CaptionOf(field);
+                EXPECT_FALSE(lines.filter(caption).filter(first).isEmpty())
+                    << caption.toStdString() << " beside " << first.toStdString();
+            }
+        }
 }
 
 TEST_F(TimedReport, TwoPrintsInARowBothSucceedAndLeaveTheDiagramsAlone) {
