@@ -130,28 +130,35 @@ class Paginator {
         }
         const double height = StretchedHeightMm(band);
         double from = 0.0;
+        // Every pass either places a part of the band or starts a new page, and a new page is
+        // never left again before something is placed on it: the loop always ends.
+        bool onNewPage = false;
         for (;;) {
+            const bool atTop = onNewPage || atPageTop();
             const double room = bodyBottom_ - y_;
             const double rest = height - from;
-            if (rest <= room + kEpsilonMm || (atPageTop() && room <= kEpsilonMm)) {
+            if (rest <= room + kEpsilonMm || (atTop && room <= kEpsilonMm)) {
                 addSlice(band, from, height, true);
                 return;
             }
             const double nextPageRoom = bodyBottom_ - flowTop(current() + 1);
-            if (!atPageTop() && rest <= nextPageRoom + kEpsilonMm) {
+            if (!atTop && rest <= nextPageRoom + kEpsilonMm) {
                 newPage();
+                onNewPage = true;
                 continue;
             }
             double cut = SafeCut(band, from, from + room);
             if (cut <= from) {
-                if (!atPageTop()) {
+                if (!atTop) {
                     newPage();
+                    onNewPage = true;
                     continue;
                 }
                 cut = from + room;  // a single line taller than the page: cut it anyway
             }
             addSlice(band, from, cut, false);
             newPage();
+            onNewPage = true;
             from = cut;
         }
     }

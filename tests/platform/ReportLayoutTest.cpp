@@ -168,19 +168,42 @@ TEST_F(LongMemo, FixedMemoLeavesOutLinesBelowItsRectangle) {
 }
 
 // A table on A4 below a 20 mm page header and above a 10 mm footer: a title band of
-// `titleHeight` mm, the column headings (8 mm) and a stretching memo of 200 rows.
+// `titleHeight` mm, the column headings (8 mm) and a stretching memo of `rowCount` rows.
 struct HeadedTable {
-    explicit HeadedTable(double titleHeight) : layout(PaperSize::A4, PaperOrientation::Portrait) {
+    static constexpr double kBodyHeight = 297 - 15 - 15 - 20 - 10;  // between header and footer
+    static constexpr double kHeadingHeight = 8;
+
+    explicit HeadedTable(double titleHeight, int rowCount = 200)
+        : layout(PaperSize::A4, PaperOrientation::Portrait) {
         layout.margins = {20, 15, 15, 15};
         layout.addBand(BandKind::PageHeader, 20);
         layout.addBand(BandKind::PageFooter, 10);
         layout.addBand(BandKind::Title, titleHeight);
-        headings = &layout.addBand(BandKind::ColumnHeader, 8);
+        headings = &layout.addBand(BandKind::ColumnHeader, kHeadingHeight);
         headings->add<ReportLabel>("QRColumn1", {0, 2, 30, 5}).text = "Mean";
         ReportBand& rows = layout.addBand(BandKind::Detail, 10);
         memo = &rows.add<ReportMemo>("QRMemo1", {0, 0, 170, 10});
         memo->font = ReportFont::Fixed(10);
-        for (int line = 1; line <= 200; ++line) memo->lines << QString::number(line);
+        for (int line = 1; line <= rowCount; ++line) memo->lines << QString::number(line);
+    }
+
+    // The rows of the table printed on each page, and whether the headings stand right above
+    // them there.
+    std::vector<int> rowsByPage(const std::vector<ReportPage>& pages) const {
+        std::vector<int> counts;
+        for (const ReportPage& page : pages) {
+            int rows = 0;
+            const BandSlice* heads = nullptr;
+            for (const BandSlice& slice : page.slices) {
+                if (slice.band == headings) heads = &slice;
+                if (slice.band->kind() != BandKind::Detail) continue;
+                EXPECT_TRUE(heads && slice.pageTop == heads->pageTop + kHeadingHeight);
+                for (int line = 0; line < memo->lines.size(); ++line)
+                    rows += slice.holds(MemoLineTopMm(*memo, line));
+            }
+            counts.push_back(rows);
+        }
+        return counts;
     }
 
     ReportLayout layout;
@@ -196,7 +219,7 @@ TEST(ReportPages, ColumnHeadingsHeadEveryPageOfTheTable) {
         double titleHeight;
         bool headingsOnFirstPage;
     };
-    const double bodyHeight = 297 - 15 - 15 - 20 - 10;
+    const double bodyHeight = HeadedTable::kBodyHeight;
     for (const Case& c :
          {Case{"below a short title", 20, true},
           Case{"after a title leaving room for the headings alone", bodyHeight - 8.5, false}}) {
@@ -225,6 +248,30 @@ TEST(ReportPages, ColumnHeadingsHeadEveryPageOfTheTable) {
                 printedRows += rows[0]->holds(MemoLineTopMm(*table.memo, line));
         }
         EXPECT_EQ(printedRows, 200);
+    }
+}
+
+// A table too long for the room under the title moves whole to the next page only when it fits
+// there whole, below the page header and the headings repeated there; a table that would not fit
+// there either starts under the title at once. So a table just longer than a page never leaves
+// the first page with its title alone.
+TEST(ReportPages, ATableMovesToTheNextPageOnlyWhenItFitsThereBelowItsHeadings) {
+    const double titleHeight = 20;
+    const double lineHeight = LineHeightMm(ReportFont::Fixed(10));
+    const auto rowsIn = [&](double room) { return static_cast<int>(room / lineHeight + 1e-9); };
+    const int underTitle =
+        rowsIn(HeadedTable::kBodyHeight - titleHeight - HeadedTable::kHeadingHeight);
+    const int fullPage = rowsIn(HeadedTable::kBodyHeight - HeadedTable::kHeadingHeight);
+    // Rows that would fill a page only if its headings took no room.
+    const int withoutHeadings = rowsIn(HeadedTable::kBodyHeight);
+    ASSERT_GT(withoutHeadings, fullPage + 1);
+    for (int rows = fullPage - 2; rows <= withoutHeadings + 2; ++rows) {
+        SCOPED_TRACE(rows);
+        HeadedTable table(titleHeight, rows);
+        const std::vector<int> expected = rows <= fullPage
+                                              ? std::vector<int>{0, rows}
+                                              : std::vector<int>{underTitle, rows - underTitle};
+        EXPECT_EQ(table.rowsByPage(Paginate(table.layout)), expected);
     }
 }
 
