@@ -14,6 +14,10 @@
 // written. Day-long recordings are left to the tests and the benchmarks.
 //
 // Invariants: no crash, no sanitizer report, no hang, no "nan" or "inf" in a text.
+//
+// An input that reaches no analysis (no settings/recording split, a refused or out-of-bounds
+// recording, a resolution beyond the bound) returns -1: libFuzzer keeps it out of the corpus,
+// and the seed replay fails on it, so every seed keeps testing the analyses.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -486,15 +490,16 @@ void Window(Run run) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
+    constexpr int kReachedNoAnalysis = -1;
     const std::size_t split = input.find('\0');
-    if (split == std::string_view::npos) return 0;
+    if (split == std::string_view::npos) return kReachedNoAnalysis;
     const std::string_view overlayText = input.substr(0, split);
     const IniFile overlay(overlayText);
 
     const FreshState fresh;
     ReadSettings(overlay, overlayText);
-    if (Var.PointsPerHz > kMostPointsPerHz) return 0;
-    if (!LoadRecording(std::string(input.substr(split + 1)))) return 0;
+    if (Var.PointsPerHz > kMostPointsPerHz) return kReachedNoAnalysis;
+    if (!LoadRecording(std::string(input.substr(split + 1)))) return kReachedNoAnalysis;
     ApplyZoom(overlay);
     RequireFiniteReport(TimedReportTexts(Var));
 

@@ -1,6 +1,8 @@
 // Runs a fuzz target over the files of its seed corpus without libFuzzer, so that the ordinary
 // test run catches a regression on them. Arguments: files or folders of files. A failed check
-// aborts, as under the fuzzer; an empty corpus fails too.
+// aborts, as under the fuzzer; an empty corpus fails too, and so does a seed the target rejects
+// (returns -1, libFuzzer's "keep out of the corpus"): such a seed no longer tests what it was
+// made for.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -42,12 +44,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no corpus files\n");
         return 1;
     }
+    std::size_t rejected = 0;
     for (const auto& file : files) {
         std::printf("%s\n", file.string().c_str());
         std::fflush(stdout);
         const std::string bytes = FileBytes(file);
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        if (LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()) !=
+            0) {
+            std::fprintf(stderr, "rejected by the target: %s\n", file.string().c_str());
+            ++rejected;
+        }
     }
-    std::printf("%zu inputs replayed\n", files.size());
-    return 0;
+    std::printf("%zu inputs replayed, %zu rejected\n", files.size(), rejected);
+    return rejected == 0 ? 0 : 1;
 }

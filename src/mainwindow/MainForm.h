@@ -200,6 +200,7 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     void ConnectLaunchers();
     void CreationSteps(const QStringList& arguments);
     void ReadProgramFolder();
+    void TellUnreadableRegistry();
     void ReadSettings();
     void CaptionFormatItems();
     void SaveSettingsOnClose();

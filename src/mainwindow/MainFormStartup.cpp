@@ -46,6 +46,7 @@ void TMainForm::CreationSteps(const QStringList& arguments) {
     Var.SegmentStepDivisor = 1;
     DisarmYAutoScaleBox();
     Velikost();
+    TellUnreadableRegistry();
     platform::EnsureWindowState();
     platform::LoadWindowPlacement(*this);
     RegisterReportPreview();
@@ -75,6 +76,13 @@ void TMainForm::CreationSteps(const QStringList& arguments) {
     TitleTimeAxes();
     CaptionShowMenus();
     commandLine_ = arguments;
+}
+
+// The settings of an unreadable registry file are not lost: the file is kept as it is, so the
+// user is told which one it is.
+void TMainForm::TellUnreadableRegistry() {
+    const std::string problem = platform::CheckRegistryFiles();
+    if (!problem.empty()) platform::ShowMessage(this, ToQ(problem), platform::MsgIcon::Warning);
 }
 
 void TMainForm::ReadProgramFolder() {
@@ -152,8 +160,7 @@ void TMainForm::FormClose() {
     } catch (const std::exception& error) {
         platform::ShowErrorBox(error);
     }
-    platform::SaveRecentFiles();
-    platform::SaveWindowPlacement(*this);
+    platform::RunGuarded([this] { platform::SaveRegistryAtExit(*this); });
 }
 
 void TMainForm::SaveSettingsOnClose() {

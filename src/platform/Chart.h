@@ -103,7 +103,8 @@ class Chart : public QWidget {
     int nearestPointIndex(const ChartSeries& series, QPointF pixel) const;
 
     // A vertical line at pixel column pixel.x() over the plot height (and a horizontal one at
-    // pixel.y() when asked).
+    // pixel.y() when asked). The lines keep the axis values of that pixel: after a change of
+    // size or axis range they stand where those values are now.
     void showCrossCursor(QPoint pixel, const QPen& pen, bool horizontalLine = false);
     void hideCrossCursor();
     // Vertical lines at axis value x over the plot height, one per id.

@@ -31,20 +31,23 @@ void Chart::showCrossCursor(QPoint pixel, const QPen& pen, bool horizontalLine) 
         cursorVertical_ = overlayLine();
         cursorHorizontal_ = overlayLine();
         for (QCPItemPosition* end : {cursorVertical_->start, cursorVertical_->end}) {
-            end->setTypeX(QCPItemPosition::ptAbsolute);
+            end->setTypeX(QCPItemPosition::ptPlotCoords);
             end->setTypeY(QCPItemPosition::ptAxisRectRatio);
         }
         for (QCPItemPosition* end : {cursorHorizontal_->start, cursorHorizontal_->end}) {
             end->setTypeX(QCPItemPosition::ptAxisRectRatio);
-            end->setTypeY(QCPItemPosition::ptAbsolute);
+            end->setTypeY(QCPItemPosition::ptPlotCoords);
         }
     }
-    cursorVertical_->start->setCoords(pixel.x(), 0);
-    cursorVertical_->end->setCoords(pixel.x(), 1);
+    // The lines hold the axis values under the pixel, so a new size or axis range moves them
+    // with the values the window read out there.
+    const QPointF value = pixelToValue(pixel);
+    cursorVertical_->start->setCoords(value.x(), 0);
+    cursorVertical_->end->setCoords(value.x(), 1);
     cursorVertical_->setPen(pen);
     cursorVertical_->setVisible(true);
-    cursorHorizontal_->start->setCoords(0, pixel.y());
-    cursorHorizontal_->end->setCoords(1, pixel.y());
+    cursorHorizontal_->start->setCoords(0, value.y());
+    cursorHorizontal_->end->setCoords(1, value.y());
     cursorHorizontal_->setPen(pen);
     cursorHorizontal_->setVisible(horizontalLine);
     replotOverlay();

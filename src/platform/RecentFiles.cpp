@@ -1,7 +1,6 @@
-#include <QSettings>
-
 #include "platform/QtText.h"
 #include "platform/Registry.h"
+#include "platform/RegistryFile.h"
 
 namespace zelt::platform {
 
@@ -12,14 +11,11 @@ QStringList& List() {
     return list;
 }
 
-const char* const Organisation = "Velmora";
-const char* const ProgramKey = "ZELT";
-
 }  // namespace
 
 void LoadRecentFiles() {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Organisation, ProgramKey);
-    QStringList stored = settings.value("MOXList").toStringList();
+    const auto settings = OpenRegistryKey(ProgramRegistryKey);
+    QStringList stored = settings ? settings->value("MOXList").toStringList() : QStringList();
     stored.removeAll(QString());
     stored.removeDuplicates();
     List() = stored.mid(0, MaxRecentFiles);
@@ -35,11 +31,6 @@ void AddRecentFile(const std::string& path) {
 
 const QStringList& RecentFiles() {
     return List();
-}
-
-void SaveRecentFiles() {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Organisation, ProgramKey);
-    settings.setValue("MOXList", List());
 }
 
 }  // namespace zelt::platform

@@ -146,6 +146,83 @@ TEST(Startup, TheRegistryIsSavedEvenWhenWritingTheSettingsFails) {
     EXPECT_FALSE(sandbox.Get("ZELT", "State").isEmpty());
 }
 
+// A registry file that cannot be read is named at start; the program runs on its defaults and
+// leaves the file as it is, at start and at exit.
+TEST(Startup, AnUnreadableRegistryFileIsNamedAndLeftAsItIs) {
+    enum class Damage { Garbage, Folder, NoReadPermission };
+    struct Case {
+        const char* name;
+        const char* application;
+        Damage damage;
+    };
+    const Case cases[] = {
+        {"garbage", "ZELT", Damage::Garbage},
+        {"a folder", "ZELT", Damage::Folder},
+        {"no read permission", "ZELT", Damage::NoReadPermission},
+        {"sibling's garbage", "TLM-KVX", Damage::Garbage},
+    };
+    // Garbage that still names a program folder before its format fails.
+    const QByteArray garbage = "[General\nProgramDir=/elsewhere/\nMOXList=/data/a.OUT\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::RegistrySandbox sandbox;
+        sandbox.Set("ZELT", "State", "0");
+        sandbox.Set("TLM-KVX", "ProgramDir", "/opt/kvx/");
+        const QString file = sandbox.ConfigFile(c.application);
+        QFile::remove(file);
+        if (c.damage == Damage::Folder) {
+            QDir().mkdir(file);
+        } else {
+            WriteFileBytes(file, garbage);
+            if (c.damage == Damage::NoReadPermission) {
+                QFile::setPermissions(file, {});
+                // The super-user reads every file: the case cannot be made.
+                if (QFileInfo(file).isReadable()) continue;
+            }
+        }
+        testing::ScriptedDialogsGuard dialogs;
+        auto form = CreateMainForm({});
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        const QString& text = dialogs->messages[0].text;
+        EXPECT_TRUE(text.contains("\"" + file + "\" could not be read")) << text.toStdString();
+        EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Warning);
+        EXPECT_EQ(QString::fromStdString(Var.ProgramDir), sandbox.DefaultProgramDir());
+        EXPECT_NE(Var.SiblingProgramDir, "/elsewhere/");
+        EXPECT_TRUE(platform::RecentFiles().isEmpty());
+        platform::AddRecentFile("/data/b.OUT");
+        form->close();
+        EXPECT_EQ(dialogs->messages.size(), 1u) << "the exit says nothing more";
+        if (c.damage == Damage::Folder) {
+            EXPECT_TRUE(QFileInfo(file).isDir());
+        } else {
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+            EXPECT_EQ(FileBytes(file), garbage);
+        }
+        if (QString(c.application) != "ZELT")
+            EXPECT_EQ(sandbox.Get("ZELT", "MOXList"), "/data/b.OUT") << "the other file is saved";
+    }
+}
+
+TEST(Startup, ARegistryFileThatCannotBeWrittenIsNamedAtExit) {
+    testing::RegistrySandbox sandbox;
+    sandbox.Set("ZELT", "State", "0");
+    testing::ScriptedDialogsGuard dialogs;
+    auto form = CreateMainForm({});
+    EXPECT_TRUE(dialogs->messages.empty());
+    platform::AddRecentFile("/data/a.OUT");
+    // Nothing can be written below a regular file, whoever runs the test.
+    const QString file = sandbox.ConfigFile("ZELT");
+    const QString organisation = QFileInfo(file).path();
+    QDir(organisation).removeRecursively();
+    WriteFileBytes(organisation, "not a folder");
+    form->close();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    const QString& text = dialogs->messages[0].text;
+    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Error);
+    EXPECT_TRUE(text.startsWith("Cannot write file \"" + file + "\"")) << text.toStdString();
+    EXPECT_TRUE(text.contains("recent files")) << text.toStdString();
+}
+
 TEST(Startup, SaveSettingsTwoAsksAndNoKeepsTheFiles) {
     testing::RegistrySandbox sandbox;
     QString folder = EarlierStart(sandbox, 2);

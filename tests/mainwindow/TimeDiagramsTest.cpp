@@ -5,6 +5,7 @@
 #include <qcustomplot.h>
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 
 #include "analysis/ui/AnalysisTestSupport.h"
 #include "common/Errors.h"
+#include "gui_support/LinePixels.h"
 #include "gui_support/MainWindowFixture.h"
 #include "gui_support/TimeAxisLabels.h"
 #include "gui_support/WholeLabels.h"
@@ -320,6 +322,31 @@ TEST_F(TimeDiagrams, TheCrossCursorShowsFromTheSecondMove) {
     EXPECT_EQ(Var.CursorX, -1);
     EXPECT_EQ(Text("tempT"), "0");
     EXPECT_EQ(Text("tempY1"), "0");
+}
+
+// After a change of size the cursor line still stands at the time "t =" reads out.
+TEST_F(TimeDiagrams, TheCursorLineKeepsTheTimeOfItsReadoutWhenTheWindowIsResized) {
+    Load(kFinometerSample, 1);
+    Var.DisplaySets[static_cast<std::size_t>(Var.ActiveDisplaySet)][8] = 0x00FF00FF;
+    QWidget* plot = form_->Chart1->findChild<QCustomPlot*>();
+    QTest::mouseMove(plot, PixelAt(1500));
+    QTest::mouseMove(plot, PixelAt(1800));
+    const double readout = Text("tempT").toDouble();
+    ASSERT_NEAR(readout, 1800, 10);
+    for (QSize size : {QSize(760, 600), QSize(1400, 800)}) {
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        form_->resize(size);
+        for (int pass = 0; pass < 4; ++pass) QApplication::processEvents();
+        const double secondsPerPixel =
+            form_->Chart1->pixelToValue({1, 0}).x() - form_->Chart1->pixelToValue({0, 0}).x();
+        const QImage image = form_->Chart1->findChild<QCustomPlot*>()->grab().toImage();
+        const int column =
+            testing::DensestMagentaLine(image, form_->Chart1->plotRect(), Qt::Vertical);
+        ASSERT_NE(column, -1) << "the line is still shown";
+        EXPECT_NEAR(form_->Chart1->pixelToValue({static_cast<double>(column), 0}).x(), readout,
+                    secondsPerPixel);
+        EXPECT_EQ(Text("tempT").toDouble(), readout);
+    }
 }
 
 TEST_F(TimeDiagrams, AHugeValueReadsOutWhole) {

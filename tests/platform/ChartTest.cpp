@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "common/NumberText.h"
+#include "gui_support/LinePixels.h"
 #include "platform/Chart.h"
 #include "platform/ChartBrushes.h"
 #include "platform/QtText.h"
@@ -696,6 +697,29 @@ TEST_F(ChartFixture, CursorAndMarkerLinesStayOffOutputsButTheCircleShows) {
     chart.removeMarkerLine(1);
     chart.hideCrossCursor();
     EXPECT_EQ(CountPixels(chart.toImage(), chart.rect(), Near(circle)), 0);
+}
+
+// The cross cursor is shown at a pixel; after a change of size its lines stand at the axis
+// values of that pixel, not at the pixel.
+TEST_F(ChartFixture, TheCrossCursorKeepsItsAxisValuesWhenTheChartIsResized) {
+    chart.bottomAxis().setRange(0, 100);
+    chart.leftAxis().setRange(0, 40);
+    chart.show();
+    QApplication::processEvents();
+    const QPoint pixel = chart.valueToPixel({75, 15}).toPoint();
+    const QPointF value = chart.pixelToValue(pixel);
+    chart.showCrossCursor(pixel, QPen(QColor(255, 0, 255), 1), true);
+    for (QSize size : {kChartSize, QSize(350, 480), QSize(900, 200)}) {
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        chart.resize(size);
+        QApplication::processEvents();
+        const QImage image = chart.findChild<QCustomPlot*>()->grab().toImage();
+        const QPointF expected = chart.valueToPixel(value);
+        EXPECT_NEAR(testing::DensestMagentaLine(image, chart.plotRect(), Qt::Vertical),
+                    expected.x(), 1);
+        EXPECT_NEAR(testing::DensestMagentaLine(image, chart.plotRect(), Qt::Horizontal),
+                    expected.y(), 1);
+    }
 }
 
 TEST_F(ChartFixture, ClonesAreNamedAfterTheSourceWithCopy) {

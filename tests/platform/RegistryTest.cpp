@@ -95,7 +95,7 @@ TEST(Registry, TheWindowStateIsMaximisedWhenEmpty) {
     platform::LoadWindowPlacement(window);
     EXPECT_TRUE(window.windowState() & Qt::WindowMaximized);
     QMainWindow plain;
-    platform::SaveWindowPlacement(plain);
+    platform::SaveRegistryAtExit(plain);
     EXPECT_EQ(sandbox.Get("ZELT", "State"), "0");
 }
 
@@ -110,7 +110,7 @@ TEST(Registry, TheRecentFilesKeepTheTenNewestFirst) {
                             "/data/file7.OUT",  "/data/file6.OUT",  "/data/file4.OUT",
                             "/data/file3.OUT"};
     EXPECT_EQ(platform::RecentFiles(), expected);
-    platform::SaveRecentFiles();
+    platform::SaveRegistryAtExit(QMainWindow());
     platform::AddRecentFile("/data/unsaved.OUT");
     platform::LoadRecentFiles();
     EXPECT_EQ(platform::RecentFiles(), expected);
