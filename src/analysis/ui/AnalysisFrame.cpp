@@ -34,11 +34,16 @@ TAnalysisFrame::TAnalysisFrame(const AnalysisWindowTraits& traits, QWidget* pare
     BuildMenus();
     BuildAutoScaleBox();
     resize(1000, 700);
+    // The window itself holds the keyboard, so that a first Space or Enter reaches no control.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 TAnalysisFrame::~TAnalysisFrame() = default;
 
 void TAnalysisFrame::FormCreate() {
+    // Shown in the area, the window would hand the keyboard to its first control (the autoscale
+    // box, where a Space unticks it).
+    setFocus(Qt::OtherFocusReason);
     if (HasParameterButtons()) ImeGumbov();
     if (Var.NiccomoInput == 0) HideThirteenthParameter();
     Velikost();

@@ -153,8 +153,8 @@ class TAnalysisFrame : public QWidget {
 
     const AnalysisWindowTraits& Traits() const { return traits_; }
 
-    // The creation sequence; the launcher runs it once the window is shown. An exception stops
-    // it and the window stays as far as it got.
+    // The creation sequence; the launcher runs it once the window is shown. The window takes
+    // the keyboard first. An exception stops it and the window stays as far as it got.
     void FormCreate();
 
     // Layout from the size of the main window.
