@@ -15,6 +15,11 @@ NumberLocale& CurrentNumberLocale() {
 
 namespace {
 
+// A double holds 15 significant decimal digits safely; the exact binary expansion goes on with
+// digits that only tell which binary fraction stands nearest (1E30 is stored as
+// 1000000000000000019884624838656). Texts show such places as zeros.
+constexpr int kSignificantDigits = 15;
+
 // A finite double as decimal digits: value = 0.d1 d2 d3 ... x 10^exponent. The digits carry no
 // leading or trailing zeros; zero has no digits and is never negative.
 struct DecimalDigits {
@@ -87,9 +92,11 @@ void RoundToLength(DecimalDigits& d, int keep) {
     StripTrailingZeros(d);
 }
 
+// x rounded to `decimals` places, or to its 15th significant digit where that comes first: the
+// places after it then read as zeros.
 DecimalDigits RoundedToDecimals(double x, int decimals) {
     DecimalDigits d = ExactDigits(x);
-    RoundToLength(d, d.exponent + decimals);
+    RoundToLength(d, std::min(d.exponent + decimals, kSignificantDigits));
     return d;
 }
 
@@ -279,7 +286,6 @@ std::string FormatPattern(std::string_view pattern, double x) {
 }
 
 std::string FloatToStr(double x) {
-    constexpr int kSignificantDigits = 15;
     DecimalDigits d = ExactDigits(x);
     RoundToLength(d, kSignificantDigits);
     if (d.IsZero()) return "0";

@@ -1,6 +1,9 @@
 // Every number text of the program. Fixed-point texts round an exact binary half away from
 // zero (6.25 with one decimal is "6.3"), and a negative value that rounds to zero prints
-// without a minus sign. NaN and infinity never reach these routines; they would print as zero.
+// without a minus sign. No text shows a digit past the 15th significant one, the precision a
+// double holds: a value is rounded there first and the places after it read 0 (1E30 with no
+// decimals is a 1 and 30 zeros, not the 31 digits of its binary value). NaN and infinity never
+// reach these routines; they would print as zero.
 #pragma once
 
 #include <string>

@@ -147,6 +147,10 @@ void AddBars(const HistogramGraphInput& input, HistogramGraphResult& result) {
 void AddPeakAndMode(HistogramGraphResult& result) {
     result.peak = result.gaussPeak.value_or(0);
     for (const CurvePoint& bar : result.bars) result.peak = std::max(result.peak, bar.y);
+    // Without a class, or without a height above 0, no quantity is shown: the marks stand on a
+    // unit height, so the quantity axis shows a plain range instead of a span its labels cannot
+    // tell apart (the Gauss peak of a series holding 1E30 is some 1E-25).
+    if (result.bars.empty() || !(result.peak > 0)) result.peak = 1;
     if (!result.frequencies) return;
     const std::vector<double>& f = *result.frequencies;
     std::size_t mode = 0;

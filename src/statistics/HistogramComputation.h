@@ -121,9 +121,11 @@ struct HistogramGraphResult {
     std::vector<CurvePoint> steps;                   // (centre + w/2, H·F)
     std::vector<CurvePoint> gauss;                   // empty without an SD above 0
     std::optional<double> gaussPeak;                 // the "F(x) Upper" value, as gauss
-    double peak = 0;                                 // height reference of the marks
-    std::optional<double> mode;                      // centre of the first highest class
-    std::optional<double> variabilityIndex;          // Σ bar heights / peak
+    // The height reference of the marks: the Gauss peak or the highest bar, 1 when no class
+    // was formed or neither rises above 0.
+    double peak = 0;
+    std::optional<double> mode;              // centre of the first highest class
+    std::optional<double> variabilityIndex;  // Σ bar heights / peak
     std::optional<double> median;
     std::vector<HistogramMark> marks;
 

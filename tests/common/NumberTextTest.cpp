@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zelt {
@@ -67,15 +68,60 @@ TEST_F(NumberTextTest, FixedTextRoundsExactHalvesAwayFromZero) {
     }
 }
 
-TEST_F(NumberTextTest, FixedTextPrintsEveryDigitOfLargeValues) {
-    const std::string exact =
-        "1000000000000000052504760255204420248704468581108159154915854115511802457988908195786371"
-        "3750804478640437044438328838781769425232353604305756447921847867069828483872009265758037"
-        "3783023379478809005936895323497079994508111903896764088007465274278014249457925878882005"
-        "6842838115669472196386865459400540160";
-    EXPECT_EQ(FixedText(1e300, 3), exact + ".000");
-    EXPECT_EQ(FixedText(-1e300, 0), "-" + exact);
-    EXPECT_EQ(FixedText(std::numeric_limits<double>::max(), 0).size(), 309u);
+// A double holds 15 significant digits: every text rounds there (an exact half away from zero)
+// when its decimals reach further, and shows zeros in the places after it, never the residue
+// digits of the binary value (1E30 is stored as 1000000000000000019884624838656).
+TEST_F(NumberTextTest, TextsShowNoDigitPastThe15thSignificantOne) {
+    const std::string thirtyZeros(30, '0');
+    const std::string threeHundredZeros(300, '0');
+    const double twoTo53 = 9007199254740992.0;
+    const std::vector<FixedCase> cases = {
+        {1e30, 0, 0, "1000000000000000000000000000000"},
+        {1e30, 0, 3, "1000000000000000000000000000000.000"},
+        {-1e30, 0, 0, "-1000000000000000000000000000000"},
+        // The float a recording holds for 1E30, and a tick label of its axis.
+        {static_cast<double>(1e30f), 0, 2, "1000000015047470000000000000000.00"},
+        {8e29, 0, 0, "800000000000000000000000000000"},
+        {0.1 + 0.2, 0, 17, "0.30000000000000000"},
+        {-(0.1 + 0.2), 0, 20, "-0.30000000000000000000"},
+        {1.0 / 3, 0, 20, "0.33333333333333300000"},
+        {twoTo53 + 1, 0, 0, "9007199254740990"},
+        {twoTo53, 0, 1, "9007199254740990.0"},
+        {1e15 + 0.3, 0, 2, "1000000000000000.00"},
+        // The 16th digit decides: a tie goes away from zero, a carry runs through.
+        {1234567890123455.0, 0, 0, "1234567890123460"},
+        {-1234567890123455.0, 0, 0, "-1234567890123460"},
+        {999999999999999.9, 0, 1, "1000000000000000.0"},
+        {123456.789, 0, 12, "123456.789000000000"},
+        // Fifteen digits and fewer stay as they were.
+        {123456789.012345, 0, 6, "123456789.012345"},
+        {999999999999999.0, 0, 0, "999999999999999"},
+        {6.25, 0, 1, "6.3"},
+        {0.015625, 0, 5, "0.01563"},
+        {-6.25, 8, 1, "    -6.3"},
+        {1e20, 0, 2, "100000000000000000000.00"},
+    };
+    for (const FixedCase& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(c.width == 0 ? FixedText(c.x, c.decimals) : FixedText(c.x, c.width, c.decimals),
+                  c.expected);
+    }
+    EXPECT_EQ(FixedText(1e300, 3), "1" + threeHundredZeros + ".000");
+    EXPECT_EQ(FixedText(-1e300, 0), "-1" + threeHundredZeros);
+    EXPECT_EQ(FixedText(std::numeric_limits<double>::max(), 0),
+              "179769313486232" + std::string(294, '0'));
+
+    // The format patterns and the pictures of axis labels and memory sizes follow the same rule.
+    const std::pair<std::string, std::string> texts[] = {
+        {FormatPattern("%0.0f", 1e30), "1" + thirtyZeros},
+        {FormatPattern("%10.3f", -8e29), "-800000000000000000000000000000.000"},
+        {FormatPattern("%0.17f", 0.1 + 0.2), "0.30000000000000000"},
+        {FormatFloat("###0", 8e29), "800000000000000000000000000000"},
+        {FormatFloat("###0.###", 1e30), "1" + thirtyZeros},
+        {FormatFloat("#.##", 1e15 + 0.3), "1000000000000000"},
+        {FormatFloat("#,###", 1e30), "1,000,000,000,000,000,000,000,000,000,000"},
+    };
+    for (const auto& [text, expected] : texts) EXPECT_EQ(text, expected);
 }
 
 TEST_F(NumberTextTest, FixedTextKeepsThePointInAnyLocale) {

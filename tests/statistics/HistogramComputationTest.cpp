@@ -409,7 +409,35 @@ TEST(HistogramGraph, TooManyClassesBuildNoBars) {
     EXPECT_TRUE(g.bars.empty());
     EXPECT_TRUE(g.gauss.empty());
     EXPECT_FALSE(g.mode);
+    EXPECT_FALSE(g.variabilityIndex);
     EXPECT_DOUBLE_EQ(g.ClassInterval(), 0.001);
+}
+
+// Without a quantity to show (no class formed, or no height above 0) the marks stand on a unit
+// height, whatever the Gauss peak (some 1E-25 beside a value of 1E30): the quantity axis then
+// spans 0 to 1.2 rather than a range too small for its labels.
+TEST(HistogramGraph, WithoutAQuantityTheMarksStandOnAUnitHeight) {
+    struct Case {
+        const char* name;
+        std::vector<float> beats;
+        double width, xMin, xMax;
+    };
+    const Case cases[] = {
+        {"a value of 1E30, refused", {100, 120, 1e30f, 110}, 1, 100, 1e30},
+        {"too many classes", {1, 2, 3}, 0.001, 0, 1000},
+        {"a constant series outside the scale", {500, 500, 500}, 10, 0, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistogramGraphInput input = InputOf(c.beats, c.width, c.xMin, c.xMax, 8);
+        input.median = c.beats[0];
+        const HistogramGraphResult g = ComputeHistogramGraph(input);
+        EXPECT_DOUBLE_EQ(g.peak, 1);
+        ASSERT_FALSE(g.marks.empty());
+        EXPECT_DOUBLE_EQ(g.marks.front().height, 1.18);
+        EXPECT_DOUBLE_EQ(g.marks.back().height, 1.12);
+        EXPECT_FALSE(g.variabilityIndex);
+    }
 }
 
 TEST(HistogramCursor, MidValueAndQuantityInsideAndOutsideTheBars) {

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "common/NumberText.h"
 #include "platform/Chart.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogButtons.h"
@@ -34,9 +35,9 @@ platform::NumericEdit* AxisEdit(QWidget* parent, const QString& name) {
 
 // The shortest text of a value in the edits: trailing zeros of the fixed form dropped.
 QString ValueText(double value) {
-    QString text = QString::number(value, 'f', kAxisDecimals);
+    QString text = platform::ToQ(FixedText(value, kAxisDecimals));
     while (text.contains('.') && (text.endsWith('0') || text.endsWith('.'))) text.chop(1);
-    return text == "-0" ? "0" : text;
+    return text;
 }
 
 void SetSwatch(QPushButton* button, const QColor& color) {

@@ -180,15 +180,21 @@ void TSpectralWindow::LayOut() {
     TAnalysisFrame::LayOut();
     SizeSpectrumValueAxes({chart1_, Chart2});
     gridMoved_ = {};
-    for (int g = 1; g <= 2; ++g) CentreBandGrid(*grids[At(g)]);
     AlignCharts();
 }
 
 // The cross and the read-out take one pixel for one frequency on both charts, so their plot
-// areas line up whatever width their value labels need.
+// areas line up whatever width their value labels need. The plot areas move with the labels,
+// so the tables follow them.
 void TSpectralWindow::AlignCharts() {
     platform::Chart* const charts[] = {chart1_, Chart2};
     platform::AlignPlotAreas(charts);
+    PlaceBandGrids();
+}
+
+void TSpectralWindow::PlaceBandGrids() {
+    for (int g = 1; g <= 2; ++g)
+        if (!gridMoved_[At(g)]) PlaceBandGrid(*grids[At(g)], Graph(g)->plotRect());
 }
 
 std::optional<TextExportFormat> TSpectralWindow::ExportFormat() const {
@@ -273,7 +279,7 @@ void TSpectralWindow::ShowBandTable(int graph, const BandPowers& bands,
                                     const std::string& absHeading) {
     QTableWidget& grid = *grids[At(graph)];
     ShowBandGrid(grid, BandTableCells(bands, BandLimitsOf(Var), absHeading));
-    if (!gridMoved_[At(graph)]) CentreBandGrid(grid);
+    PlaceBandGrids();
 }
 
 void TSpectralWindow::ShowTables() {
@@ -362,8 +368,7 @@ void TSpectralWindow::DrawCross(const platform::Chart& under, QPoint position) {
                    static_cast<Qt::PenStyle>(std::clamp(Var.CursorPenStyle, 0, 5) + 1));
     const bool horizontal = Var.CommonSet[spectralslot::CrossHorizontal] == 1;
     for (platform::Chart* chart : {chart1_, Chart2})
-        chart->showCrossCursor(QPoint(position.x(), chart == &under ? position.y() : -1), pen,
-                               horizontal);
+        chart->showCrossCursor(position, pen, horizontal && chart == &under);
     Var.CursorX = position.x();
     Var.CursorY = position.y();
 }

@@ -180,7 +180,10 @@ class TSpectralWindow : public TAnalysisFrame {
     void FitValuePanel();
     void DrawCross(const platform::Chart& under, QPoint position);
     void EraseCross();
+    // Lines up the plot areas of both charts and puts each band table the user has not moved
+    // over its chart's plot area.
     void AlignCharts();
+    void PlaceBandGrids();
 
     SpectralWindowSpec spec_;
     platform::Chart* chart1_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/ParameterCatalogue.h"
 #include "platform/Chart.h"
@@ -151,9 +152,10 @@ void ShowBandGrid(QTableWidget& grid, const std::vector<BandTableRow>& rows) {
     grid.resize(width, grid.rowCount() * rowHeight + rowHeight / 2);
 }
 
-void CentreBandGrid(QTableWidget& grid) {
-    const QWidget* chart = grid.parentWidget();
-    grid.move(chart->width() / 2 - grid.width() / 2, chart->height() / 2 - (3 * grid.height()) / 4);
+void PlaceBandGrid(QTableWidget& grid, const QRect& plot) {
+    const QPoint centre = plot.center();
+    grid.move(std::max(centre.x() - grid.width() / 2, plot.left()),
+              std::max(centre.y() - (3 * grid.height()) / 4, plot.top()));
 }
 
 void ApplyBandAreaLooks(const std::array<platform::ChartSeries*, BandCount + 1>& areas,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <functional>
@@ -77,9 +78,10 @@ QTableWidget* MakeBandGrid(QWidget* chart, const char* name, QObject* filter);
 // Fills the table with the rows and sizes it to its columns and to the rows plus half a row.
 void ShowBandGrid(QTableWidget& grid, const std::vector<BandTableRow>& rows);
 
-// Centres the table on its chart: horizontally, and at half the chart's height less three
-// quarters of its own.
-void CentreBandGrid(QTableWidget& grid);
+// Places the table over `plot`, the plot area of its chart: centred across it, at half its
+// height less three quarters of the table's, and never left of or above it, so that the table
+// keeps clear of the axis labels and titles however wide the value labels make the margin.
+void PlaceBandGrid(QTableWidget& grid, const QRect& plot);
 
 // Colours and brush patterns of the five band areas (index 1..5) from their display-set slots.
 void ApplyBandAreaLooks(const std::array<platform::ChartSeries*, BandCount + 1>& areas,

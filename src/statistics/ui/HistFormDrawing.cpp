@@ -147,7 +147,9 @@ void THistForm::DrawSeries(int graph, const HistogramGraphResult& result) {
     series.bars->setBarWidth(result.grid.width * static_cast<int>(Hist.flags.barWidth) / 100.0);
     SetPoints(*series.steps, result.steps);
     SetPoints(*series.gauss, result.gauss);
+    // The automatic quantity axis runs from 0 to 1.2 times the peak, with bars or without.
     series.height->clear();
+    series.height->addPoint(0, 0);
     series.height->addPoint(0, kAxisHeightShare * result.peak);
     series.marks->clear();
     series.meanMark->clear();

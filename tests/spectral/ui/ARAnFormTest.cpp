@@ -479,6 +479,20 @@ TEST_F(ARAnForm, PreferencesSetTheResolutionOfTheGridAndRecomputeAfterCancelToo)
     EXPECT_EQ(ArResultsState().gridPoints, 100);
 }
 
+TEST_F(ARAnForm, TheCursorsHorizontalLineIsOnTheChartUnderTheMouseOnly) {
+    testing::ExpectTheHorizontalCursorLineOnTheChartUnderTheMouseOnly(Open());
+}
+
+TEST_F(ARAnForm, TheBandTablesOpenClearOfTheAxisLabelsOfASystolic1E30) {
+    TARAnForm& window = Open([] {
+        Var.ResampledSeries[3][20] = 1e30f;
+        Var.BeatSeries = Var.ResampledSeries;
+        Var.ARScaleMax.fill(100);
+        Var.CommonSet[71] = 0;
+    });
+    testing::ExpectTheBandTablesClearOfTheAxisLabels(window);
+}
+
 // The value panel and the band tables show every value whole, also with systolic pressures
 // 1E28 times larger (powers and densities of some 60 digits), the cursor read-out among them.
 TEST_F(ARAnForm, TheValuePanelAndBandTablesShowEveryValueWhole) {

@@ -430,6 +430,20 @@ TEST_F(FFTAnForm, PreferencesEditItsPageOfTheCustomSetAndRestyleTheCharts) {
     testing::ExpectPreferencesRestyleThePanel(Open(), *dialogs, 6, "Edit79", 78);
 }
 
+TEST_F(FFTAnForm, TheCursorsHorizontalLineIsOnTheChartUnderTheMouseOnly) {
+    testing::ExpectTheHorizontalCursorLineOnTheChartUnderTheMouseOnly(Open());
+}
+
+TEST_F(FFTAnForm, TheBandTablesOpenClearOfTheAxisLabelsOfASystolic1E30) {
+    TFFTAnForm& window = Open([] {
+        Var.ResampledSeries[3][20] = 1e30f;
+        Var.BeatSeries = Var.ResampledSeries;
+        Var.FFTScaleMax[3].fill(100);
+        Var.FFTAutoScale[2] = 0;
+    });
+    testing::ExpectTheBandTablesClearOfTheAxisLabels(window);
+}
+
 // The value panel and the band tables show every value whole, also with systolic pressures
 // 1E28 times larger (powers and densities of some 60 digits), the cursor read-out among them.
 TEST_F(FFTAnForm, TheValuePanelAndBandTablesShowEveryValueWhole) {

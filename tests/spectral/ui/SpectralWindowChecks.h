@@ -1,7 +1,8 @@
 // Checks both spectrum windows' tests run alike: dragging a band table by the mouse, the export
 // to a folder that does not exist, the page and texts of a printed report, the value panel's
 // colours in each display set, whole values in the panel and the band tables, the cursor over
-// the whole plot of either chart and the areas of a disabled band.
+// the whole plot of either chart and the chart its horizontal line is drawn on, the band tables
+// clear of long axis labels and the areas of a disabled band.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "analysis/ui/AnalysisFrame.h"
@@ -138,6 +140,98 @@ inline void ExpectTheWholePlotOfEitherChartAnswersTheMouse(TAnalysisFrame& windo
             QTest::mouseMove(surface, at);
             EXPECT_EQ(!frequency.text().isEmpty(), inside) << "graph " << g << " " << place.where;
             EXPECT_EQ(Var.CursorX, inside ? at.x() : -1) << "graph " << g << " " << place.where;
+        }
+    }
+}
+
+// The cross cursor as a chart draws it: the pixel column of its vertical line and the pixel row
+// of its horizontal one, each only while it is shown inside the plot.
+struct DrawnCross {
+    std::optional<int> column;
+    std::optional<int> row;
+};
+
+inline DrawnCross DrawnCrossOf(platform::Chart& chart) {
+    DrawnCross cross;
+    const QRect plot = chart.plotRect();
+    auto* surface = chart.findChild<QCustomPlot*>();
+    for (int i = 0; surface != nullptr && i < surface->itemCount(); ++i) {
+        auto* line = qobject_cast<QCPItemLine*>(surface->item(i));
+        if (line == nullptr || !line->visible()) continue;
+        const QPointF at = line->start->coords();
+        if (line->start->typeX() == QCPItemPosition::ptAbsolute && at.x() >= plot.left() &&
+            at.x() <= plot.right())
+            cross.column = static_cast<int>(at.x());
+        if (line->start->typeY() == QCPItemPosition::ptAbsolute && at.y() >= plot.top() &&
+            at.y() <= plot.bottom())
+            cross.row = static_cast<int>(at.y());
+    }
+    return cross;
+}
+
+// With the common set asking for the cross's horizontal line (slot 38), the mouse over either
+// chart draws the vertical line on both charts at its column, the horizontal line at its row on
+// the chart under it only.
+inline void ExpectTheHorizontalCursorLineOnTheChartUnderTheMouseOnly(TAnalysisFrame& window) {
+    window.resize(1100, 700);
+    QApplication::processEvents();
+    Var.CommonSet[38] = 1;
+    for (int g = 1; g <= 2; ++g) {
+        platform::Chart& under = *window.Graph(g);
+        under.replot();
+        // Below the centre, so that the row lies in the plot of either chart.
+        const QRect plot = under.plotRect();
+        const QPoint at(plot.center().x() + 5 * g, plot.center().y() + plot.height() / 5);
+        QTest::mouseMove(under.findChild<QCustomPlot*>(), at);
+        for (int shown = 1; shown <= 2; ++shown) {
+            SCOPED_TRACE(::testing::Message() << "mouse over graph " << g << ", graph " << shown);
+            const DrawnCross cross = DrawnCrossOf(*window.Graph(shown));
+            EXPECT_EQ(cross.column, at.x());
+            EXPECT_EQ(cross.row, shown == g ? std::optional<int>(at.y()) : std::nullopt);
+        }
+    }
+}
+
+// With a systolic value of 1E30 the value labels of the lower chart run to some 60 digits and
+// push its plot (and, lined up with it, the upper one's) to the right: each band table still
+// opens over its chart's plot area, clear of the value labels and axis title left of it, the
+// chart title above it and the frequency labels below it. The window opens with the value axes
+// on their fixed scale (0 to 100, short labels); the tables follow the plot when the axes turn
+// automatic, and when the window is made smaller. (A table of such values is wider than the
+// plot and runs on to the right.)
+inline void ExpectTheBandTablesClearOfTheAxisLabels(TAnalysisFrame& window) {
+    auto* automatic = window.findChild<QCheckBox*>("CheckYAuto");
+    ASSERT_NE(automatic, nullptr);
+    ASSERT_FALSE(automatic->isChecked());
+    struct Step {
+        const char* what;
+        QSize size;
+        bool automatic;
+    };
+    const Step steps[] = {{"fixed scale", {1280, 800}, false},
+                          {"automatic", {1280, 800}, true},
+                          {"smaller", {1024, 600}, true}};
+    for (const Step& step : steps) {
+        window.window()->resize(step.size);
+        if (automatic->isChecked() != step.automatic) automatic->click();
+        QCoreApplication::processEvents();
+        for (int g = 1; g <= 2; ++g) {
+            SCOPED_TRACE(::testing::Message() << step.what << ", graph " << g);
+            platform::Chart& chart = *window.Graph(g);
+            chart.replot();
+            const QRect plot = chart.plotRect();
+            for (const QTableWidget* table : chart.findChildren<QTableWidget*>()) {
+                ASSERT_TRUE(table->isVisibleTo(&window));
+                const QRect place = table->geometry();
+                EXPECT_GE(place.left(), plot.left());
+                EXPECT_GE(place.top(), plot.top());
+                EXPECT_LE(place.bottom(), plot.bottom());
+            }
+            if (g == 2 && step.automatic) {
+                const QString longest =
+                    chart.leftAxis().labelText(chart.leftAxis().maximum()).remove('-');
+                EXPECT_GE(longest.size(), 30) << longest.toStdString();
+            }
         }
     }
 }

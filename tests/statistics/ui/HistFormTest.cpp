@@ -203,6 +203,30 @@ INSTANTIATE_TEST_SUITE_P(Recordings, HistFormWideValues,
                                                          25}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A systolic value of 1E30 leaves no class grid for the pressure (more than 5000 classes): its
+// quantity axis has nothing to count and shows a plain range with distinct labels, not "0" at
+// every tick as a Gauss peak of some 1E-25 would give it.
+TEST_F(HistForm, AQuantityAxisWithoutBarsShowsAPlainRange) {
+    main->resize(1280, 800);
+    THistForm& window = Open(1, 0, -1, [] {
+        Var.BeatSeries[3][5] = 1e30f;
+        Var.ResampledSeries[3][5] = 1e30f;
+    });
+    ASSERT_EQ(window.Chart2->findSeries("BarSeries1")->count(), 0);
+    ASSERT_GT(window.ChartHist->findSeries("Series1")->count(), 0);
+    for (platform::Chart* chart : {window.ChartHist, window.Chart2}) {
+        SCOPED_TRACE(chart->objectName().toStdString());
+        chart->replot();
+        auto* plot = chart->findChild<QCustomPlot*>();
+        plot->replot(QCustomPlot::rpImmediateRefresh);
+        QStringList labels = plot->yAxis->tickVectorLabels().toList();
+        EXPECT_GE(labels.size(), 3);
+        EXPECT_EQ(labels.removeDuplicates(), 0) << labels.join(' ').toStdString();
+        EXPECT_EQ(chart->leftAxis().minimum(), 0);
+        EXPECT_GE(chart->leftAxis().maximum(), 1);
+    }
+}
+
 TEST_F(HistForm, ThePanelShowsTheValuesOfBothGraphs) {
     THistForm& window = Open();
     const std::pair<const char*, const char*> values[] = {
