@@ -158,13 +158,13 @@ inline DrawnCross DrawnCrossOf(platform::Chart& chart) {
     for (int i = 0; surface != nullptr && i < surface->itemCount(); ++i) {
         auto* line = qobject_cast<QCPItemLine*>(surface->item(i));
         if (line == nullptr || !line->visible()) continue;
-        const QPointF at = line->start->coords();
-        if (line->start->typeX() == QCPItemPosition::ptAbsolute && at.x() >= plot.left() &&
-            at.x() <= plot.right())
-            cross.column = static_cast<int>(at.x());
-        if (line->start->typeY() == QCPItemPosition::ptAbsolute && at.y() >= plot.top() &&
-            at.y() <= plot.bottom())
-            cross.row = static_cast<int>(at.y());
+        // Whatever coordinates a line holds, its pixels tell where it is drawn.
+        const QPointF from = line->start->pixelPosition();
+        const QPointF to = line->end->pixelPosition();
+        if (qFuzzyCompare(from.x(), to.x()) && from.x() >= plot.left() && from.x() <= plot.right())
+            cross.column = qRound(from.x());
+        if (qFuzzyCompare(from.y(), to.y()) && from.y() >= plot.top() && from.y() <= plot.bottom())
+            cross.row = qRound(from.y());
     }
     return cross;
 }
