@@ -15,7 +15,6 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -31,6 +30,7 @@
 #include "gui_support/FullDisk.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/MainWindowFixture.h"
+#include "gui_support/ModalWatch.h"
 #include "gui_support/PdfTools.h"
 #include "mainwindow/MainForm.h"
 #include "platform/PrintTargets.h"
@@ -76,26 +76,6 @@ class LatePipeReader {
     bool dismissed_ = false;
     std::atomic<bool> opened_ = false;
     std::thread thread_;
-};
-
-// Closes a modal window opened outside the dialog seam, which would wait for a user, so that the
-// test fails instead of hanging.
-class ModalWatch {
-  public:
-    ModalWatch() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                seen_ = true;
-                modal->close();
-            }
-        });
-        timer_.start(2000);
-    }
-    bool seen() const { return seen_; }
-
-  private:
-    QTimer timer_;
-    bool seen_ = false;
 };
 
 class SlidePrint : public testing::MainWindowFixture {
@@ -190,7 +170,7 @@ TEST_F(SlidePrint, APdfFileIsWrittenWholeOrRefusedWithAMessageAndTheTargetKept) 
             PrintToPdf(target.file);
             {
                 const LatePipeReader reader(pipe);
-                const ModalWatch modal;
+                const testing::ModalWatch modal;
                 if (target.full) {
                     const testing::FileSizeLimit fullDisk(4096);
                     road.slide();
@@ -216,10 +196,11 @@ TEST_F(SlidePrint, APdfFileIsWrittenWholeOrRefusedWithAMessageAndTheTargetKept) 
                 continue;
             }
             EXPECT_TRUE(target.unchanged());
-            ASSERT_EQ(dialogs_->messages.size(), 1u);
-            EXPECT_EQ(dialogs_->messages[0].icon, platform::MsgIcon::Error);
-            EXPECT_TRUE(dialogs_->messages[0].text.contains(target.file))
-                << dialogs_->messages[0].text.toStdString();
+            EXPECT_EQ(dialogs_->messages.size(), 1u);
+            for (const testing::RecordedMessage& message : dialogs_->messages) {
+                EXPECT_EQ(message.icon, platform::MsgIcon::Error);
+                EXPECT_TRUE(message.text.contains(target.file)) << message.text.toStdString();
+            }
             // Nothing else is left in the folder: no temporary file, no new PDF.
             EXPECT_EQ(QDir(dir_.path())
                           .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |

@@ -27,6 +27,7 @@
 #include "common/ui/ReportHeaderLayout.h"
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/KeptOutput.h"
+#include "gui_support/ModalWatch.h"
 #include "gui_support/PaintedPage.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ReportCopies.h"
@@ -478,7 +479,11 @@ TEST_F(TimedReport, PrinterSetupChoosesThePrinterOfTheFollowingPrints) {
             EXPECT_FALSE(setup.findChild<QWidget*>(name)->isVisible()) << name;
         testedName = setup.findChild<QLineEdit*>("filename")->text();
         // OK as the user clicks it: the dialog tests its fields, then takes them.
-        setup.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        {
+            const testing::ModalWatch modal;
+            setup.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            EXPECT_FALSE(modal.seen()) << "the setup asked about its file name";
+        }
         EXPECT_EQ(setup.result(), QDialog::Accepted);
         setup.hide();
         setup.printer()->setOutputFormat(QPrinter::PdfFormat);

@@ -351,12 +351,13 @@ TEST_F(PrintSystem, APrinterRemovedAfterThePrinterSetupIsNamedAndNothingIsPrinte
         const int jobsBefore = cupsd->jobCountOfEveryQueue();
         EXPECT_TRUE(JobsOf(c.print).empty());
         EXPECT_EQ(cupsd->jobCountOfEveryQueue(), jobsBefore);
-        ASSERT_EQ(dialogs->messages.size(), 1u);
-        EXPECT_TRUE(dialogs->messages[0].text.contains("\"" + gone + "\""))
-            << dialogs->messages[0].text.toStdString();
-        EXPECT_TRUE(dialogs->messages[0].text.contains("no longer available"));
-        EXPECT_EQ(dialogs->messages[0].icon,
-                  c.choice ? platform::MsgIcon::Warning : platform::MsgIcon::Error);
+        EXPECT_EQ(dialogs->messages.size(), 1u);
+        for (const testing::RecordedMessage& message : dialogs->messages) {
+            EXPECT_TRUE(message.text.contains("\"" + gone + "\"")) << message.text.toStdString();
+            EXPECT_TRUE(message.text.contains("no longer available"));
+            EXPECT_EQ(message.icon,
+                      c.choice ? platform::MsgIcon::Warning : platform::MsgIcon::Error);
+        }
         const auto& ran = dialogs->executedDialogs;
         EXPECT_EQ(std::count(ran.begin(), ran.end(), "frmSelectPrinter"), c.choice ? 1 : 0);
         EXPECT_FALSE(choiceBeforeMessage);
