@@ -60,7 +60,7 @@ class LatePipeReader {
   private:
     void run() {
         std::unique_lock lock(mutex_);
-        if (wake_.wait_for(lock, std::chrono::seconds(10), [this] { return dismissed_; })) return;
+        if (wake_.wait_for(lock, std::chrono::seconds(30), [this] { return dismissed_; })) return;
         opened_ = true;
         const int fd = ::open(pipe_.c_str(), O_RDONLY | O_NONBLOCK);
         char buffer[4096];
