@@ -12,9 +12,8 @@
 #include <algorithm>
 
 #include "common/CopiesPlan.h"
-#include "mainwindow/SelectPrinter.h"
+#include "common/ui/SelectPrinter.h"
 #include "platform/CommandGuard.h"
-#include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/ReportOutput.h"
 #include "platform/ReportPreviewControl.h"
@@ -162,8 +161,8 @@ void TfrmNetScapePreview::closeEvent(QCloseEvent* event) {
 void TfrmNetScapePreview::btnPrintClick() {
     if (!printer_) return;
     platform::ReportPrinter& printer = *printer_;
-    TfrmSelectPrinter dialog(nullptr, printer, printer.printerIndex());
-    if (platform::Dialogs().exec(dialog) != QDialog::Accepted) return;
+    TfrmSelectPrinter dialog(nullptr, printer.printers(), printer.printerIndex());
+    if (!ExecPrinterChoice(dialog, this)) return;
     printer.setPrinterIndex(dialog.chosenPrinterIndex());
     const int copies = dialog.copies();
     bool driverMakesCopies = false;

@@ -4,6 +4,8 @@
 #include <QPrinterInfo>
 
 #include "platform/CupsJob.h"
+#include "platform/PrintError.h"
+#include "platform/QtText.h"
 
 namespace zelt::platform {
 
@@ -15,7 +17,8 @@ class QtPrintSystem final : public PrintSystem {
         std::vector<PrintTarget> list;
         for (const QString& name : QPrinterInfo::availablePrinterNames())
             list.push_back({name, false});
-        if (list.empty()) list.push_back({kPdfTargetName, true});
+        // The PDF file is always there: the printer setup can choose it beside the printers.
+        list.push_back({kPdfTargetName, true});
         return list;
     }
 
@@ -69,6 +72,27 @@ void SetProgramPrinter(const QString& name) {
 
 QString ProgramPrinter() {
     return ChosenPrinter();
+}
+
+QString MissingProgramPrinter(const std::vector<PrintTarget>& targets) {
+    const QString& chosen = ChosenPrinter();
+    if (chosen.isEmpty()) return {};
+    for (const PrintTarget& target : targets)
+        if (target.name == chosen) return {};
+    return chosen;
+}
+
+QString PrinterGoneText(const QString& name) {
+    return QString("The printer \"%1\" chosen in the Printer Setup is no longer available.")
+        .arg(name);
+}
+
+void RequireProgramPrinter(const std::vector<PrintTarget>& targets) {
+    const QString missing = MissingProgramPrinter(targets);
+    if (!missing.isEmpty())
+        throw EPrinterError(ToStd(PrinterGoneText(missing) +
+                                  " Nothing was printed: choose a printer in File > Printer "
+                                  "Setup."));
 }
 
 int StartingTarget(const std::vector<PrintTarget>& targets) {

@@ -1,6 +1,6 @@
-// Where reports can be printed: the installed printers in the system's order or, on a machine
-// without a printer, a PDF file. The program asks the system; tests install a stand-in, so no
-// test ever depends on, or prints to, the printers of the machine it runs on.
+// Where reports can be printed: the installed printers in the system's order, then a PDF file. The
+// program asks the system; tests install a stand-in, so no test ever depends on, or prints to, the
+// printers of the machine it runs on.
 #pragma once
 
 #include <QString>
@@ -49,5 +49,15 @@ QString ProgramPrinter();
 // Index into `targets` where a print starts: the program's printer while it is listed, else the
 // system's default.
 int StartingTarget(const std::vector<PrintTarget>& targets);
+
+// The program's printer when it is chosen but no longer among `targets` (removed from the print
+// system); empty while it is listed or none was chosen. A print meant for it never goes to
+// another printer unasked: a print without a printer choice refuses, one with a choice says so
+// before the user chooses.
+QString MissingProgramPrinter(const std::vector<PrintTarget>& targets);
+// The message that names the missing printer.
+QString PrinterGoneText(const QString& name);
+// Throws EPrinterError naming the program's printer when it is missing from `targets`.
+void RequireProgramPrinter(const std::vector<PrintTarget>& targets);
 
 }  // namespace zelt::platform

@@ -6,6 +6,7 @@
 
 #include "common/Errors.h"
 #include "platform/BusyCursor.h"
+#include "platform/PrintTargets.h"
 #include "platform/ReportOutput.h"
 #include "platform/ReportPrinter.h"
 
@@ -32,6 +33,8 @@ ReportPreviewInterface* RegisteredPreviewInterface() {
 
 bool PrintReport(const ReportLayout& layout, QWidget* parent) {
     ReportPrinter printer(layout);
+    // No printer choice follows: a print meant for a removed printer goes nowhere else.
+    RequireProgramPrinter(printer.printers());
     {
         BusyCursor busy;
         printer.prepare();

@@ -26,8 +26,9 @@ std::unique_ptr<ReportPreviewInterface> RegisterPreviewInterface(
     std::unique_ptr<ReportPreviewInterface> preview);
 ReportPreviewInterface* RegisteredPreviewInterface();
 
-// Prints one copy on the default printer, or to a PDF file named by the user on a machine
-// without a printer. False when the user cancelled the file name. Throws EPrinterError.
+// Prints one copy on the program's printer (see StartingTarget), or to a PDF file named by the
+// user when that is the PDF file. False when the user cancelled the file name. Throws
+// EPrinterError, also when the program's printer is no longer installed (nothing is printed).
 bool PrintReport(const ReportLayout& layout, QWidget* parent);
 
 // Shows the report in the registered preview window and returns when that window has closed;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/SelectPrinter.h"
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
@@ -22,7 +23,6 @@
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/NetScapePreview.h"
 #include "mainwindow/OpenPreview.h"
-#include "mainwindow/SelectPrinter.h"
 #include "model/Variable.h"
 #include "platform/Report.h"
 #include "platform/ReportPreviewControl.h"

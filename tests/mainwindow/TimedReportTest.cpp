@@ -6,12 +6,13 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPdfWriter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 #include "common/ui/ReportHeaderLayout.h"
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/KeptOutput.h"
+#include "gui_support/ModalWatch.h"
 #include "gui_support/PaintedPage.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ReportCopies.h"
@@ -588,32 +590,24 @@ TEST_F(TimedReport, TheSlideFillsThePrintableAreaOfThePdfExactly) {
     EXPECT_NEAR(ink.bottom() + 1, 595 - 42.5, 1.5);
 }
 
-TEST_F(TimedReport, SlidePreviewIsTitledWithTheDataFileAndPrintsTheChartAlone) {
+TEST_F(TimedReport, SlidePreviewIsTitledWithTheDataFileOnALandscapePage) {
     QString title;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     dialogs->execAnswers.push_back([&](QDialog& dialog) {
         auto& preview = dynamic_cast<QPrintPreviewDialog&>(dialog);
         title = preview.windowTitle();
         orientation = preview.printer()->pageLayout().orientation();
-        preview.printer()->setOutputFileName(path("slide.pdf"));
-        preview.findChild<QPrintPreviewWidget*>()->print();
-        return QDialog::Accepted;
+        return QDialog::Rejected;
     });
     PrintGraphAsSlide(nullptr, charts.chart1);
     EXPECT_EQ(dialogs->executedDialogs, std::vector<QString>{"ChartPreviewer1"});
     EXPECT_EQ(title, "Print Preview / Data File = Sample01.OUT");
     EXPECT_EQ(orientation, QPageLayout::Landscape);
-    testing::KeepFile(path("slide.pdf"));
-    const QSizeF size = testing::PdfPageSize(path("slide.pdf"));
-    EXPECT_NEAR(size.width(), 841.89, 0.5);
-    const QString text = testing::PdfText(path("slide.pdf"));
-    EXPECT_TRUE(text.contains("RR Interval (ms)"));
-    EXPECT_FALSE(text.contains("Systolic"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(TimedReport, PrinterSetupChoosesThePrinterOfTheFollowingPrints) {
-    QString confirm;
+    QString confirm, testedName;
     dialogs->execAnswers.push_back([&](QDialog& dialog) {
         auto& setup = dynamic_cast<QPrintDialog&>(dialog);
         // A setup dialog confirms with OK, also once it is on the screen.
@@ -621,6 +615,18 @@ TEST_F(TimedReport, PrinterSetupChoosesThePrinterOfTheFollowingPrints) {
         QApplication::processEvents();
         testing::KeepPicture(setup, "printer-setup.png");
         confirm = setup.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text();
+        // The PDF file is named when a print goes to it: the setup shows no file name, and the
+        // one it tests lies in a folder of its own (never a pipe that would make it wait).
+        for (const char* name : {"lOutput", "filename", "fileBrowser"})
+            EXPECT_FALSE(setup.findChild<QWidget*>(name)->isVisible()) << name;
+        testedName = setup.findChild<QLineEdit*>("filename")->text();
+        // OK as the user clicks it: the dialog tests its fields, then takes them.
+        {
+            const testing::ModalWatch modal;
+            setup.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            EXPECT_FALSE(modal.seen()) << "the setup asked about its file name";
+        }
+        EXPECT_EQ(setup.result(), QDialog::Accepted);
         setup.hide();
         setup.printer()->setOutputFormat(QPrinter::PdfFormat);
         setup.printer()->setPageOrientation(QPageLayout::Portrait);
@@ -629,6 +635,8 @@ TEST_F(TimedReport, PrinterSetupChoosesThePrinterOfTheFollowingPrints) {
     PrinterSetup(nullptr);
     EXPECT_EQ(dialogs->executedDialogs, std::vector<QString>{"PrintSetupDialog"});
     EXPECT_EQ(confirm, "OK");
+    EXPECT_TRUE(testedName.endsWith("/setup.pdf")) << testedName.toStdString();
+    EXPECT_FALSE(QFileInfo(testedName).dir().exists());  // the folder went with the dialog
     EXPECT_EQ(platform::ProgramPrinter(), platform::kPdfTargetName);
 
     // The slide print takes the paper of the setup.
@@ -647,8 +655,17 @@ TEST_F(TimedReport, PrinterSetupChoosesThePrinterOfTheFollowingPrints) {
     const auto layout = PrintForm1Click(charts.chart1, charts.chart4, charts.chart3, Var);
     platform::SetProgramPrinter("Desk Inkjet");
     EXPECT_EQ(platform::ReportPrinter(*layout).printerIndex(), 1);
+    // Once it is removed, a print says so and goes to no other printer.
     platform::SetProgramPrinter("Gone Printer");
     EXPECT_EQ(platform::ReportPrinter(*layout).printerIndex(), 0);
+    try {
+        PrintTimeDiagrams(nullptr, charts.chart1, charts.chart4, charts.chart3);
+        ADD_FAILURE() << "printed";
+    } catch (const platform::EPrinterError& error) {
+        EXPECT_TRUE(QString(error.what()).contains("\"Gone Printer\""));
+    }
+    EXPECT_TRUE(printers->jobs.empty());
+    EXPECT_TRUE(dialogs->saveRequests.empty());
 }
 
 TEST_F(TimedReport, CancellingPrinterSetupKeepsThePrinter) {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "gui_support/FakePrintSystem.h"
+#include "gui_support/FileBytes.h"
+#include "gui_support/FullDisk.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ReportSample.h"
@@ -216,23 +218,36 @@ TEST_F(ReportPdf, FailedPrintLeavesNoFileAndNoHourglass) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(ReportPdf, FailureWhilePaintingKeepsTheOldFile) {
-    auto layout = BuildSampleReport(PaperSize::A4, PaperOrientation::Portrait);
-    layout->chart("QRChart2").setContent(std::make_unique<LinesChart>(Qt::black, true));
-    const QString target = path("kept.pdf");
-    {
-        QFile old(target);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old report");
+// A print that fails while painting, or on a full disk, shows why and keeps the old file.
+TEST_F(ReportPdf, AFailedPrintKeepsTheOldFile) {
+    struct Case {
+        const char* failure;
+        bool painting;  // else the disk is full
+    };
+    for (const Case& c : {Case{"painting", true}, Case{"full disk", false}}) {
+        SCOPED_TRACE(c.failure);
+        auto layout = BuildSampleReport(PaperSize::A4, PaperOrientation::Portrait);
+        if (c.painting)
+            layout->chart("QRChart2").setContent(std::make_unique<LinesChart>(Qt::black, true));
+        const QString target = path("kept.pdf");
+        ASSERT_TRUE(testing::WriteFileBytes(target, "old report"));
+        dialogs->saveAnswers.push_back(FileChoice{target, 1});
+        if (c.painting) {
+            EXPECT_THROW(PrintReport(*layout, nullptr), std::runtime_error);
+        } else {
+            const testing::FileSizeLimit fullDisk(4096);
+            try {
+                PrintReport(*layout, nullptr);
+                ADD_FAILURE() << "printed";
+            } catch (const EPrinterError& error) {
+                EXPECT_TRUE(QString(error.what()).contains(target)) << error.what();
+            }
+        }
+        EXPECT_EQ(testing::FileBytes(target), "old report");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"kept.pdf"});  // no temporary left
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
-    dialogs->saveAnswers.push_back(FileChoice{target, 1});
-    EXPECT_THROW(PrintReport(*layout, nullptr), std::runtime_error);
-    QFile kept(target);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "old report");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
-              QStringList{"kept.pdf"});  // no temporary left
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // A PDF printed onto a link replaces the file the link names and keeps the link; onto a named

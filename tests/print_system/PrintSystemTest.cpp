@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,14 +18,15 @@
 
 #include "analysis/ui/AnalysisTestSupport.h"
 #include "common/ui/ChartSlide.h"
+#include "common/ui/PrinterSetup.h"
 #include "common/ui/ProgramPrinter.h"
+#include "common/ui/SelectPrinter.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
 #include "gui_support/ReportCopies.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "mainwindow/NetScapePreview.h"
 #include "mainwindow/OpenPreview.h"
-#include "mainwindow/SelectPrinter.h"
 #include "mainwindow/TimeDiagramCharts.h"
 #include "mainwindow/TimedReport.h"
 #include "platform/CommandGuard.h"
@@ -107,14 +110,19 @@ class PrintSystem : public ::testing::Test {
         return jobs;
     }
 
-    // "Print Pre&view" of the time diagrams, then the preview's Print with `copies`.
-    void PrintFromPreview(int copies) {
-        dialogs->execAnswers.push_back([copies](QDialog& dialog) {
+    // An answer to the printer choice: OK on the printer it starts on, with `copies`.
+    static std::function<int(QDialog&)> Copies(int copies) {
+        return [copies](QDialog& dialog) {
             auto& choice = dynamic_cast<TfrmSelectPrinter&>(dialog);
             choice.CopiesSe->setValue(copies);
             choice.BitBtn1->click();
             return static_cast<int>(QDialog::Accepted);
-        });
+        };
+    }
+
+    // "Print Pre&view" of the time diagrams, then the preview's Print, answered by `choose`.
+    void PrintFromPreview(const std::function<int(QDialog&)>& choose) {
+        dialogs->execAnswers.push_back(choose);
         QTimer::singleShot(0, [] {
             if (TfrmNetScapePreview* window = OpenPreview()) {
                 window->btnPrint->click();
@@ -139,15 +147,17 @@ class PrintSystem : public ::testing::Test {
         testing::ProcessDeferredDeletes();
     }
 
-    // The slide print: its preview draws the page, then its Print prints it.
-    void PrintSlide() {
+    // The slide print: its preview draws the page, then its Print, answered by `choose`.
+    void PrintSlide(const std::function<int(QDialog&)>& choose = Copies(1)) {
         dialogs->execAnswers.push_back([](QDialog& dialog) {
-            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-            preview->updatePreview();
-            EXPECT_EQ(preview->pageCount(), 1);
-            preview->print();
-            return static_cast<int>(QDialog::Accepted);
+            auto& preview = dynamic_cast<QPrintPreviewDialog&>(dialog);
+            auto* pages = preview.findChild<QPrintPreviewWidget*>();
+            pages->updatePreview();
+            EXPECT_EQ(pages->pageCount(), 1);
+            PreviewPrintAction(preview)->trigger();
+            return preview.result();
         });
+        dialogs->execAnswers.push_back(choose);
         PrintGraphAsSlide(nullptr, charts.chart1);
     }
 
@@ -174,7 +184,7 @@ TEST_F(PrintSystem, EveryReportReachesThePaperWithItsPagesPaperAndCopies) {
         {"time diagrams, File > Print", 0,
          [&] { PrintTimeDiagrams(nullptr, charts.chart1, charts.chart4, charts.chart3); }, 1, "A4",
          kA4Points, "Time Diagram"},
-        {"time diagrams, preview, two copies", 1, [&] { PrintFromPreview(2); }, 2, "Letter",
+        {"time diagrams, preview, two copies", 1, [&] { PrintFromPreview(Copies(2)); }, 2, "Letter",
          kLetterPoints, "Time Diagram"},
         // A landscape report comes out turned on the paper.
         {"summary statistics", 0, [&] { PrintSummaryStatistics(); }, 1, "A4", kA4Points,
@@ -248,7 +258,7 @@ TEST_F(PrintSystem, ARefusedJobReachesTheErrorBoxWithTheReasonFromEveryRoad) {
              };
              QTest::mouseClick(&sbPrint, Qt::LeftButton);
          }},
-        {"the preview's Print", [&] { PrintFromPreview(1); }},
+        {"the preview's Print", [&] { PrintFromPreview(Copies(1)); }},
         {"the summary statistics' Print", [&] { PrintSummaryStatistics(); }},
         {"Print Graph1 as Slide",
          [&] {
@@ -269,6 +279,88 @@ TEST_F(PrintSystem, ARefusedJobReachesTheErrorBoxWithTheReasonFromEveryRoad) {
         EXPECT_TRUE(dialogs->messages[0].text.contains(cupsd->queue()));
         // The report is freed as after any print, and the program goes on.
         EXPECT_TRUE(testing::LiveCopies().isEmpty());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// The printer setup offers the PDF file beside the printers, and a print then goes to a file
+// the user names, not to a printer.
+TEST_F(PrintSystem, ThePrinterSetupCanChooseThePdfFileBesideThePrinters) {
+    dialogs->execAnswers.push_back([](QDialog& dialog) {
+        dynamic_cast<QPrintDialog&>(dialog).printer()->setOutputFormat(QPrinter::PdfFormat);
+        return static_cast<int>(QDialog::Accepted);
+    });
+    PrinterSetup(nullptr);
+    ASSERT_EQ(platform::ProgramPrinter(), platform::kPdfTargetName);
+    const QString file = dir.filePath("report.pdf");
+    dialogs->saveAnswers.push_back(platform::FileChoice{file, 1});
+    EXPECT_TRUE(JobsOf([&] {
+                    PrintTimeDiagrams(nullptr, charts.chart1, charts.chart4, charts.chart3);
+                }).empty());
+    EXPECT_EQ(dialogs->saveRequests.size(), 1u);
+    EXPECT_EQ(testing::PdfPageCount(file), 1);
+}
+
+// A printer chosen in the printer setup and then removed from the print system: a print
+// without a printer choice refuses with a message naming it, a print with a choice names it
+// before the choice, and no job reaches any printer.
+TEST_F(PrintSystem, APrinterRemovedAfterThePrinterSetupIsNamedAndNothingIsPrinted) {
+    const QString gone = cupsd->queue() + "-gone";
+    ASSERT_TRUE(cupsd->addQueue(gone));
+    dialogs->execAnswers.push_back([&](QDialog& dialog) {
+        dynamic_cast<QPrintDialog&>(dialog).printer()->setPrinterName(gone);
+        return static_cast<int>(QDialog::Accepted);
+    });
+    PrinterSetup(nullptr);
+    ASSERT_EQ(platform::ProgramPrinter(), gone);
+    ASSERT_TRUE(cupsd->removeQueue(gone));
+
+    QPushButton sbPrint("&Print");
+    std::function<void()> command;
+    QObject::connect(&sbPrint, &QPushButton::clicked, platform::Guarded([&] { command(); }));
+    sbPrint.show();
+    const auto cancel = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
+    struct Case {
+        const char* road;
+        std::function<void()> print;
+        bool choice;  // whether the road has a printer choice
+    };
+    const std::vector<Case> cases = {
+        {"File > Print",
+         [&] {
+             command = [&] {
+                 PrintTimeDiagrams(&sbPrint, charts.chart1, charts.chart4, charts.chart3);
+             };
+             QTest::mouseClick(&sbPrint, Qt::LeftButton);
+         },
+         false},
+        {"the summary statistics' Print", [&] { PrintSummaryStatistics(); }, false},
+        {"the preview's Print", [&] { PrintFromPreview(cancel); }, true},
+        {"Print Graph1 as Slide", [&] { PrintSlide(cancel); }, true},
+    };
+    bool choiceBeforeMessage = false;
+    dialogs->whileAsked = [&](const QString&) {
+        const auto& ran = dialogs->executedDialogs;
+        choiceBeforeMessage = std::find(ran.begin(), ran.end(), "frmSelectPrinter") != ran.end();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        dialogs->messages.clear();
+        dialogs->executedDialogs.clear();
+        choiceBeforeMessage = false;
+        const int jobsBefore = cupsd->jobCountOfEveryQueue();
+        EXPECT_TRUE(JobsOf(c.print).empty());
+        EXPECT_EQ(cupsd->jobCountOfEveryQueue(), jobsBefore);
+        EXPECT_EQ(dialogs->messages.size(), 1u);
+        for (const testing::RecordedMessage& message : dialogs->messages) {
+            EXPECT_TRUE(message.text.contains("\"" + gone + "\"")) << message.text.toStdString();
+            EXPECT_TRUE(message.text.contains("no longer available"));
+            EXPECT_EQ(message.icon,
+                      c.choice ? platform::MsgIcon::Warning : platform::MsgIcon::Error);
+        }
+        const auto& ran = dialogs->executedDialogs;
+        EXPECT_EQ(std::count(ran.begin(), ran.end(), "frmSelectPrinter"), c.choice ? 1 : 0);
+        EXPECT_FALSE(choiceBeforeMessage);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }

@@ -169,6 +169,21 @@ bool PrivateCupsd::accept() {
     return run("/usr/sbin/cupsaccept", {queue_});
 }
 
+bool PrivateCupsd::addQueue(const QString& name) {
+    return run(kLpadmin, {"-p", name, "-v", "cups-pdf:/" + queue_, "-P", kCupsPdfPpd, "-E"});
+}
+
+bool PrivateCupsd::removeQueue(const QString& name) {
+    return run(kLpadmin, {"-x", name});
+}
+
+int PrivateCupsd::jobCountOfEveryQueue() const {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    cupsFreeJobs(count, jobs);
+    return count;
+}
+
 std::vector<int> PrivateCupsd::jobIds() const {
     cups_job_t* jobs = nullptr;
     const int count =

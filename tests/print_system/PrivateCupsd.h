@@ -41,8 +41,15 @@ class PrivateCupsd {
     bool reject(const QString& reason);
     bool accept();
 
-    // The ids of every job the scheduler has been given so far.
+    // A second queue of the same kind, named `name`, and its removal from the print system, as
+    // lpadmin -p and lpadmin -x make them.
+    bool addQueue(const QString& name);
+    bool removeQueue(const QString& name);
+
+    // The ids of every job the scheduler has been given so far on the queue.
     std::vector<int> jobIds() const;
+    // How many jobs the scheduler has been given on any of its queues.
+    int jobCountOfEveryQueue() const;
     // Waits (at most a minute) until job `id` has finished and its page count is logged.
     std::optional<CupsJobRecord> finishedJob(int id) const;
     // The scheduler's error log, for messages of failed checks.

@@ -1,20 +1,22 @@
 #include "common/ui/ChartSlide.h"
 
-#include <QDir>
+#include <QAction>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
 
+#include "common/CopiesPlan.h"
 #include "common/ui/ProgramPrinter.h"
+#include "common/ui/SelectPrinter.h"
 #include "model/TimedReportTexts.h"
 #include "model/Variable.h"
 #include "platform/BusyCursor.h"
 #include "platform/Chart.h"
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
-#include "platform/PrinterQueue.h"
+#include "platform/PrintTargets.h"
 #include "platform/QtText.h"
 #include "platform/ReportOutput.h"
 
@@ -32,13 +34,47 @@ QSize LayoutSizeOf(const QRectF& area, const QPaintDevice& device) {
                  std::max(1, qRound(area.height() * kScreenDpi / device.logicalDpiY())));
 }
 
-QString SlidePdfPath() {
+void PaintSlidePage(QPainter& painter, const QPagedPaintDevice& device,
+                    const platform::Chart& chart) {
+    const QRectF area = SlideRect(device.pageLayout(), device.logicalDpiX());
+    chart.render(painter, area, LayoutSizeOf(area, device));
+}
+
+// The name the PDF file dialog offers: the data file's name and the chart's.
+QString SlidePdfName() {
     const QString base = QFileInfo(platform::ToQ(Var.DataFileName)).completeBaseName();
-    return QDir::home().filePath((base.isEmpty() ? QStringLiteral("Graph1") : base + " Graph1") +
-                                 ".pdf");
+    return base.isEmpty() ? QStringLiteral("Graph1") : base + " Graph1";
+}
+
+// Print in the slide preview: the printer choice, then the chosen printer's queue or the PDF
+// file through the program's own checks. The preview closes once the slide is printed.
+void PrintSlide(QPrintPreviewDialog& preview, const QPrinter& printer,
+                const platform::Chart& chart) {
+    const std::vector<platform::PrintTarget> targets = platform::Printers().targets();
+    TfrmSelectPrinter choice(&preview, targets, platform::StartingTarget(targets));
+    if (!ExecPrinterChoice(choice, &preview)) return;
+    const platform::PrintTarget& target =
+        choice.printers().at(static_cast<size_t>(std::max(choice.chosenPrinterIndex(), 0)));
+    platform::PrintDocument document;
+    document.title = printer.docName();
+    document.pdfName = SlidePdfName();
+    document.page = printer.pageLayout();
+    document.paintPage = [&chart](QPainter& painter, const QPagedPaintDevice& device, int) {
+        PaintSlidePage(painter, device, chart);
+    };
+    const CopiesPlan plan =
+        PlanCopies(choice.copies(), platform::Printers().driverMakesCopies(target));
+    if (platform::PrintDocumentOn(document, target, plan, &preview)) preview.accept();
 }
 
 }  // namespace
+
+QAction* PreviewPrintAction(QPrintPreviewDialog& preview) {
+    const QString caption = QPrintPreviewDialog::tr("Print");
+    for (QAction* action : preview.findChildren<QAction*>())
+        if (action->text() == caption) return action;
+    throw Error("The print preview has no Print command.");
+}
 
 QPageLayout DefaultSlidePage(int reportFormat) {
     const QPageSize paper(reportFormat == 0 ? QPageSize::A4 : QPageSize::Letter);
@@ -55,8 +91,7 @@ void PaintChartSlide(QPagedPaintDevice& device, const platform::Chart& chart) {
     const platform::BusyCursor busy;
     QPainter painter;
     if (!painter.begin(&device)) throw platform::EPrinterError("The printer could not be started.");
-    const QRectF area = SlideRect(device.pageLayout(), device.logicalDpiX());
-    chart.render(painter, area, LayoutSizeOf(area, device));
+    PaintSlidePage(painter, device, chart);
     if (!painter.end()) throw platform::EPrinterError("Printing the chart failed.");
 }
 
@@ -65,20 +100,23 @@ void PrintGraphAsSlide(QWidget* parent, const platform::Chart& chart) {
     LoadProgramPrinter(printer, DefaultSlidePage(Var.ReportFormat));
     const QString title = platform::ToQ(SlidePreviewTitle(Var.DataFileName));
     printer.setDocName(title);
-    if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(SlidePdfPath());
 
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName("ChartPreviewer1");
     preview.setWindowTitle(title);
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-                     platform::Guarded([&chart](QPrinter* target) {
-                         if (platform::PrintsOnSystemPrinter(*target))
-                             platform::PrintThroughQueue(
-                                 *target, [&chart](QPrinter& pdf) { PaintChartSlide(pdf, chart); });
-                         else
-                             PaintChartSlide(*target, chart);
-                     }));
+    // The preview only draws the page; printing takes the program's road.
+    QObject::connect(
+        &preview, &QPrintPreviewDialog::paintRequested,
+        platform::Guarded([&chart](QPrinter* target) { PaintChartSlide(*target, chart); }));
+    // The preview's own Print would open the system's print dialog, which opens the output
+    // file it is given to test it (waiting for ever on a named pipe) and then writes the PDF
+    // straight into it.
+    QAction* print = PreviewPrintAction(preview);
+    QObject::disconnect(print, nullptr, &preview, nullptr);
+    QObject::connect(
+        print, &QAction::triggered, &preview,
+        platform::Guarded([&preview, &printer, &chart] { PrintSlide(preview, printer, chart); }));
     platform::Dialogs().exec(preview);
 }
 

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "common/ui/SelectPrinter.h"
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/ReportSample.h"
-#include "mainwindow/SelectPrinter.h"
 #include "platform/ReportPrinter.h"
 
 namespace zelt {
@@ -28,9 +28,8 @@ class SelectPrinter : public ::testing::Test {
 
 TEST_F(SelectPrinter, ListsThePrintersAndTellsWhetherTheyMakeCopies) {
     platform::ReportPrinter printer(*layout);
-    printer.setCopies(5);
     ASSERT_EQ(printer.printerIndex(), 1);
-    TfrmSelectPrinter dialog(nullptr, printer, printer.printerIndex());
+    TfrmSelectPrinter dialog(nullptr, printer.printers(), printer.printerIndex());
     EXPECT_EQ(dialog.windowTitle(), "Select the printer");
     ASSERT_EQ(dialog.cbPrinters->count(), 2);
     EXPECT_EQ(dialog.cbPrinters->itemText(0), "Office Laser");
@@ -39,14 +38,11 @@ TEST_F(SelectPrinter, ListsThePrintersAndTellsWhetherTheyMakeCopies) {
 
     dialog.cbPrinters->setCurrentIndex(0);
     EXPECT_EQ(dialog.StatusLbl->text(), "Printer supports multiple copies");
-    // Asking the printer leaves the report printer as it was.
-    EXPECT_EQ(printer.printerIndex(), 1);
-    EXPECT_EQ(printer.requestedCopies(), 5);
 }
 
 TEST_F(SelectPrinter, CopiesFromOneToNinetyNine) {
     platform::ReportPrinter printer(*layout);
-    TfrmSelectPrinter dialog(nullptr, printer, 0);
+    TfrmSelectPrinter dialog(nullptr, printer.printers(), 0);
     EXPECT_EQ(dialog.CopiesSe->value(), 1);
     EXPECT_EQ(dialog.CopiesSe->minimum(), 1);
     EXPECT_EQ(dialog.CopiesSe->maximum(), 99);
@@ -78,7 +74,7 @@ TEST(SelectPrinterWithoutPrinters, OffersThePdfFile) {
     auto layout =
         testing::BuildSampleReport(platform::PaperSize::A4, platform::PaperOrientation::Portrait);
     platform::ReportPrinter printer(*layout);
-    TfrmSelectPrinter dialog(nullptr, printer, printer.printerIndex());
+    TfrmSelectPrinter dialog(nullptr, printer.printers(), printer.printerIndex());
     ASSERT_EQ(dialog.cbPrinters->count(), 1);
     EXPECT_EQ(dialog.cbPrinters->itemText(0), "Print to PDF file");
     EXPECT_EQ(dialog.StatusLbl->text(), "Printer does not supports multiple copies");

@@ -1,4 +1,4 @@
-#include "mainwindow/SelectPrinter.h"
+#include "common/ui/SelectPrinter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,17 +10,18 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "common/CopiesPlan.h"
 #include "platform/CommandGuard.h"
 #include "platform/DialogButtons.h"
-#include "platform/ReportPrinter.h"
+#include "platform/Dialogs.h"
 
 namespace zelt {
 
-TfrmSelectPrinter::TfrmSelectPrinter(QWidget* owner, platform::ReportPrinter& printer,
+TfrmSelectPrinter::TfrmSelectPrinter(QWidget* owner, std::vector<platform::PrintTarget> printers,
                                      int printerIndex)
-    : QDialog(owner), printer_(printer), printerIndex_(printerIndex) {
+    : QDialog(owner), printers_(std::move(printers)), printerIndex_(printerIndex) {
     setObjectName("frmSelectPrinter");
     setWindowTitle("Select the printer");
 
@@ -72,8 +73,7 @@ void TfrmSelectPrinter::FormShow() {
     {
         const QSignalBlocker quiet(cbPrinters);
         cbPrinters->clear();
-        for (const platform::PrintTarget& target : printer_.printers())
-            cbPrinters->addItem(target.name);
+        for (const platform::PrintTarget& target : printers_) cbPrinters->addItem(target.name);
         cbPrinters->setCurrentIndex(std::clamp(printerIndex_, 0, cbPrinters->count() - 1));
     }
     QApplication::processEvents();
@@ -81,14 +81,12 @@ void TfrmSelectPrinter::FormShow() {
 }
 
 void TfrmSelectPrinter::cbPrintersChange() {
-    const int keptIndex = printer_.printerIndex();
-    const int keptCopies = printer_.requestedCopies();
-    printer_.setPrinterIndex(cbPrinters->currentIndex());
-    printer_.setCopies(2);
-    StatusLbl->setText(printer_.copies() < 2 ? "Printer does not supports multiple copies"
-                                             : "Printer supports multiple copies");
-    printer_.setCopies(keptCopies);
-    printer_.setPrinterIndex(keptIndex);
+    const int index = cbPrinters->currentIndex();
+    const bool copying =
+        index >= 0 && index < static_cast<int>(printers_.size()) &&
+        platform::Printers().driverMakesCopies(printers_[static_cast<size_t>(index)]);
+    StatusLbl->setText(copying ? "Printer supports multiple copies"
+                               : "Printer does not supports multiple copies");
 }
 
 void TfrmSelectPrinter::BitBtn1Click() {
@@ -96,6 +94,16 @@ void TfrmSelectPrinter::BitBtn1Click() {
     lastPage_ = 0;
     copies_ = CopiesSe->value();
     accept();
+}
+
+bool ExecPrinterChoice(TfrmSelectPrinter& dialog, QWidget* parent) {
+    const QString missing = platform::MissingProgramPrinter(dialog.printers());
+    if (!missing.isEmpty())
+        platform::ShowMessage(
+            parent,
+            platform::PrinterGoneText(missing) + " Choose the printer to print on, or cancel.",
+            platform::MsgIcon::Warning);
+    return platform::Dialogs().exec(dialog) == QDialog::Accepted;
 }
 
 }  // namespace zelt
