@@ -130,9 +130,9 @@ void TAnalysisFrame::Velikost() {
 void TAnalysisFrame::LayOut() {
     const int top = ToolbarBottom();
     const int left = ParameterPanelWidth() + 1;
-    const int panel3Width = Panel3 ? Panel3->width() : 0;
-    const int width = std::max(0, MainFormWidth() - 10 - panel3Width - ParameterPanelWidth());
     const int room = std::max(0, client_->height() - top);
+    const int panel3Width = Panel3 ? PlaceValuePanel(top, room) : 0;
+    const int width = std::max(0, MainFormWidth() - 10 - panel3Width - ParameterPanelWidth());
     const bool twoCharts = charts_[2] != nullptr;
     // The charts share the room below the tool bar and overlap by one pixel.
     const int height = twoCharts ? room / 2 + 1 : room;
@@ -144,7 +144,6 @@ void TAnalysisFrame::LayOut() {
     if (charts_[1]) charts_[1]->setGeometry(left, top, width, height);
     if (charts_[2]) charts_[2]->setGeometry(left, top + height - 1, width, height);
     if (buttonPanels_[2] && charts_[2]) buttonPanels_[2]->move(0, charts_[2]->y() - top);
-    if (Panel3) Panel3->setGeometry(client_->width() - panel3Width, top, panel3Width, room);
 }
 
 void TAnalysisFrame::Opcija() {

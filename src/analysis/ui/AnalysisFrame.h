@@ -35,7 +35,8 @@
 // - Charts and layout: make the charts as children of Client() and hand them to SetCharts;
 //   Recompute() is Gumbi's tail, ApplyOwnSettings() Opcija's, LayOut() places the window's
 //   components below ToolbarBottom() beside the parameter columns (Panel3 gets room on the
-//   right); CreationSteps() and CreationFinished() are the window's creation steps.
+//   right, in a scroll area: PlaceValuePanel); CreationSteps() and CreationFinished() are the
+//   window's creation steps.
 // - Command lock (measurement and t-test modes): LockCommands(names) disables the named tool
 //   buttons, menu items and menus (ParameterButtonNames() and LauncherButtonNames() list the
 //   frame's); UnlockCommands() restores each to exactly the state it had before.
@@ -92,6 +93,7 @@ namespace zelt {
 namespace platform {
 class Chart;
 class ColorButton;
+class PanelScrollArea;
 class ReportLayout;
 }  // namespace platform
 
@@ -316,6 +318,14 @@ class TAnalysisFrame : public QWidget {
     static const DisplaySet& ActiveSet();
     // The value panel beside the charts that the layout leaves room for, when a window has one.
     QWidget* Panel3 = nullptr;
+    // Places Panel3 at the right of the client, from `top` down `room` pixels, in a scroll area:
+    // the panel keeps the width the window gave it and the height its content needs, while the
+    // area takes at most a share of the window's width and scrolls what it cannot show, so long
+    // values or a small window never squeeze the charts nor hide a value. Returns the area's
+    // width.
+    int PlaceValuePanel(int top, int room);
+    // The height Panel3's content needs (platform::ContentHeight unless the window knows better).
+    virtual int ValuePanelContentHeight() const;
 
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -370,6 +380,7 @@ class TAnalysisFrame : public QWidget {
     std::array<QLabel*, 3> graphCaptions_{};  // 1: ZgGr, 2: SpGr
     std::array<std::array<platform::ColorButton*, ParamCount + 1>, 3> buttons_{};
     std::array<platform::Chart*, 3> charts_{};
+    platform::PanelScrollArea* valuePanelArea_ = nullptr;  // holds Panel3
 };
 
 // The launcher of `kind` on the tool bar (sbStatistics ..) and its Analyse item (Statistics1 ..).

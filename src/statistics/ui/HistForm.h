@@ -79,6 +79,8 @@ class THistForm : public TAnalysisFrame {
     void AfterDisplaySetChange() override;
     void AfterPreferences(bool accepted) override;
     void LayOut() override;
+    // The height LayOut gave the panel: both graphs' value groups.
+    int ValuePanelContentHeight() const override;
     std::optional<TextExportFormat> ExportFormat() const override;
     void WriteTextExport(const std::string& path, int filterIndex) override;
     void FillReport(int report, platform::ReportLayout& layout) override;

@@ -15,6 +15,7 @@
 #include "platform/Chart.h"
 #include "platform/Colors.h"
 #include "platform/CommandGuard.h"
+#include "platform/PanelScrollArea.h"
 #include "platform/QtText.h"
 #include "platform/TextFit.h"
 #include "platform/ToolGlyphs.h"
@@ -186,19 +187,31 @@ void THistForm::WidenPanelToValues() {
 void THistForm::LayOut() {
     const int top = ToolbarBottom();
     const int left = ParameterPanelWidth() + 1;
-    // The panel grows for values wider than it, so every digit shows.
-    const int panelWidth = PanelWidth();
-    const int width = std::max(0, MainFormWidth() - 10 - panelWidth - ParameterPanelWidth());
     const int room = std::max(0, Client()->height() - top);
     const int height = room / 2 + 1;
+    // Each graph's values stand beside its chart, taller where they need it; the panel grows for
+    // values wider than it, so every digit shows, and scrolls what the window cannot show.
+    const int panelWidth = PanelWidth();
+    int groupTop = 0;
+    for (const char* name : {"PanelValues1", "PanelValues2"}) {
+        auto* group = Panel3->findChild<QFrame*>(name);
+        group->resize(panelWidth, group->height());
+        const int groupHeight = std::max(height, platform::ContentHeight(*group));
+        group->setGeometry(0, groupTop, panelWidth, groupHeight);
+        groupTop += groupHeight - 1;
+    }
+    Panel3->resize(panelWidth, groupTop + 1);
+    const int areaWidth = PlaceValuePanel(top, room);
+    const int width = std::max(0, MainFormWidth() - 10 - areaWidth - ParameterPanelWidth());
     ChartHist->setGeometry(left, top, width, height);
     Chart2->setGeometry(left, top + height - 1, width, height);
     // The Graph2 parameter column starts beside its chart.
     if (auto* column = findChild<QFrame*>("Panel21")) column->move(0, Chart2->y() - top);
-    Panel3->setGeometry(Client()->width() - panelWidth, top, panelWidth, room);
-    Panel3->findChild<QFrame*>("PanelValues1")->setGeometry(0, 0, panelWidth, height);
-    Panel3->findChild<QFrame*>("PanelValues2")->setGeometry(0, height - 1, panelWidth, height);
     for (int graph : {1, 2}) FitClassTable(graph);
+}
+
+int THistForm::ValuePanelContentHeight() const {
+    return Panel3->height();
 }
 
 void THistForm::FitClassTable(int graph) {

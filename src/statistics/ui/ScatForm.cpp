@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "platform/Chart.h"
+#include "platform/PanelScrollArea.h"
 #include "platform/QtText.h"
 #include "platform/WrappingLabel.h"
 #include "statistics/PoincareLayout.h"
@@ -29,7 +31,11 @@ constexpr const char* kScatFormCaption = "Poincare Plot";
 constexpr int kValueRowHeight = 19;
 // Three columns of six rows: the spreads, the ranges, the ratios with the cursor read-out.
 constexpr int kValueRows = 6;
+constexpr int kValueColumns = 3;
 constexpr int kValuePanelHeight = kValueRows * kValueRowHeight + 8;
+// The values below the charts take at most this part of the button column's height (or their
+// designed height, if more); taller values scroll, so the charts keep the rest.
+constexpr int kValuePanelShare = 3;
 
 AnalysisWindowTraits ScatTraits() {
     AnalysisWindowTraits traits;
@@ -94,7 +100,8 @@ constexpr std::array<ValueCell, kPoincareIndexCount> kValueCells = {{
     {"", "Ellipse Area", PoincareIndex::EllipseArea},
     {"", "CSI", PoincareIndex::CSI},
     {"", "CVI", PoincareIndex::CVI},
-    {"", "R<sup>2</sup>", PoincareIndex::RSquared},
+    // The raised 2 as a character of its own: it stands within the line, whole, as text does.
+    {"", "R\u00b2", PoincareIndex::RSquared},
     {"", "SEE", PoincareIndex::SEE},
 }};
 
@@ -173,6 +180,8 @@ void TScatForm::BuildValuePanels() {
     PanelScat = new QFrame(Client());
     PanelScat->setObjectName("PanelScat");
     PanelScat->setAutoFillBackground(true);
+    valueArea_ = new platform::PanelScrollArea(*PanelScat, Client());
+    valueArea_->setObjectName("PanelScatArea");
     for (int graph : {1, 2}) {
         auto* panel = new QFrame(PanelScat);
         panel->setObjectName(graph == 1 ? "PanelValues" : "Panel5");
@@ -187,10 +196,7 @@ void TScatForm::BuildValuePanels() {
             const QString value = ToQ(PoincareValueLabelName(cell.index, graph));
             const QString caption = *cell.caption ? Suffixed(cell.caption, graph) : value + "Z";
             AddLabel(*grid, *panel, caption, cell.text, row, column, Qt::AlignRight);
-            QLabel* shown = AddValue(*grid, *panel, value, {}, row, column + 1);
-            // Room for a value such as 5160.336, so the columns do not move as values change,
-            // and no more: the captions need the rest of a chart's width.
-            shown->setMinimumWidth(shown->fontMetrics().horizontalAdvance("00000.000"));
+            AddValue(*grid, *panel, value, {}, row, column + 1);
         }
         Label(Suffixed("LabelCSI", graph))->setToolTip("Cardiac Sympathetic Index");
         Label(Suffixed("LabelCVI", graph))->setToolTip("Cardiac Vagal Index");
@@ -249,18 +255,21 @@ void TScatForm::LayOut() {
     input.mainFormWidth = MainFormWidth();
     input.toolbarHeight = ToolbarBottom() - 1;
     PoincareLayout layout = LayOutPoincare(input);
-    // Each graph's values take its half of the panel, whatever its height; values too long for
-    // their column wrap, and the panel grows for their lines.
-    const std::array<int, 2> widths = {layout.graph2ValuesLeft - layout.chart1.left,
-                                       layout.valuePanel.width - layout.graph2ValuesLeft};
-    const std::array<int, 2> heights = {ValuePanelHeight(0, widths[0]),
-                                        ValuePanelHeight(1, widths[1])};
-    input.valuePanelHeight = std::max(heights[0], heights[1]);
+    ValuePlaces values = PlaceValues(layout, layout.valuePanel.width);
+    // The values take the height they need up to their share of the column, and scroll beyond;
+    // the scroll bar then takes its width from the values.
+    const int most = std::max(kValuePanelHeight, input.buttonColumn.height / kValuePanelShare);
+    const int bar = valueArea_->ScrollBarExtent();
+    const bool upright = values.Height() > most;
+    if (upright) values = PlaceValues(layout, layout.valuePanel.width - bar);
+    const bool sideways = values.Width() > layout.valuePanel.width - (upright ? bar : 0);
+    input.valuePanelHeight = std::min(values.Height() + (sideways ? bar : 0), most);
     if (input.valuePanelHeight != kValuePanelHeight) layout = LayOutPoincare(input);
     const auto place = [](QWidget* widget, const LayoutRect& rect) {
         widget->setGeometry(rect.left, rect.top, std::max(rect.width, 0), std::max(rect.height, 0));
     };
-    place(PanelScat, layout.valuePanel);
+    place(valueArea_, layout.valuePanel);
+    valueArea_->Place(valueArea_->geometry(), {values.Width(), values.Height()});
     place(Panel4, layout.chartPanel);
     for (platform::Chart* chart : {ChartScat, Chart2}) {
         for (platform::ChartAxis* axis : {&chart->leftAxis(), &chart->bottomAxis()}) {
@@ -272,8 +281,20 @@ void TScatForm::LayOut() {
     place(Chart2, layout.chart2);
     if (QWidget* buttons = findChild<QWidget*>("Panel25"))
         buttons->move(0, layout.graph2ButtonsTop);
-    valuePanels_[0]->setGeometry(layout.chart1.left, 0, widths[0], heights[0]);
-    valuePanels_[1]->setGeometry(layout.graph2ValuesLeft, 0, widths[1], heights[1]);
+    valuePanels_[0]->setGeometry(layout.chart1.left, 0, values.widths[0], values.heights[0]);
+    valuePanels_[1]->setGeometry(values.graph2Left, 0, values.widths[1], values.heights[1]);
+}
+
+TScatForm::ValuePlaces TScatForm::PlaceValues(const PoincareLayout& layout, int width) {
+    // Each graph's values take its half of the panel, wider only where a caption needs it (the
+    // panel then scrolls sideways); values too long for their column wrap.
+    ValuePlaces places;
+    const int left = layout.chart1.left;
+    places.graph2Left = std::max(layout.graph2ValuesLeft,
+                                 left + FitValueColumns(0, layout.graph2ValuesLeft - left));
+    places.widths = {places.graph2Left - left, FitValueColumns(1, width - layout.graph2ValuesLeft)};
+    places.heights = {ValuePanelHeight(0, places.widths[0]), ValuePanelHeight(1, places.widths[1])};
+    return places;
 }
 
 int TScatForm::ValuePanelHeight(std::size_t panel, int width) const {
@@ -291,6 +312,22 @@ void TScatForm::FitValuePanels(bool shrink) {
             return;
         }
     }
+}
+
+int TScatForm::FitValueColumns(std::size_t panel, int width) {
+    const QList<platform::WrappingLabel*> values =
+        valuePanels_[panel]->findChildren<platform::WrappingLabel*>();
+    for (platform::WrappingLabel* value : values) value->setMinimumWidth(0);
+    // Every caption whole, every value one digit wide.
+    const int least = valuePanels_[panel]->layout()->totalMinimumSize().width();
+    const QFontMetrics metrics = valuePanels_[panel]->fontMetrics();
+    const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
+    // Room for a value such as 5160.336, so the columns do not move as values change, where the
+    // width allows, and no more: the captions need the rest.
+    const int designed = metrics.horizontalAdvance("00000.000");
+    const int each = std::clamp(digit + (width - least) / kValueColumns, digit, designed);
+    for (platform::WrappingLabel* value : values) value->setMinimumWidth(each);
+    return std::max(width, least + kValueColumns * (each - digit));
 }
 
 std::optional<ChartStyleSlots> TScatForm::StyleSlots(int) const {

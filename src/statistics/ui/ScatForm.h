@@ -4,11 +4,13 @@
 // read-out, the text export in three layouts and the A4 or Letter report.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "analysis/ui/AnalysisFrame.h"
 #include "statistics/PoincareAnalysis.h"
 #include "statistics/PoincareDisplay.h"
+#include "statistics/PoincareLayout.h"
 
 class QCheckBox;
 class QFrame;
@@ -19,6 +21,7 @@ namespace zelt {
 
 namespace platform {
 class ChartSeries;
+class PanelScrollArea;
 }  // namespace platform
 
 class TScatForm : public TAnalysisFrame {
@@ -42,7 +45,7 @@ class TScatForm : public TAnalysisFrame {
     platform::Chart* ChartScat = nullptr;
     platform::Chart* Chart2 = nullptr;
     QFrame* Panel4 = nullptr;     // the charts
-    QFrame* PanelScat = nullptr;  // the value labels of both graphs
+    QFrame* PanelScat = nullptr;  // the value labels of both graphs, in a scroll area
     QSpinBox* SpinEdit1 = nullptr;
     QCheckBox* CheckSGAuto = nullptr;  // the frame's autoscale box
 
@@ -94,8 +97,22 @@ class TScatForm : public TAnalysisFrame {
     // Lays the window out again when the values need taller panels (or, with `shrink`, fewer
     // lines than the panels have).
     void FitValuePanels(bool shrink);
+    // Gives the values of panel 0 or 1 what `width` leaves beside the captions; returns the
+    // width the panel needs to show every caption whole (`width`, or more).
+    int FitValueColumns(std::size_t panel, int width);
+    // Where the two value panels stand in PanelScat, and their sizes.
+    struct ValuePlaces {
+        int graph2Left = 0;
+        std::array<int, 2> widths{};
+        std::array<int, 2> heights{};
+        int Width() const { return graph2Left + widths[1]; }
+        int Height() const { return std::max(heights[0], heights[1]); }
+    };
+    // The value panels' places when PanelScat is `width` wide.
+    ValuePlaces PlaceValues(const PoincareLayout& layout, int width);
 
     std::array<QFrame*, 2> valuePanels_{};
+    platform::PanelScrollArea* valueArea_ = nullptr;  // holds PanelScat
 };
 
 }  // namespace zelt

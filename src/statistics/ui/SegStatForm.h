@@ -66,6 +66,8 @@ class TSegStatForm : public TAnalysisFrame {
     void AfterDisplaySetChange() override { NarisiGraf(); }
     void AfterPreferences(bool) override { NarisiGraf(); }
     void LayOut() override;
+    // The value rows and the t-test panel as built (it is stretched to the panel's bottom).
+    int ValuePanelContentHeight() const override;
     std::optional<TextExportFormat> ExportFormat() const override;
     void WriteTextExport(const std::string& path, int filterIndex) override;
     void FillReport(int report, platform::ReportLayout& layout) override;
@@ -101,6 +103,9 @@ class TSegStatForm : public TAnalysisFrame {
     int SpreadValueColumns();
     // Spreads the value columns, and lays the window out again when the panel's width changes.
     void FitValueColumns();
+    // Where the t-test panel starts: over the indices below the read-out.
+    int Panel13Top() const;
+    int panel13Height_ = 0;  // as built
     void BuildToolButtons();
     void BuildShowMenu();
     DisplayFlag FlagOf(const SegShowEntry& entry);

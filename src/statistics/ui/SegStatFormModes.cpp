@@ -189,7 +189,8 @@ void TSegStatForm::BuildPanel13() {
         MarkAsValue(*shown, colour);
         top += kRowHeight;
     }
-    Panel13->resize(kPanel3Width - 2, top + kMargin);
+    panel13Height_ = top + kMargin;
+    Panel13->resize(kPanel3Width - 2, panel13Height_);
 }
 
 int TSegStatForm::SpreadValueColumns() {
@@ -201,15 +202,26 @@ void TSegStatForm::FitValueColumns() {
     if (Panel3 && Panel13 && SpreadValueColumns() != Panel3->width()) LayOut();
 }
 
+int TSegStatForm::Panel13Top() const {
+    return labels_.at("CaptionLabelNo")->y() - kMargin / 2;
+}
+
+int TSegStatForm::ValuePanelContentHeight() const {
+    int bottom = Panel13Top() + panel13Height_;
+    for (const QWidget* child : Panel3->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != Panel13) bottom = std::max(bottom, child->geometry().bottom() + 1);
+    return bottom + kMargin;
+}
+
 void TSegStatForm::LayOut() {
     // The value columns widen for values wider than they are, so every digit shows.
     if (Panel3 && Panel13) Panel3->resize(SpreadValueColumns(), Panel3->height());
     TAnalysisFrame::LayOut();
     if (!Panel13) return;
-    // The t-test panel covers the indices below the read-out.
-    const QLabel* below = labels_["CaptionLabelNo"];
-    Panel13->setGeometry(1, below->y() - kMargin / 2, Panel3->width() - 2,
-                         std::max(Panel13->height(), Panel3->height() - below->y()));
+    // The t-test panel covers the indices below the read-out, down to the panel's bottom.
+    const int panel13Top = Panel13Top();
+    Panel13->setGeometry(1, panel13Top, Panel3->width() - 2,
+                         std::max(panel13Height_, Panel3->height() - panel13Top));
     labels_["ValueHead1"]->setText(AbbreviationOf(Var.Channel1));
     labels_["ValueHead2"]->setText(AbbreviationOf(Var.Channel2));
 }

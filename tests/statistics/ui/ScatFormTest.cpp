@@ -30,6 +30,7 @@
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
+#include "gui_support/ReachableWidgets.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "gui_support/SettingsWindow.h"
 #include "gui_support/WholeLabels.h"
@@ -425,7 +426,7 @@ TEST_F(ScatForm, PreferencesEditItsPageOfTheCustomSetAndRestyleTheCharts) {
 
 // Both value panels show every value whole, the cursor read-out among them, also when a
 // systolic value of 1E30 makes the indices some 30 digits long: such values wrap and the
-// panels grow for their lines, staying inside the window.
+// panels grow for their lines, inside the window or within reach of its scroll bars.
 TEST_F(ScatForm, TheValuePanelsShowEveryValueWhole) {
     for (const testing::SystolicCase& c : testing::kSystolicCases) {
         SCOPED_TRACE(c.name);
@@ -442,8 +443,7 @@ TEST_F(ScatForm, TheValuePanelsShowEveryValueWhole) {
             const auto* panel = window.findChild<QWidget*>(name);
             ASSERT_NE(panel, nullptr);
             testing::ExpectLabelsWhole(*panel, 0);
-            EXPECT_LE(panel->mapTo(&window, QPoint(panel->width(), panel->height())).y(),
-                      window.height());
+            testing::ExpectReachable(*panel, window);
         }
     }
 }

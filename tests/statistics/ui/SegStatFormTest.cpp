@@ -26,6 +26,7 @@
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
+#include "gui_support/ReachableWidgets.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "gui_support/SettingsWindow.h"
 #include "gui_support/WholeLabels.h"
@@ -202,7 +203,10 @@ TEST_F(SegStatForm, ThePanelKeepsItsValuesWholeAndOffTheRightEdge) {
         const auto* panel = window.findChild<QWidget*>("Panel3");
         ASSERT_NE(panel, nullptr);
         EXPECT_GE(panel->findChild<QLabel*>("LabelSD2")->text().size(), c.longest);
-        EXPECT_EQ(panel->mapTo(&window, QPoint(panel->width(), 0)).x(), window.width());
+        const auto* area = window.findChild<QWidget*>("Panel3Area");
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->mapTo(&window, QPoint(area->width(), 0)).x(), window.width());
+        testing::ExpectReachable(*panel, window);
         testing::ExpectLabelsWhole(*panel, 4);
         window.ToolButton("sbValues")->click();
     }
@@ -446,6 +450,30 @@ TEST_F(SegStatForm, TwoFlatSegmentsShowTheErrorBoxAndKeepTheLastTest) {
     EXPECT_EQ(Text(window, "LabelTTest"), shown);
     EXPECT_EQ(groups.count(), 2);
     EXPECT_EQ(groups.x(1), group1);
+}
+
+// A t value wider than its column widens the panel the moment it is shown, before anything
+// else lays the window out: segment 1 varies by a thousandth around 820, segment 0 is flat at
+// 800, so t is some 200000.
+TEST_F(SegStatForm, ALongTValueWidensThePanelAtOnce) {
+    std::vector<float> times, values;
+    for (int i = 0; i <= 40; ++i) {
+        times.push_back(0.5f * static_cast<float>(i));
+        const int segment = i == 0 ? 0 : (i - 1) / 10;
+        values.push_back(segment == 0 ? 800.0f : 820.0f + 0.001f * static_cast<float>(i % 2));
+    }
+    testing_support::LoadBeats(times, values, 20, 5, 1);
+    Var.InputFormat = 1;
+    Var.Channel1 = Var.Channel2 = 1;
+    Var.DataFileName = "/data/steady.out";
+    TSegStatForm& window = Launch();
+    window.ToolButton("sbtTest")->click();
+    Pick(window, Qt::LeftButton, 1);
+    Pick(window, Qt::RightButton, 0);
+    ASSERT_EQ(SegTTest.TTestShown, 1);
+    ASSERT_GE(Text(window, "LabelT").size(), 13);
+    testing::ExpectLabelsWhole(*window.findChild<QWidget*>("Panel3"), 4);
+    testing::ExpectLabelsWhole(*window.Panel13, 4);
 }
 
 TEST_F(SegStatForm, SaveAsWritesTheGoldenFile) {

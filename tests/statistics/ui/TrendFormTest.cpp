@@ -279,6 +279,25 @@ TEST_F(TrendForm, ThePanelShowsEveryValueWhole) {
     }
 }
 
+// The segment under the mouse may have longer values than the whole record (a systolic value
+// of 1E30 weighs more in a few beats than in all): the panel widens for them at once, before
+// anything else lays the window out.
+TEST_F(TrendForm, TheSegmentReadOutWidensThePanelAtOnce) {
+    TTrendForm& window = Open(false, [] {
+        Var.Channel2 = 3;
+        testing::ApplySystolic(testing::kSystolicCases[1]);
+    });
+    window.ToolButton("sbValues")->click();
+    const platform::ChartSeries& marks = Series(window, 1, "Series1");
+    ASSERT_GT(marks.count(), 1);
+    const QString whole = window.findChild<QLabel*>("LabelAA2")->text();
+    emit window.Graph(1)->mouseMoved(
+        window.Graph(1)->valueToPixel({marks.x(0), marks.y(0)}).toPoint());
+    ASSERT_EQ(window.SelectedSegment(), 0);
+    ASSERT_GT(window.findChild<QLabel*>("LabelA2")->text().size(), whole.size());
+    testing::ExpectLabelsWhole(*window.findChild<QWidget*>("Panel3"), 0);
+}
+
 TEST_F(TrendForm, TheLinesFollowTheFits) {
     TTrendForm& window = Open();
     const TrendGraphFits& fits = TrendTables.Graph(1);
