@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "common/NumberText.h"
 #include "common/TimeText.h"
@@ -33,11 +34,31 @@ double NiceStep(double span, int count, double unit) {
     return 10 * magnitude * unit;
 }
 
+// A value whose picture text runs past this many characters (beyond 1E11 with "###0") is
+// labelled in exponent form, so that its labels leave the plot its room.
+constexpr std::size_t kLongestPlainAxisLabel = 12;
+
+// Four significant digits and a signed exponent: 9.923E+30, -1.5E+12.
+std::string ExponentAxisText(double value) {
+    int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    double mantissa = value / std::pow(10.0, exponent);
+    // 9.9996 would read "10": carry into the exponent.
+    if (std::fabs(std::round(mantissa * 1000) / 1000) >= 10) {
+        ++exponent;
+        mantissa /= 10;
+    }
+    return FormatFloat("###0.###", mantissa) + (exponent < 0 ? "E-" : "E+") +
+           std::to_string(std::abs(exponent));
+}
+
 }  // namespace
 
 QString AxisLabelText(const AxisLabelFormat& format, double value) {
     if (format.timeOfDay) return ToQ(TimeOfDayAxisText(value * format.secondsPerUnit));
-    return ToQ(FormatFloat(ToStd(format.picture), value));
+    std::string text = FormatFloat(ToStd(format.picture), value);
+    if (text.size() > kLongestPlainAxisLabel && std::isfinite(value))
+        text = ExponentAxisText(value);
+    return ToQ(text);
 }
 
 int ChartTicker::labelRoom(const QCPRange& range) const {

@@ -575,6 +575,29 @@ TEST(ChartAxisLabels, NumbersFollowThePictureAndTimesReadAsTimeOfDay) {
     EXPECT_EQ(axis.labelText(7), ToQ(FormatFloat("#.###", 7)));
 }
 
+// Labels of values far beyond an ordinary scale (a recording can hold 1E30) take a short
+// exponent form, so that they leave the plot its width; every ordinary label stays as it is.
+TEST(ChartAxisLabels, ValuesBeyondTwelveCharactersTakeAShortExponentForm) {
+    Chart chart;
+    ChartAxis& axis = chart.leftAxis();
+    axis.setValueFormat("###0");
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {999999999999.0, "999999999999"},
+        {-99999999999.0, "-99999999999"},
+        {1e30, "1E+30"},
+        {9.9226e30, "9.923E+30"},
+        {-4.41e29, "-4.41E+29"},
+        {9.99996e20, "1E+21"},
+        {3.4028234663852886e38, "3.403E+38"},
+        {0, "0"},
+        {1834.5625, "1835"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(axis.labelText(c.value), QString(c.text)) << c.value;
+}
+
 TEST_F(ChartFixture, SavesAReadableBmpOfItsSize) {
     QTemporaryDir folder;
     const QString path = folder.filePath("graph.bmp");

@@ -192,13 +192,13 @@ inline void ExpectTheHorizontalCursorLineOnTheChartUnderTheMouseOnly(TAnalysisFr
     }
 }
 
-// With a systolic value of 1E30 the value labels of the lower chart run to some 60 digits and
-// push its plot (and, lined up with it, the upper one's) to the right: each band table still
-// opens over its chart's plot area, clear of the value labels and axis title left of it, the
-// chart title above it and the frequency labels below it. The window opens with the value axes
-// on their fixed scale (0 to 100, short labels); the tables follow the plot when the axes turn
-// automatic, and when the window is made smaller. (A table of such values is wider than the
-// plot and runs on to the right.)
+// With a systolic value of 1E30 the value labels of the lower chart take the exponent form
+// ("3.983E+57", wider than the fixed scale's "100") and push its plot (and, lined up with it, the
+// upper one's) to the right: each band table still opens over its chart's plot area, clear of the
+// value labels and axis title left of it, the chart title above it and the frequency labels below
+// it. The window opens with the value axes on their fixed scale (0 to 100, short labels); the
+// tables follow the plot when the axes turn automatic, and when the window is made smaller. (A
+// table of such values is wider than the plot and runs on to the right.)
 inline void ExpectTheBandTablesClearOfTheAxisLabels(TAnalysisFrame& window) {
     auto* automatic = window.findChild<QCheckBox*>("CheckYAuto");
     ASSERT_NE(automatic, nullptr);
@@ -230,7 +230,7 @@ inline void ExpectTheBandTablesClearOfTheAxisLabels(TAnalysisFrame& window) {
             if (g == 2 && step.automatic) {
                 const QString longest =
                     chart.leftAxis().labelText(chart.leftAxis().maximum()).remove('-');
-                EXPECT_GE(longest.size(), 30) << longest.toStdString();
+                EXPECT_TRUE(longest.contains("E+")) << longest.toStdString();
             }
         }
     }
