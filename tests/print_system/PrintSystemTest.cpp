@@ -40,6 +40,21 @@
 namespace zelt {
 namespace {
 
+// A Print button wired through the command guard, as the tool bars are: press() runs a command
+// from a real click, so an error reaches the error box as it does for the user.
+struct GuardedPrintButton {
+    QPushButton button{"&Print"};
+    std::function<void()> command;
+    GuardedPrintButton() {
+        QObject::connect(&button, &QPushButton::clicked, platform::Guarded([this] { command(); }));
+        button.show();
+    }
+    void press(std::function<void()> run) {
+        command = std::move(run);
+        QTest::mouseClick(&button, Qt::LeftButton);
+    }
+};
+
 using testing::CupsJobRecord;
 using testing::OpenPreview;
 
@@ -241,30 +256,22 @@ TEST_F(PrintSystem, TheSlideLiesInsideThePrintableAreaOfThePaper) {
 }
 
 TEST_F(PrintSystem, ARefusedJobReachesTheErrorBoxWithTheReasonFromEveryRoad) {
-    QPushButton sbPrint("&Print");
-    std::function<void()> command;
-    QObject::connect(&sbPrint, &QPushButton::clicked, platform::Guarded([&] { command(); }));
-    sbPrint.show();
+    GuardedPrintButton sbPrint;
     struct Case {
         const char* road;
         std::function<void()> print;
     };
     const std::vector<Case> cases = {
         {"File > Print",
+         // From the tool bar, as the user presses it: the command guard shows the error.
          [&] {
-             // From the tool bar, as the user presses it: the command guard shows the error.
-             command = [&] {
-                 PrintTimeDiagrams(&sbPrint, charts.chart1, charts.chart4, charts.chart3);
-             };
-             QTest::mouseClick(&sbPrint, Qt::LeftButton);
+             sbPrint.press([&] {
+                 PrintTimeDiagrams(&sbPrint.button, charts.chart1, charts.chart4, charts.chart3);
+             });
          }},
         {"the preview's Print", [&] { PrintFromPreview(Copies(1)); }},
         {"the summary statistics' Print", [&] { PrintSummaryStatistics(); }},
-        {"Print Graph1 as Slide",
-         [&] {
-             command = [&] { PrintSlide(); };
-             QTest::mouseClick(&sbPrint, Qt::LeftButton);
-         }},
+        {"Print Graph1 as Slide", [&] { sbPrint.press([&] { PrintSlide(); }); }},
     };
     ASSERT_TRUE(cupsd->reject("out of paper"));
     for (const Case& c : cases) {
@@ -315,10 +322,7 @@ TEST_F(PrintSystem, APrinterRemovedAfterThePrinterSetupIsNamedAndNothingIsPrinte
     ASSERT_EQ(platform::ProgramPrinter(), gone);
     ASSERT_TRUE(cupsd->removeQueue(gone));
 
-    QPushButton sbPrint("&Print");
-    std::function<void()> command;
-    QObject::connect(&sbPrint, &QPushButton::clicked, platform::Guarded([&] { command(); }));
-    sbPrint.show();
+    GuardedPrintButton sbPrint;
     const auto cancel = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
     struct Case {
         const char* road;
@@ -328,10 +332,9 @@ TEST_F(PrintSystem, APrinterRemovedAfterThePrinterSetupIsNamedAndNothingIsPrinte
     const std::vector<Case> cases = {
         {"File > Print",
          [&] {
-             command = [&] {
-                 PrintTimeDiagrams(&sbPrint, charts.chart1, charts.chart4, charts.chart3);
-             };
-             QTest::mouseClick(&sbPrint, Qt::LeftButton);
+             sbPrint.press([&] {
+                 PrintTimeDiagrams(&sbPrint.button, charts.chart1, charts.chart4, charts.chart3);
+             });
          },
          false},
         {"the summary statistics' Print", [&] { PrintSummaryStatistics(); }, false},
