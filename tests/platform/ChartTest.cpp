@@ -301,13 +301,20 @@ TEST(ChartScatter, AMarkCentredJustOutsideThePlotKeepsItsPartInside) {
             const char* name;
             QPoint centre, inside;
         };
+        // Two beyond each end of the x range (and each edge of the y range), the nearer one
+        // a corner: QCustomPlot hands over only the nearest point beyond each end.
         const int midX = plot.center().x(), midY = plot.center().y();
         const std::vector<Case> cases = {
             {"left", {plot.left() - 3, midY}, {plot.left() + 2, midY}},
+            {"upper left corner",
+             {plot.left() - 2, plot.top() - 2},
+             {plot.left() + 2, plot.top() + 2}},
             {"right", {plot.right() + 3, midY}, {plot.right() - 2, midY}},
+            {"lower right corner",
+             {plot.right() + 2, plot.bottom() + 2},
+             {plot.right() - 2, plot.bottom() - 2}},
             {"top", {midX - 50, plot.top() - 3}, {midX - 50, plot.top() + 2}},
             {"bottom", {midX + 50, plot.bottom() + 3}, {midX + 50, plot.bottom() - 2}},
-            {"corner", {plot.left() - 2, plot.top() - 2}, {plot.left() + 2, plot.top() + 2}},
         };
         std::vector<double> x, y;
         for (const Case& c : cases) {
