@@ -19,8 +19,10 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <numeric>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -562,6 +564,40 @@ TEST_F(ChartFixture, AxisLabelsFollowAJumpInSizeAtOnce) {
         EXPECT_EQ(bottom, QStringList(plot->xAxis->tickVectorLabels()).join(' ').toStdString());
         EXPECT_NE(left.find(' '), std::string::npos) << left;
     }
+}
+
+// A window changes its charts and lays them out several times before they show, when it is
+// built and when it redraws: each chart draws once, at its last size, when it is painted.
+TEST(ChartDrawing, ChangesAndResizesBeforeAPaintCostOneDrawingAtTheLastSize) {
+    QWidget window;
+    window.resize(kChartSize + QSize(100, 100));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* chart = new Chart(&window);
+    auto* plot = chart->findChild<QCustomPlot*>();
+    ASSERT_NE(plot, nullptr);
+    std::vector<std::string> drawnAt;
+    QObject::connect(plot, &QCustomPlot::afterReplot, [&] {
+        const QSize size = plot->viewport().size();
+        drawnAt.push_back(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    });
+    chart->resize(200, 150);
+    chart->show();
+    ChartSeries& points = chart->addSeries(SeriesKind::Point, "Series1");
+    // Changes, then layouts that come as queued events, as a window's do.
+    const auto changeAndLayOut = [&](double last, std::initializer_list<QSize> sizes) {
+        points.setData(std::vector<double>{1, 2, last}, std::vector<double>{3, 1, 2});
+        chart->bottomAxis().setRange(0, last + 1);
+        for (const QSize size : sizes)
+            QMetaObject::invokeMethod(
+                chart, [chart, size] { chart->resize(size); }, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    changeAndLayOut(3, {QSize(400, 250), kChartSize});
+    EXPECT_EQ(drawnAt, std::vector<std::string>{"600x300"});
+    changeAndLayOut(5, {QSize(500, 280), QSize(550, 320)});
+    EXPECT_EQ(drawnAt, (std::vector<std::string>{"600x300", "550x320"}));
 }
 
 TEST(ChartAxisLabels, NumbersFollowThePictureAndTimesReadAsTimeOfDay) {
