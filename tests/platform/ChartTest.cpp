@@ -239,12 +239,24 @@ std::vector<QPoint> LastPointPerPixel(const Chart& chart, const Scatter& cloud) 
     return kept;
 }
 
+// The chart as drawn on a device of `ratio` device pixels to a chart pixel.
+QImage ChartImage(const Chart& chart, int ratio) {
+    if (ratio == 1) return chart.toImage();
+    QImage image(chart.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    chart.plotRect();  // lays the chart out
+    QCPPainter painter(&image);
+    chart.findChild<QCustomPlot*>()->toPainter(&painter, chart.width(), chart.height());
+    return image;
+}
+
 // The chart without the series, and then the series' mark drawn on its own at the middle of
 // each of `pixels`, in order.
 QImage MarkByMark(Chart& chart, ChartSeries& series, const std::vector<QPoint>& pixels,
-                  bool antialiased) {
+                  bool antialiased, int ratio) {
     series.setActive(false);
-    QImage image = chart.toImage();
+    QImage image = ChartImage(chart, ratio);
     series.setActive(true);
     const QCPScatterStyle style = chart.findChild<QCustomPlot*>()->graph(0)->scatterStyle();
     QCPPainter painter(&image);
@@ -269,16 +281,22 @@ int LargestDifference(const QImage& a, const QImage& b) {
 TEST(ChartScatter, APointSeriesDrawsEveryPixelOfItsPointsOnce) {
     const Scatter cloud = DenseCloud();
     for (const bool antialiased : {false, true}) {
-        SCOPED_TRACE(antialiased ? "antialiased" : "not antialiased");
-        Chart chart;
-        ChartSeries& series = AddCircles(chart, cloud, antialiased);
-        const QImage drawn = chart.toImage();
-        const std::vector<QPoint> pixels = LastPointPerPixel(chart, cloud);
-        // Translucent marks copied as an image round their blends by a few units where they
-        // overlap; a mark drawn twice or left out differs by tens.
-        EXPECT_LE(LargestDifference(drawn, MarkByMark(chart, series, pixels, antialiased)), 4);
-        // The outlier in its crowded column is there.
-        EXPECT_NE(drawn.pixelColor(chart.valueToPixel({101.2, 75}).toPoint()), QColor(Qt::white));
+        // Device pixels to a chart pixel: 2 on a high-resolution screen.
+        for (const int ratio : {1, 2}) {
+            SCOPED_TRACE(std::string(antialiased ? "antialiased" : "not antialiased") + ", ratio " +
+                         std::to_string(ratio));
+            Chart chart;
+            ChartSeries& series = AddCircles(chart, cloud, antialiased);
+            const QImage drawn = ChartImage(chart, ratio);
+            const std::vector<QPoint> pixels = LastPointPerPixel(chart, cloud);
+            // Translucent marks copied as an image round their blends by a few units where they
+            // overlap; a mark drawn twice or left out differs by tens.
+            EXPECT_LE(
+                LargestDifference(drawn, MarkByMark(chart, series, pixels, antialiased, ratio)), 4);
+            // The outlier in its crowded column is there.
+            EXPECT_NE(drawn.pixelColor(chart.valueToPixel({101.2, 75}).toPoint() * ratio),
+                      QColor(Qt::white));
+        }
     }
 }
 
