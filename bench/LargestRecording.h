@@ -24,30 +24,38 @@ inline std::array<double, ParamCount + 1> SlotValues(const samplegen::Beat& beat
             beat.pr, beat.ai,           beat.ac, beat.pep * 1000, beat.pt * 1000};
 }
 
-// Every slot's beats; the slots in `resampled` are also resampled onto the 0.5 s grid.
-inline void LoadLargestRecording(const std::vector<int>& resampled = {}) {
-    ResetVariable();
+// The recording as a load leaves it, with every slot present and the values unrounded; the
+// slots in `resampled` are also resampled onto the 0.5 s grid.
+inline Recording LargestRecording(const std::vector<int>& resampled = {}) {
     samplegen::GeneratorOptions options;
     options.beatCount = MaxBeats;
     options.meanBeatInterval = 0.49;
     options.seed = 7;
     const std::vector<samplegen::Beat> beats = GenerateBeats(options);
 
-    Var.BeatTime.resize(beats.size());
+    Recording rec;
+    rec.BeatTime.resize(beats.size());
     for (int slot = 1; slot <= ParamCount; ++slot) {
-        Var.BeatSeries[slot].resize(beats.size());
-        Var.SlotColumns[slot] = slot;
+        rec.BeatSeries[slot].resize(beats.size());
+        rec.SlotColumns[slot] = slot;
     }
     for (std::size_t i = 0; i < beats.size(); ++i) {
-        Var.BeatTime[i] = static_cast<float>(beats[i].time);
+        rec.BeatTime[i] = static_cast<float>(beats[i].time);
         const auto values = SlotValues(beats[i]);
         for (int slot = 1; slot <= ParamCount; ++slot)
-            Var.BeatSeries[slot][i] = static_cast<float>(values[slot]);
+            rec.BeatSeries[slot][i] = static_cast<float>(values[slot]);
     }
-    Var.LastBeatIndex = static_cast<int32_t>(beats.size()) - 1;
+    rec.LastBeatIndex = static_cast<int32_t>(beats.size()) - 1;
+    rec.ResampledCount = static_cast<int32_t>(std::floor(beats.back().time / kSampleStep));
+    for (int slot : resampled) ResampleBeatSeries(rec, slot, kSampleStep);
+    return rec;
+}
+
+// Every slot's beats put straight into Var; the slots in `resampled` are also resampled.
+inline void LoadLargestRecording(const std::vector<int>& resampled = {}) {
+    ResetVariable();
+    Var.CommitRecording(LargestRecording(resampled));
     Var.SampleStep = kSampleStep;
-    Var.ResampledCount = static_cast<int32_t>(std::floor(beats.back().time / kSampleStep));
-    for (int slot : resampled) ResampleBeatSeries(Var.Rec(), slot, kSampleStep);
     Var.RecordDuration = Var.ResampledCount * kSampleStep;
     Var.DrawnLastSample = Var.ResampledCount - 1;
     Var.RangeStart = 0;

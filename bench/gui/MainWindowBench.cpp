@@ -1,23 +1,31 @@
 // The main window with the largest recording the program accepts (187,201 beats about 0.49 s
 // apart, about 25.5 hours): drawing both time diagrams, zooming to ten minutes through the
-// zoom dialog, unzooming, and a start with the recording named on the command line up to the
-// first painted window. Every figure includes painting the window offscreen.
+// zoom dialog, unzooming, a start with the recording named on the command line up to the
+// first painted window, and the launch of the Poincare window against that of the histogram
+// window. Every figure includes painting the window (offscreen, or on the X server that
+// QT_QPA_PLATFORM=xcb names).
 #include <benchmark/benchmark.h>
 
 #include <qcustomplot.h>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <unistd.h>
 
+#include "../LargestRecording.h"
 #include "CapacityRecording.h"
 #include "WindowBench.h"
+#include "analysis/ui/AnalysisFrame.h"
 #include "common/TextFile.h"
 #include "import/RecordingLoader.h"
 #include "mainwindow/EdZoomDlgForm.h"
@@ -180,6 +188,84 @@ void BM_CommandLineFileToFirstPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CommandLineFileToFirstPaint)->Unit(benchmark::kMillisecond);
+
+// The loaded window's recording with its values unrounded, as a monitor that exports more
+// places gives them: nearly every pair of successive beats is a point of its own in the
+// Poincare plot. The recording of the file comes back at the end.
+class UnroundedValues {
+  public:
+    explicit UnroundedValues(TMainForm& form) : form_(form), kept_(std::move(Var.Rec())) {
+        std::vector<int> present;
+        for (int slot = 1; slot <= ParamCount; ++slot)
+            if (kept_.SlotPresent(slot)) present.push_back(slot);
+        Recording unrounded = bench::LargestRecording(present);
+        unrounded.SlotColumns = kept_.SlotColumns;
+        unrounded.DataFileName = kept_.DataFileName;
+        unrounded.InputFormat = kept_.InputFormat;
+        Show(std::move(unrounded));
+    }
+    ~UnroundedValues() { Show(std::move(kept_)); }
+    UnroundedValues(const UnroundedValues&) = delete;
+    UnroundedValues& operator=(const UnroundedValues&) = delete;
+
+  private:
+    void Show(Recording&& recording) {
+        Var.CommitRecording(std::move(recording));
+        Var.ZoomActive = 0;
+        form_.Gumbi();
+        form_.NerediVidneUkaze();
+        PaintNow(form_);
+    }
+
+    TMainForm& form_;
+    Recording kept_;
+};
+
+// Milliseconds from the launcher to the analysis window's first painted picture; the return to
+// the time diagrams is not counted.
+double LaunchMilliseconds(TMainForm& form, void (TMainForm::*launch)()) {
+    QElapsedTimer timer;
+    timer.start();
+    (form.*launch)();
+    PaintNow(form);
+    const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    auto* window = form.findChild<TAnalysisFrame*>();
+    if (window == nullptr) throw std::runtime_error("the analysis window did not open");
+    window->Timedomainplot1Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PaintNow(form);
+    return elapsed;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// The Poincare window and the histogram window, each launched from the time diagrams of the
+// whole record (RR over SP, as installed): the iteration time is both launches, the counters
+// the median of each and the ratio of the medians, Poincare to histogram.
+void BM_PoincareAgainstHistogramLaunch(benchmark::State& state) {
+    TMainForm& form = *Loaded().form;
+    std::vector<double> poincare, histogram;
+    try {
+        const UnroundedValues unrounded(form);
+        for (auto _ : state) {
+            poincare.push_back(LaunchMilliseconds(form, &TMainForm::sbScatClick));
+            histogram.push_back(LaunchMilliseconds(form, &TMainForm::Histogram1Click));
+            state.SetIterationTime((poincare.back() + histogram.back()) / 1000);
+        }
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    state.counters["poincare_ms"] = Median(poincare);
+    state.counters["histogram_ms"] = Median(histogram);
+    state.counters["ratio"] = Median(poincare) / Median(histogram);
+}
+BENCHMARK(BM_PoincareAgainstHistogramLaunch)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zelt

@@ -78,7 +78,7 @@ bool Chart::eventFilter(QObject* watched, QEvent* event) {
 
 void Chart::changed() {
     dirty_ = true;
-    if (plot_->drawable()) plot_->replot(QCustomPlot::rpQueuedReplot);
+    if (plot_->drawable()) plot_->requestReplot();
 }
 
 ChartSeries& Chart::addSeries(SeriesKind kind, const QString& name) {

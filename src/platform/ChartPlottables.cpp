@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "common/PixelMarks.h"
@@ -37,14 +39,18 @@ int MarkReach(const QCPScatterStyle& style, const QPen& pen) {
 }
 
 // One image of the mark, as a painter draws it centred on the middle of a pixel, for copying
-// onto every pixel that has a point.
+// onto every pixel that has a point. The copies go into one picture of the plot, which the
+// target then draws at once: a painter call per mark would cost more than the copying.
 class MarkStamp {
   public:
     MarkStamp(const QCPPainter& target, const QCPScatterStyle& style, const QPen& pen, int reach)
         : reach_(reach) {
         const qreal ratio = target.device()->devicePixelRatioF();
-        const int side = static_cast<int>(std::ceil((2 * reach + 1) * ratio));
-        image_ = QPixmap(side, side);
+        // Copies fall on whole device pixels only where a pixel of the plot is whole ones.
+        scale_ = static_cast<int>(ratio);
+        if (scale_ < 1 || scale_ != ratio) return;
+        const int side = (2 * reach + 1) * scale_;
+        image_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
         image_.setDevicePixelRatio(ratio);
         image_.fill(Qt::transparent);
         QCPPainter painter(&image_);
@@ -64,14 +70,36 @@ class MarkStamp {
     // The target draws on whole pixels, with no scaling and no part of a pixel left over.
     bool usable() const { return usable_; }
 
-    void drawAt(QCPPainter& target, PixelPosition pixel) const {
-        target.drawPixmap(QPointF(pixel.x - reach_ + offset_.x(), pixel.y - reach_ + offset_.y()),
-                          image_);
+    // The mark at each of `pixels`, in their order, over what the target holds in its clip.
+    void draw(QCPPainter& target, std::span<const PixelPosition> pixels) const {
+        const QRect clip = target.clipBoundingRect().toAlignedRect();
+        QImage picture(clip.size() * scale_, QImage::Format_ARGB32_Premultiplied);
+        if (picture.isNull()) return;
+        picture.setDevicePixelRatio(scale_);
+        picture.fill(Qt::transparent);
+        std::vector<PixelPosition> corners(pixels.size());
+        std::transform(pixels.begin(), pixels.end(), corners.begin(), [&](PixelPosition pixel) {
+            return PixelPosition{(pixel.x - reach_ - clip.left()) * scale_,
+                                 (pixel.y - reach_ - clip.top()) * scale_};
+        });
+        // Rows of 32-bit pixels follow each other without a gap.
+        const auto* mark = reinterpret_cast<const std::uint32_t*>(image_.constBits());
+        auto* bits = reinterpret_cast<std::uint32_t*>(picture.bits());
+        StampMarks({std::span(bits, static_cast<std::size_t>(picture.width()) * picture.height()),
+                    picture.width(), picture.height()},
+                   {std::span(mark, static_cast<std::size_t>(image_.width()) * image_.height()),
+                    image_.width()},
+                   corners);
+        target.save();
+        target.resetTransform();
+        target.drawImage(QPointF(clip.left() + offset_.x(), clip.top() + offset_.y()), picture);
+        target.restore();
     }
 
   private:
     int reach_;
-    QPixmap image_;
+    int scale_ = 1;
+    QImage image_;
     QPointF offset_;
     bool usable_ = false;
 };
@@ -103,10 +131,10 @@ void ChartGraph::drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& sc
     if (!painter->modes().testFlag(QCPPainter::pmVectorized)) {
         const MarkStamp stamp(*painter, style, mPen, reach);
         if (stamp.usable()) {
-            painter->save();
-            painter->resetTransform();
-            for (std::size_t k : drawn) stamp.drawAt(*painter, pixels[k]);
-            painter->restore();
+            std::vector<PixelPosition> marks(drawn.size());
+            std::transform(drawn.begin(), drawn.end(), marks.begin(),
+                           [&](std::size_t k) { return pixels[k]; });
+            stamp.draw(*painter, marks);
             return;
         }
     }

@@ -15,9 +15,9 @@ class ChartGraph : public QCPGraph {
 
     // Every point's mark, but one mark per pixel: the last point that falls on each pixel (a
     // mark drawn there covers the earlier ones). On raster outputs the marks sit on whole
-    // pixels and are copies of one image of the mark; on vector outputs (printer, PDF, SVG) and
-    // scaled images they are shapes at the points' own places. For scatter plots of many
-    // points, whose adaptive sampling would leave points out.
+    // pixels, copies of one image of the mark put together into one picture of the plot; on
+    // vector outputs (printer, PDF, SVG) and scaled images they are shapes at the points' own
+    // places. For scatter plots of many points, whose adaptive sampling would leave points out.
     void setMarksPerPixel(bool on);
 
   protected:

@@ -19,8 +19,10 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <numeric>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -238,12 +240,24 @@ std::vector<QPoint> LastPointPerPixel(const Chart& chart, const Scatter& cloud) 
     return kept;
 }
 
+// The chart as drawn on a device of `ratio` device pixels to a chart pixel.
+QImage ChartImage(const Chart& chart, int ratio) {
+    if (ratio == 1) return chart.toImage();
+    QImage image(chart.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    chart.plotRect();  // lays the chart out
+    QCPPainter painter(&image);
+    chart.findChild<QCustomPlot*>()->toPainter(&painter, chart.width(), chart.height());
+    return image;
+}
+
 // The chart without the series, and then the series' mark drawn on its own at the middle of
 // each of `pixels`, in order.
 QImage MarkByMark(Chart& chart, ChartSeries& series, const std::vector<QPoint>& pixels,
-                  bool antialiased) {
+                  bool antialiased, int ratio) {
     series.setActive(false);
-    QImage image = chart.toImage();
+    QImage image = ChartImage(chart, ratio);
     series.setActive(true);
     const QCPScatterStyle style = chart.findChild<QCustomPlot*>()->graph(0)->scatterStyle();
     QCPPainter painter(&image);
@@ -268,16 +282,22 @@ int LargestDifference(const QImage& a, const QImage& b) {
 TEST(ChartScatter, APointSeriesDrawsEveryPixelOfItsPointsOnce) {
     const Scatter cloud = DenseCloud();
     for (const bool antialiased : {false, true}) {
-        SCOPED_TRACE(antialiased ? "antialiased" : "not antialiased");
-        Chart chart;
-        ChartSeries& series = AddCircles(chart, cloud, antialiased);
-        const QImage drawn = chart.toImage();
-        const std::vector<QPoint> pixels = LastPointPerPixel(chart, cloud);
-        // Translucent marks copied as an image round their blends by a few units where they
-        // overlap; a mark drawn twice or left out differs by tens.
-        EXPECT_LE(LargestDifference(drawn, MarkByMark(chart, series, pixels, antialiased)), 4);
-        // The outlier in its crowded column is there.
-        EXPECT_NE(drawn.pixelColor(chart.valueToPixel({101.2, 75}).toPoint()), QColor(Qt::white));
+        // Device pixels to a chart pixel: 2 on a high-resolution screen.
+        for (const int ratio : {1, 2}) {
+            SCOPED_TRACE(std::string(antialiased ? "antialiased" : "not antialiased") + ", ratio " +
+                         std::to_string(ratio));
+            Chart chart;
+            ChartSeries& series = AddCircles(chart, cloud, antialiased);
+            const QImage drawn = ChartImage(chart, ratio);
+            const std::vector<QPoint> pixels = LastPointPerPixel(chart, cloud);
+            // Translucent marks copied as an image round their blends by a few units where they
+            // overlap; a mark drawn twice or left out differs by tens.
+            EXPECT_LE(
+                LargestDifference(drawn, MarkByMark(chart, series, pixels, antialiased, ratio)), 4);
+            // The outlier in its crowded column is there.
+            EXPECT_NE(drawn.pixelColor(chart.valueToPixel({101.2, 75}).toPoint() * ratio),
+                      QColor(Qt::white));
+        }
     }
 }
 
@@ -302,13 +322,20 @@ TEST(ChartScatter, AMarkCentredJustOutsideThePlotKeepsItsPartInside) {
             const char* name;
             QPoint centre, inside;
         };
+        // Two beyond each end of the x range (and each edge of the y range), the nearer one
+        // a corner: QCustomPlot hands over only the nearest point beyond each end.
         const int midX = plot.center().x(), midY = plot.center().y();
         const std::vector<Case> cases = {
             {"left", {plot.left() - 3, midY}, {plot.left() + 2, midY}},
+            {"upper left corner",
+             {plot.left() - 2, plot.top() - 2},
+             {plot.left() + 2, plot.top() + 2}},
             {"right", {plot.right() + 3, midY}, {plot.right() - 2, midY}},
+            {"lower right corner",
+             {plot.right() + 2, plot.bottom() + 2},
+             {plot.right() - 2, plot.bottom() - 2}},
             {"top", {midX - 50, plot.top() - 3}, {midX - 50, plot.top() + 2}},
             {"bottom", {midX + 50, plot.bottom() + 3}, {midX + 50, plot.bottom() - 2}},
-            {"corner", {plot.left() - 2, plot.top() - 2}, {plot.left() + 2, plot.top() + 2}},
         };
         std::vector<double> x, y;
         for (const Case& c : cases) {
@@ -556,6 +583,40 @@ TEST_F(ChartFixture, AxisLabelsFollowAJumpInSizeAtOnce) {
         EXPECT_EQ(bottom, QStringList(plot->xAxis->tickVectorLabels()).join(' ').toStdString());
         EXPECT_NE(left.find(' '), std::string::npos) << left;
     }
+}
+
+// A window changes its charts and lays them out several times before they show, when it is
+// built and when it redraws: each chart draws once, at its last size, when it is painted.
+TEST(ChartDrawing, ChangesAndResizesBeforeAPaintCostOneDrawingAtTheLastSize) {
+    QWidget window;
+    window.resize(kChartSize + QSize(100, 100));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* chart = new Chart(&window);
+    auto* plot = chart->findChild<QCustomPlot*>();
+    ASSERT_NE(plot, nullptr);
+    std::vector<std::string> drawnAt;
+    QObject::connect(plot, &QCustomPlot::afterReplot, [&] {
+        const QSize size = plot->viewport().size();
+        drawnAt.push_back(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    });
+    chart->resize(200, 150);
+    chart->show();
+    ChartSeries& points = chart->addSeries(SeriesKind::Point, "Series1");
+    // Changes, then layouts that come as queued events, as a window's do.
+    const auto changeAndLayOut = [&](double last, std::initializer_list<QSize> sizes) {
+        points.setData(std::vector<double>{1, 2, last}, std::vector<double>{3, 1, 2});
+        chart->bottomAxis().setRange(0, last + 1);
+        for (const QSize size : sizes)
+            QMetaObject::invokeMethod(
+                chart, [chart, size] { chart->resize(size); }, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    changeAndLayOut(3, {QSize(400, 250), kChartSize});
+    EXPECT_EQ(drawnAt, std::vector<std::string>{"600x300"});
+    changeAndLayOut(5, {QSize(500, 280), QSize(550, 320)});
+    EXPECT_EQ(drawnAt, (std::vector<std::string>{"600x300", "550x320"}));
 }
 
 TEST(ChartAxisLabels, NumbersFollowThePictureAndTimesReadAsTimeOfDay) {
