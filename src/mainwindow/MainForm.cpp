@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 
 #include "common/ui/DesktopForm.h"
 #include "mainwindow/MainDialogs.h"
@@ -17,7 +18,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     BuildMenus();
     BindCommands();
     ConnectLaunchers();
-    resize(1100, 720);
+    // Never larger than the screen's free area, so a small screen shows the whole window.
+    resize(QSize(1100, 720).boundedTo(screen()->availableGeometry().size()));
     // The keyboard starts on the window itself, not on the first control of the tab chain.
     setFocusPolicy(Qt::StrongFocus);
     setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
+#include <QScreen>
 
 #include "gui_support/RegistrySandbox.h"
 #include "gui_support/ScriptedDialogs.h"
@@ -17,6 +18,17 @@ TEST(MainForm, StartsAsAnMdiFrameWithTheProductTitle) {
     EXPECT_EQ(form->windowTitle(), "Zelt Beat Analysis");
     EXPECT_NE(form->findChild<QMdiArea*>("MdiArea"), nullptr);
     EXPECT_EQ(Var.SampleStep, 0.5);
+}
+
+// Without a stored placement the window opens at its usual size, or at the screen's free area
+// where that is smaller (the test screen is smaller than the usual size).
+TEST(MainForm, OpensNoLargerThanTheScreensFreeArea) {
+    zelt::testing::RegistrySandbox sandbox;
+    zelt::testing::ScriptedDialogsGuard dialogs;
+    auto form = CreateMainForm({});
+    const QSize free = form->screen()->availableGeometry().size();
+    EXPECT_EQ(form->size(), QSize(1100, 720).boundedTo(free));
+    EXPECT_TRUE(QRect(QPoint(), free).contains(QRect(QPoint(), form->frameGeometry().size())));
 }
 
 }  // namespace
