@@ -12,8 +12,9 @@ HistogramState Hist;
 
 namespace {
 
-constexpr double kAutoScaleMinStart = 1.0E7;
-constexpr double kAutoScaleMaxStart = 0;
+// The automatic limits of a record without samples: upside down.
+constexpr double kEmptyAutoScaleMin = 1.0E7;
+constexpr double kEmptyAutoScaleMax = 0;
 
 bool ValidSlot(int slot) {
     return slot >= 1 && slot <= ParamCount;
@@ -68,10 +69,12 @@ void ComputeHistogramStatistics() {
 
 void ScanAutoScale(int graph, int slot) {
     if (!ValidGraph(graph) || !ValidSlot(slot)) return;
-    double minimum = kAutoScaleMinStart, maximum = kAutoScaleMaxStart;
     const BeatArray& row = Var.ResampledSeries[static_cast<std::size_t>(slot)];
     const std::size_t count =
         std::min(row.size(), static_cast<std::size_t>(std::max(Var.ResampledCount, 0)));
+    // The first sample starts the search; a record without samples keeps the empty limits.
+    double minimum = count > 0 ? row[0] : kEmptyAutoScaleMin;
+    double maximum = count > 0 ? row[0] : kEmptyAutoScaleMax;
     for (std::size_t i = 0; i < count; ++i) {
         const double x = row[i];
         if (x < minimum) minimum = x;

@@ -63,8 +63,8 @@ double HistogramClassWidth(int slot);
 // that cannot be computed is left without moments.
 void ComputeHistogramStatistics();
 
-// AutoScaleMin/AutoScaleMax of (graph, slot) from the whole resampled series (the minimum
-// starting at 1.0E7, the maximum at 0).
+// AutoScaleMin/AutoScaleMax of (graph, slot): the extremes of the whole resampled series, or
+// 1.0E7 and 0 when it has no samples.
 void ScanAutoScale(int graph, int slot);
 
 // The x range of (graph, slot): GraphYMin/GraphYMax := ScaleMin/ScaleMax; then either that

@@ -8,8 +8,9 @@ namespace zelt {
 
 namespace {
 
-constexpr double kScaleMinimumStart = 1.0e7;
-constexpr double kScaleMaximumStart = 0;
+// The automatic limits of a series without values: upside down.
+constexpr double kEmptyScaleMinimum = 1.0e7;
+constexpr double kEmptyScaleMaximum = 0;
 constexpr double kAxisMargin = 20;  // a twentieth of the span on each side
 constexpr double kFlatChannelMargin = 1;
 
@@ -54,7 +55,8 @@ PoincareLineWidths PoincareLineWidthsOf(const DisplaySet& set) {
 }
 
 ScaleLimits PoincareScaleLimits(std::span<const float> resampled) {
-    ScaleLimits limits{kScaleMinimumStart, kScaleMaximumStart};
+    if (resampled.empty()) return {kEmptyScaleMinimum, kEmptyScaleMaximum};
+    ScaleLimits limits{resampled.front(), resampled.front()};
     for (const float value : resampled) {
         limits.minimum = std::min<double>(limits.minimum, value);
         limits.maximum = std::max<double>(limits.maximum, value);

@@ -75,7 +75,7 @@ struct PoincareLineWidths {
 PoincareLineWidths PoincareLineWidthsOf(const DisplaySet& set);
 
 // The smallest and largest resampled value of a whole record, as the automatic scale takes
-// them: the minimum starts from 1e7 and the maximum from 0.
+// them; 1e7 and 0 for a record without values.
 struct ScaleLimits {
     double minimum = 0, maximum = 0;
     bool operator==(const ScaleLimits&) const = default;

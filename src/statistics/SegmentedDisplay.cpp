@@ -19,10 +19,6 @@ std::optional<ValueExtent> ExtentOfValues(std::span<const T> values) {
     return ValueExtent{static_cast<double>(*low), static_cast<double>(*high)};
 }
 
-// The sentinels the search starts from: a shown series replaces them.
-constexpr double kNoTop = -100000;
-constexpr double kNoBottom = 100000;
-
 }  // namespace
 
 SegShowFlags ReadSegShowFlags(const DisplaySet& active, const DisplaySet& common) {
@@ -88,13 +84,14 @@ std::optional<ValueRange> SegmentValueRange(const ChartExtents& extents, const S
         {SegShow::Mean, &extents.mean},
         {SegShow::SD, &extents.sd},
     }};
-    ValueRange range{kNoBottom, kNoTop};
+    // The first shown series with values starts the range, so any values set its ends.
+    std::optional<ValueRange> range;
     for (const auto& [flag, extent] : series) {
         if (!Shown(flags, flag) || !*extent) continue;
-        range.top = std::max(range.top, (*extent)->maximum);
-        range.bottom = std::min(range.bottom, (*extent)->minimum);
+        if (!range) range = ValueRange{(*extent)->minimum, (*extent)->maximum};
+        range->top = std::max(range->top, (*extent)->maximum);
+        range->bottom = std::min(range->bottom, (*extent)->minimum);
     }
-    if (range.top == kNoTop) return std::nullopt;
     return range;
 }
 

@@ -12,8 +12,9 @@ namespace zelt {
 
 namespace {
 
-constexpr double kMaxStart = 0.0;
-constexpr double kMinStart = 100000.0;
+// What an empty series reports, as it always has: nothing replaces these.
+constexpr double kEmptyMax = 0.0;
+constexpr double kEmptyMin = 100000.0;
 constexpr double kRatioForZeroMin = 99999999.0;
 // The base of the natural logarithm as the logarithm routine takes it.
 constexpr long double kEuler = 2.718281828459045L;
@@ -43,7 +44,8 @@ double Difference(std::span<const float> values, std::size_t k) {
 }  // namespace
 
 SeriesExtremes FindExtremes(std::span<const float> values) {
-    SeriesExtremes result{kMaxStart, kMinStart, 0.0};
+    if (values.empty()) return {kEmptyMax, kEmptyMin, 0.0};
+    SeriesExtremes result{values.front(), values.front(), 0.0};
     for (const float value : values) {
         const double x = value;
         if (x > result.max) result.max = x;

@@ -14,8 +14,8 @@ struct SeriesExtremes {
     double sum = 0;
 };
 
-// The maximum starts at 0.0 and the minimum at 100000.0, so a series entirely below 0 has
-// maximum 0 and one entirely above 100000 has minimum 100000.
+// The largest and smallest value and the sum, in one pass from the first value on. An empty
+// series has maximum 0.0, minimum 100000.0 and sum 0.
 SeriesExtremes FindExtremes(std::span<const float> values);
 
 // max / min, or 99999999.0 when min is exactly 0.

@@ -111,8 +111,9 @@ TEST(HistogramState, TheAutomaticRangeScansEveryResampledSampleAndNoMore) {
         {"MinimumFirst", {600, 750, 720}, 600, 750},
         // Samples past the resampled count are not part of the record.
         {"PastTheCount", {750, 700, 820, 5000, 1}, 700, 820},
-        // The maximum starts at 0, so a record below 0 leaves it there.
-        {"AllNegative", {-5, -9, -7}, -9, 0},
+        // The first sample starts the search, whatever side of 0 or 1.0E7 the record lies.
+        {"AllNegative", {-5, -9, -7}, -9, -5},
+        {"AllAboveTenMillion", {15000020, 15000000, 15000040}, 15000000, 15000040},
     };
     for (const Case& c : cases) {
         LoadHistogramRecording();

@@ -39,10 +39,13 @@ TEST(PoincareSettings, PointSizeAndExportLayoutStayInTheirRanges) {
         EXPECT_EQ(PoincareExportLayoutOf(index), layout) << index;
 }
 
-TEST(PoincareScale, LimitsStartFromTenMillionAndZero) {
+TEST(PoincareScale, LimitsAreTheExtremesOfTheValues) {
+    // No values: upside down, as the empty record always had them.
     EXPECT_EQ(PoincareScaleLimits({}), (ScaleLimits{1e7, 0}));
-    const std::vector<float> negative = {-3, -1};
-    EXPECT_EQ(PoincareScaleLimits(negative), (ScaleLimits{-3, 0}));
+    const std::vector<float> negative = {-1, -3};
+    EXPECT_EQ(PoincareScaleLimits(negative), (ScaleLimits{-3, -1}));
+    const std::vector<float> huge = {15000040, 15000000};
+    EXPECT_EQ(PoincareScaleLimits(huge), (ScaleLimits{15000000, 15000040}));
     const std::vector<float> rr = {812, 750.5, 903};
     EXPECT_EQ(PoincareScaleLimits(rr), (ScaleLimits{750.5, 903}));
 }

@@ -65,6 +65,48 @@ TEST(SegmentValueRange, ShownSeriesDecideTheAutomaticRange) {
     EXPECT_EQ(SegmentValueRange(extents, {}, false, 400, 1400), (ValueRange{400, 1400}));
 }
 
+TEST(SegmentValueRange, ValuesBeyondOneHundredThousandSetBothEnds) {
+    struct Case {
+        const char* name;
+        std::vector<float> source;
+        std::vector<double> mean, sd;
+        SegShowFlags flags;
+        ValueRange range;
+    };
+    const std::vector<Case> cases = {
+        {"means above", {}, {150000, 160000}, {10, 20}, Only({SegShow::Mean}), {150000, 160000}},
+        {"whiskers above",
+         {},
+         {150000, 160000},
+         {10, 20},
+         Only({SegShow::MeanPlusMinusSD}),
+         {149990, 160020}},
+        {"source above", {120000, 130000}, {}, {}, Only({SegShow::Source}), {120000, 130000}},
+        {"means below",
+         {},
+         {-250000, -200000},
+         {10, 20},
+         Only({SegShow::Mean}),
+         {-250000, -200000}},
+        {"whiskers below",
+         {},
+         {-250000, -200000},
+         {10, 20},
+         Only({SegShow::MeanPlusMinusSD, SegShow::Mean}),
+         {-250010, -199980}},
+        {"error bars below stand on zero",
+         {},
+         {-250000, -200000},
+         {10, 20},
+         Only({SegShow::MeanPlusSD}),
+         {-250000, 0}},
+    };
+    for (const Case& c : cases) {
+        const ChartExtents extents = SegmentChartExtents(c.source, c.mean, c.sd);
+        EXPECT_EQ(SegmentValueRange(extents, c.flags, true, 0, 2000), c.range) << c.name;
+    }
+}
+
 TEST(SegmentColumns, ManySegmentsShareTheColumnsOfTheChart) {
     // Six segments over 0..6 in three columns two units wide.
     const std::vector<double> x = {0.5, 1.5, 2.5, 3.5, 4.5, 5.5};

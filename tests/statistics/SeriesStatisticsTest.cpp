@@ -7,7 +7,7 @@
 namespace zelt {
 namespace {
 
-TEST(SeriesStatistics, ExtremesStartAtZeroAndOneHundredThousand) {
+TEST(SeriesStatistics, ExtremesAreThoseOfTheValues) {
     struct Case {
         const char* name;
         std::vector<float> values;
@@ -15,9 +15,13 @@ TEST(SeriesStatistics, ExtremesStartAtZeroAndOneHundredThousand) {
     };
     const std::vector<Case> cases = {
         {"ordinary", {800, 900, 850}, 900, 800, 1.125},
-        {"all above 100000", {150000, 200000}, 200000, 100000, 2},
-        {"all below 0", {-3, -1}, 0, -3, -0.0},
+        {"all above 100000", {150000, 200000, 175000}, 200000, 150000, 200000.0 / 150000.0},
+        {"all below 0", {-3, -1, -2}, -1, -3, -1.0 / -3.0},
+        {"mixed signs", {4, -2, 5}, 5, -2, -2.5},
+        {"a single value", {-7}, -7, -7, 1},
+        {"a single value above 100000", {250000}, 250000, 250000, 1},
         {"minimum exactly 0", {0, 5, 2}, 5, 0, 99999999.0},
+        {"no values", {}, 0, 100000, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
