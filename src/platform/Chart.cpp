@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/AxisTitleFit.h"
 #include "platform/ChartBrushes.h"
 #include "platform/ChartPlot.h"
 #include "platform/CommandGuard.h"
@@ -139,6 +140,7 @@ void Chart::prepare() const {
     rebuildLegend();
     applyMargins();
     plot_->relayout();
+    FitAxisTitles(*plot_, left_->settings(), bottom_->settings());
     laidOutSize_ = plot_->viewport().size();
 }
 

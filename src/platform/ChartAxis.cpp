@@ -3,6 +3,8 @@
 #include <qcustomplot.h>
 #include <cmath>
 
+#include "platform/AxisTitleFit.h"
+
 namespace zelt::platform {
 namespace {
 
@@ -14,12 +16,6 @@ QCPRange Widened(QCPRange range) {
     if (range.lower < range.upper) return range;
     const double pad = range.lower == 0.0 ? 1.0 : std::fabs(range.lower) * 0.1;
     return QCPRange(range.lower - pad, range.upper + pad);
-}
-
-QFont SizedFont(const QFont& base, int points) {
-    QFont font = base;
-    if (points > 0) font.setPointSize(points);
-    return font;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // own layout is restored afterwards.
 #include <QBuffer>
 #include <QClipboard>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPicture>
@@ -13,6 +12,7 @@
 
 #include "common/Errors.h"
 #include "common/TextFile.h"
+#include "platform/AxisTitleFit.h"
 #include "platform/Chart.h"
 #include "platform/ChartPlot.h"
 #include "platform/QtText.h"
@@ -22,33 +22,6 @@ namespace {
 
 // The size of an output from a chart that has never been shown.
 constexpr QSize kFallbackSize(640, 400);
-
-// The smallest size an axis title is shrunk to, in points.
-constexpr double kSmallestTitlePoints = 5;
-
-struct TitleFont {
-    QCPAxis* axis;
-    QFont font;
-};
-
-// An axis title longer than its axis would run past the chart's edge on a small output (a
-// report chart): it is drawn in a font small enough to fit the axis. Returns the fonts changed,
-// to be put back after drawing.
-std::vector<TitleFont> FitAxisTitles(QCPAxisRect& rect) {
-    std::vector<TitleFont> changed;
-    for (QCPAxis* axis : rect.axes()) {
-        if (!axis->visible() || axis->label().isEmpty()) continue;
-        const double room = axis->orientation() == Qt::Vertical ? rect.height() : rect.width();
-        const QFont font = axis->labelFont();
-        const double width = QFontMetricsF(font).horizontalAdvance(axis->label());
-        if (room <= 0 || width <= room || font.pointSizeF() <= 0) continue;
-        QFont smaller = font;
-        smaller.setPointSizeF(std::max(kSmallestTitlePoints, font.pointSizeF() * room / width));
-        axis->setLabelFont(smaller);
-        changed.push_back({axis, font});
-    }
-    return changed;
-}
 
 }  // namespace
 
@@ -75,13 +48,13 @@ void Chart::drawInto(QCPPainter& painter, QSize size) const {
     const QRect output(QPoint(), size.expandedTo(QSize(1, 1)));
     plot_->setViewport(output);
     plot_->relayout();
-    const std::vector<TitleFont> fitted = FitAxisTitles(*plot_->axisRect());
-    if (!fitted.empty()) plot_->relayout();
+    // A title longer than its axis at the output's size is drawn smaller there.
+    FitAxisTitles(*plot_, left_->settings(), bottom_->settings());
     plot_->toPainter(&painter, output.width(), output.height());
-    for (const TitleFont& title : fitted) title.axis->setLabelFont(title.font);
     for (QCPAbstractItem* item : hidden) item->setVisible(true);
     plot_->setViewport(rect());
     plot_->relayout();
+    FitAxisTitles(*plot_, left_->settings(), bottom_->settings());
 }
 
 void Chart::render(QPainter& painter, const QRectF& target, QSize logicalSize) const {
