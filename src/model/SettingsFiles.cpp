@@ -40,6 +40,13 @@ bool Exists(const std::string& path) {
     return fs::exists(path, ec);
 }
 
+// Known from the file's type alone, so that nothing opens a named pipe, which would wait for a
+// writer.
+bool IsRegularFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
 }  // namespace
 
 bool LooksLikeText(std::string_view bytes) {
@@ -53,7 +60,7 @@ bool LooksLikeText(std::string_view bytes) {
 std::string ReadInstallCopy(const std::string& programDir, const std::string& fileName,
                             const SoundCheck& isSound) {
     std::string path = ProgramFilePath(programDir, InstallCopyName(fileName));
-    if (!Exists(path) && !Var.InstallDir.empty()) {
+    if (!IsRegularFile(path) && !Var.InstallDir.empty()) {
         const std::string shipped = ProgramFilePath(Var.InstallDir, InstallCopyName(fileName));
         if (!Exists(shipped))
             throw EInOutError("its installation copy " + InstallCopyName(fileName) +
@@ -86,6 +93,11 @@ std::string ReadSettingsFile(const std::string& programDir, const std::string& f
         }
         return copy;
     }
+    if (!IsRegularFile(path)) {
+        std::string copy = standIn("not a regular file");
+        repairs.push_back({SettingsRepair::Kind::StoodIn, fileName, {}});
+        return copy;
+    }
     std::string bytes = ReadWholeFile(path);
     if (isSound(bytes)) return bytes;
     std::string copy = standIn("damaged");
@@ -96,12 +108,14 @@ std::string ReadSettingsFile(const std::string& programDir, const std::string& f
 }
 
 std::string SettingsRepairMessage(const SettingsRepairs& repairs) {
-    std::string replaced, completed;
+    std::string replaced, completed, stoodIn;
     for (const SettingsRepair& repair : repairs) {
         if (repair.kind == SettingsRepair::Kind::Replaced)
             replaced += "\n    " + repair.fileName + " (kept as " + repair.keptAs + ")";
-        else
+        else if (repair.kind == SettingsRepair::Kind::Completed)
             completed += "\n    " + repair.fileName;
+        else
+            stoodIn += "\n    " + repair.fileName;
     }
     std::string message;
     if (!replaced.empty())
@@ -115,6 +129,14 @@ std::string SettingsRepairMessage(const SettingsRepairs& repairs) {
             "These settings files were incomplete; their missing values have been taken "
             "from the installation copies:" +
             completed;
+    }
+    if (!stoodIn.empty()) {
+        if (!message.empty()) message += "\n\n";
+        message +=
+            "These settings files are not regular files (a folder, a device or a pipe). ZELT "
+            "runs on their installation copies, leaves them as they are and saves no settings "
+            "at exit:" +
+            stoodIn;
     }
     return message;
 }

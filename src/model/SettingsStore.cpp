@@ -1,5 +1,7 @@
 #include "model/SettingsStore.h"
 
+#include <algorithm>
+
 #include "common/TextFile.h"
 #include "model/BandLimitSettings.h"
 #include "model/DisplaySetFiles.h"
@@ -23,6 +25,11 @@ void SettingsStore::Load(SettingsRepairs& repairs) {
     ReadSystemSettings(systemIni_, Var);
     KeepBandLimitsValid(systemIni_, Var, InstallCopyBandLimits);
     ForgetMissingResultsFolder(Var);
+    // The exit would have to write over a file that is not a regular one.
+    if (std::any_of(repairs.begin(), repairs.end(), [](const SettingsRepair& repair) {
+            return repair.kind == SettingsRepair::Kind::StoodIn;
+        }))
+        ForbidSaving();
     loaded_ = true;
 }
 

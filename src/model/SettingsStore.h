@@ -23,7 +23,8 @@ class SettingsStore {
   public:
     // Reads, from Var.ProgramDir and in this order, "ZELTcust.cfg" (set 3), "ZELTstan.cfg"
     // (set 1), "ZELTpres.cfg" (set 2), "ZELTcomm.cfg", the lines of "ZELTSystem.cfg", and then
-    // every key of "ZELTSystem.cfg". Replaced or completed files are added to `repairs`. Band
+    // every key of "ZELTSystem.cfg". Replaced, completed or stood-in files are added to
+    // `repairs`; a file stood in for forbids saving, so the exit leaves it as it is. Band
     // limits that fail the band dialog's checks give way to those of the installation copies.
     // Throws EInOutError when a file cannot be had; what was read before stays.
     void Load(SettingsRepairs& repairs);

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QSettings>
 
+#include "common/Errors.h"
 #include "model/InstallCopies.h"
 #include "model/Variable.h"
 #include "platform/ProgramFolder.h"
@@ -27,6 +28,16 @@ bool ProgramKeyExists() {
 
 std::string Text(QSettings& settings, const char* name) {
     return ToStd(settings.value(name).toString());
+}
+
+// A value the start writes. A registry that cannot be written is named at exit, where the
+// recent files and the window placement are lost; the start goes on.
+void WriteAtStart(const char* name, const char* value) {
+    try {
+        WriteRegistryKey(ProgramRegistryKey, {},
+                         [&](QSettings& settings) { settings.setValue(name, value); });
+    } catch (const EInOutError&) {
+    }
 }
 
 }  // namespace
@@ -59,14 +70,14 @@ bool ReadProgramRegistry(std::string& programDir, std::string& folderProblem) {
     folderProblem = PrepareProgramDir(programDir);
     Var.RegistryVersion = Text(*settings, "Product version");
     if (Text(*settings, "Ainst") == "1") ApplyInstallCopies(programDir);
-    settings->setValue("Ainst", "0");
+    WriteAtStart("Ainst", "0");
     return true;
 }
 
 bool EnsureWindowState() {
     const auto settings = OpenRegistryKey(ProgramRegistryKey);
     if (!settings || !ProgramKeyExists()) return false;
-    if (settings->value("State").toString().isEmpty()) settings->setValue("State", MaximisedState);
+    if (settings->value("State").toString().isEmpty()) WriteAtStart("State", MaximisedState);
     return true;
 }
 

@@ -1,10 +1,13 @@
 #include "platform/RegistryFile.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <set>
 
 #include "common/Errors.h"
 #include "platform/QtText.h"
+#include "platform/RegistryRewrite.h"
 
 namespace zelt::platform {
 
@@ -17,16 +20,19 @@ std::set<QString>& UnreadableFiles() {
     return files;
 }
 
-std::unique_ptr<QSettings> Key(const char* application) {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       RegistryOrganisation, application);
+// True when the file is missing or a regular file: only then may QSettings open it, as
+// opening a named pipe waits for a writer.
+bool MayOpen(const QFileInfo& file) {
+    return !file.exists() || file.isFile();
 }
 
-std::string ReadProblem(const QSettings& settings) {
-    const QFileInfo file(settings.fileName());
+// Why the file cannot be read, learnt from its type and permissions before anything opens it.
+std::string ReadProblem(const QString& fileName) {
+    const QFileInfo file(fileName);
     if (!file.exists()) return {};
-    if (!file.isFile()) return "it is not a regular file (a folder, a device or a pipe)";
+    if (!MayOpen(file)) return "it is not a regular file (a folder, a device or a pipe)";
     if (!file.isReadable()) return "permission denied";
+    const QSettings settings(fileName, QSettings::NativeFormat);
     switch (settings.status()) {
         case QSettings::NoError:
             return {};
@@ -40,31 +46,34 @@ std::string ReadProblem(const QSettings& settings) {
 }  // namespace
 
 QString RegistryFileName(const char* application) {
-    return Key(application)->fileName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" +
+           RegistryOrganisation + "/" + application + ".conf";
 }
 
 std::string CheckRegistryFile(const char* application) {
-    const auto settings = Key(application);
-    UnreadableFiles().erase(settings->fileName());
-    std::string problem = ReadProblem(*settings);
-    if (!problem.empty()) UnreadableFiles().insert(settings->fileName());
+    const QString file = RegistryFileName(application);
+    UnreadableFiles().erase(file);
+    std::string problem = ReadProblem(file);
+    if (!problem.empty()) UnreadableFiles().insert(file);
     return problem;
 }
 
 std::unique_ptr<QSettings> OpenRegistryKey(const char* application) {
-    auto settings = Key(application);
-    if (UnreadableFiles().contains(settings->fileName())) return nullptr;
-    return settings;
+    const QString file = RegistryFileName(application);
+    if (UnreadableFiles().contains(file) || !MayOpen(QFileInfo(file))) return nullptr;
+    return std::make_unique<QSettings>(file, QSettings::NativeFormat);
 }
 
 void WriteRegistryKey(const char* application, const std::string& lost,
                       const std::function<void(QSettings&)>& write) {
-    const auto settings = OpenRegistryKey(application);
-    if (!settings) return;
-    write(*settings);
-    settings->sync();
-    if (settings->status() == QSettings::AccessError)
-        throw EInOutError("Cannot write file \"" + ToStd(settings->fileName()) + "\": " + lost);
+    const QString file = RegistryFileName(application);
+    if (UnreadableFiles().contains(file)) return;
+    try {
+        QDir().mkpath(QFileInfo(file).path());
+        RewriteRegistryFile(file, write);
+    } catch (const EInOutError&) {
+        throw EInOutError("Cannot write file \"" + ToStd(file) + "\": " + lost);
+    }
 }
 
 }  // namespace zelt::platform

@@ -16,19 +16,21 @@ inline constexpr const char* RegistryOrganisation = "Velmora";
 inline constexpr const char* ProgramRegistryKey = "ZELT";
 inline constexpr const char* SiblingRegistryKey = "TLM-KVX";
 
-// The file of an application key.
+// The file of an application key in the user's configuration folder, known without opening
+// anything: a named pipe there would block the first QSettings that reads it.
 QString RegistryFileName(const char* application);
 
 // Checks the file of `application` afresh: empty when it is missing or reads cleanly, else why
 // it cannot be read. A file found unreadable is left alone from then on.
 std::string CheckRegistryFile(const char* application);
 
-// The key's settings, or nullptr when its file was found unreadable.
+// The key's settings (that file alone), or nullptr when its file was found unreadable or is
+// not a regular file.
 std::unique_ptr<QSettings> OpenRegistryKey(const char* application);
 
-// Lets `write` set values of the key and saves them at once. Throws EInOutError naming the file,
-// with `lost` as the reason, when the file cannot be written. A file found unreadable is not
-// touched.
+// Lets `write` set values of the key and saves them at once, whole or not at all (see
+// RegistryRewrite.h). Throws EInOutError naming the file, with `lost` as the reason, when the
+// file cannot be written; it is then as it was. A file found unreadable is not touched.
 void WriteRegistryKey(const char* application, const std::string& lost,
                       const std::function<void(QSettings&)>& write);
 

@@ -16,7 +16,12 @@ namespace zelt::testing {
 
 class RegistrySandbox {
   public:
-    RegistrySandbox() : previousDataHome_(qgetenv("XDG_DATA_HOME")) {
+    RegistrySandbox()
+        : previousConfigHome_(qgetenv("XDG_CONFIG_HOME")),
+          previousDataHome_(qgetenv("XDG_DATA_HOME")) {
+        // The program finds its registry files in the configuration folder; QSettings of the
+        // organisation and an application, as the tests use it, looks in the same place.
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_.path());
         qputenv("XDG_DATA_HOME", data_.path().toUtf8());
         QFile sample(samples_.filePath("Sample.OUT"));
@@ -27,6 +32,7 @@ class RegistrySandbox {
         platform::LoadRecentFiles();
     }
     ~RegistrySandbox() {
+        qputenv("XDG_CONFIG_HOME", previousConfigHome_);
         qputenv("XDG_DATA_HOME", previousDataHome_);
         platform::SetProgramSources("", "");
     }
@@ -51,7 +57,7 @@ class RegistrySandbox {
     QString Scratch() const { return scratch_.path(); }
 
   private:
-    QByteArray previousDataHome_;
+    QByteArray previousConfigHome_, previousDataHome_;
     QTemporaryDir config_, data_, samples_, scratch_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "common/ui/SharedDialogs.h"
 #include "gui_support/FileBytes.h"
+#include "gui_support/PipeRelease.h"
 #include "gui_support/RegistrySandbox.h"
 #include "gui_support/ReportSample.h"
 #include "gui_support/ScriptedDialogs.h"
@@ -149,7 +150,7 @@ TEST(Startup, TheRegistryIsSavedEvenWhenWritingTheSettingsFails) {
 // A registry file that cannot be read is named at start; the program runs on its defaults and
 // leaves the file as it is, at start and at exit.
 TEST(Startup, AnUnreadableRegistryFileIsNamedAndLeftAsItIs) {
-    enum class Damage { Garbage, Folder, NoReadPermission };
+    enum class Damage { Garbage, Folder, Pipe, NoReadPermission };
     struct Case {
         const char* name;
         const char* application;
@@ -158,6 +159,8 @@ TEST(Startup, AnUnreadableRegistryFileIsNamedAndLeftAsItIs) {
     const Case cases[] = {
         {"garbage", "ZELT", Damage::Garbage},
         {"a folder", "ZELT", Damage::Folder},
+        {"a pipe", "ZELT", Damage::Pipe},
+        {"sibling's pipe", "TLM-KVX", Damage::Pipe},
         {"no read permission", "ZELT", Damage::NoReadPermission},
         {"sibling's garbage", "TLM-KVX", Damage::Garbage},
     };
@@ -170,8 +173,11 @@ TEST(Startup, AnUnreadableRegistryFileIsNamedAndLeftAsItIs) {
         sandbox.Set("TLM-KVX", "ProgramDir", "/opt/kvx/");
         const QString file = sandbox.ConfigFile(c.application);
         QFile::remove(file);
+        testing::PipeRelease pipes;
         if (c.damage == Damage::Folder) {
             QDir().mkdir(file);
+        } else if (c.damage == Damage::Pipe) {
+            ASSERT_TRUE(pipes.Make(file));
         } else {
             WriteFileBytes(file, garbage);
             if (c.damage == Damage::NoReadPermission) {
@@ -192,8 +198,11 @@ TEST(Startup, AnUnreadableRegistryFileIsNamedAndLeftAsItIs) {
         platform::AddRecentFile("/data/b.OUT");
         form->close();
         EXPECT_EQ(dialogs->messages.size(), 1u) << "the exit says nothing more";
+        EXPECT_FALSE(pipes.Released()) << "a pipe blocked the start or the exit";
         if (c.damage == Damage::Folder) {
             EXPECT_TRUE(QFileInfo(file).isDir());
+        } else if (c.damage == Damage::Pipe) {
+            EXPECT_TRUE(testing::IsPipe(file)) << "the pipe stays";
         } else {
             QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
             EXPECT_EQ(FileBytes(file), garbage);
@@ -271,6 +280,64 @@ TEST(Startup, ADamagedSettingsFileIsReplacedAndReportedOnce) {
     EXPECT_EQ(FileBytes(folder + "/ZELTstan.cfg.damaged"), QByteArray("12\n\0\n", 5));
     EXPECT_EQ(FileBytes(folder + "/ZELTstan.cfg"), FileBytes(folder + "/ZELTstan.vmz"));
     EXPECT_EQ(Var.CommonSet[2], 1);
+}
+
+// A named pipe where the start opens a file of its own accord never blocks the start. A
+// settings file is named, the program runs on its installation copy and leaves the pipe as it
+// is; an installation copy, a recording named on the command line or its patient record that
+// is a pipe is passed over or refused as a file that cannot be read.
+TEST(Startup, APipeWhereTheStartOpensAFileDoesNotBlockIt) {
+    struct Case {
+        const char* pipe;     // in the program folder; beside the recording when "rec.*"
+        const char* removed;  // a settings file removed first, or nullptr
+        bool recording;       // a recording is named on the command line
+        const char* told;     // in the one message shown, or nullptr when none is shown
+    };
+    const Case cases[] = {
+        {"ZELTSystem.cfg", nullptr, false, "ZELTSystem.cfg"},
+        {"ZELTcomm.cfg", nullptr, false, "ZELTcomm.cfg"},
+        {"ZELTcust.cfg", nullptr, false, "ZELTcust.cfg"},
+        {"ZELTstan.cfg", nullptr, false, "ZELTstan.cfg"},
+        {"ZELTpres.cfg", nullptr, false, "ZELTpres.cfg"},
+        {"ZELTSystem.vmz", "ZELTSystem.cfg", false, nullptr},
+        {"rec.TXT", nullptr, true, "rec.TXT"},
+        {"rec.rec", nullptr, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pipe);
+        testing::RegistrySandbox sandbox;
+        const QString folder = EarlierStart(sandbox, 0);
+        if (c.removed) QFile::remove(folder + "/" + c.removed);
+        const QString recording = sandbox.Scratch() + "/rec.TXT";
+        const bool besideRecording = QString(c.pipe).startsWith("rec.");
+        const QString pipe = (besideRecording ? sandbox.Scratch() : folder) + "/" + c.pipe;
+        QFile::remove(pipe);
+        testing::PipeRelease pipes;
+        ASSERT_TRUE(pipes.Make(pipe));
+        if (!QFileInfo::exists(recording))
+            ASSERT_TRUE(QFile::copy(ZELT_SOURCE_DIR "/ZELTsamples/Sample20min.TXT", recording));
+        const auto before = SettingsFiles(folder);
+        testing::ScriptedDialogsGuard dialogs;
+        auto form = CreateMainForm(c.recording ? QStringList{recording} : QStringList{});
+        EXPECT_FALSE(pipes.Released()) << "the start blocked on the pipe";
+        ASSERT_FALSE(form->StartAbandoned());
+        EXPECT_EQ(Var.PointsPerHz, 100) << "the settings were read";
+        ASSERT_EQ(dialogs->messages.size(), c.told ? 1u : 0u);
+        if (c.told)
+            EXPECT_TRUE(dialogs->messages[0].text.contains(c.told))
+                << dialogs->messages[0].text.toStdString();
+        if (c.recording && !c.told) EXPECT_EQ(Var.DataFileName, recording.toStdString());
+        if (c.removed)
+            EXPECT_EQ(FileBytes(folder + "/" + c.removed),
+                      FileBytes(testing::RegistrySandbox::InstallDir() + "/ZELTSystem.vmz"))
+                << "made from the shipped copy";
+        form->close();
+        EXPECT_FALSE(pipes.Released()) << "the exit blocked on the pipe";
+        EXPECT_EQ(dialogs->messages.size(), c.told ? 1u : 0u) << "the exit says nothing more";
+        EXPECT_TRUE(testing::IsPipe(pipe)) << "the pipe is left as it is";
+        if (c.told && !c.recording)
+            EXPECT_EQ(SettingsFiles(folder), before) << "no settings are saved beside the pipe";
+    }
 }
 
 // Settings that cannot be had anywhere are reported with the folders looked in, and the

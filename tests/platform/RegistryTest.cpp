@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QMainWindow>
 
+#include "common/Errors.h"
 #include "gui_support/FileBytes.h"
+#include "gui_support/FullDisk.h"
 #include "gui_support/RegistrySandbox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
@@ -114,6 +116,60 @@ TEST(Registry, TheRecentFilesKeepTheTenNewestFirst) {
     platform::AddRecentFile("/data/unsaved.OUT");
     platform::LoadRecentFiles();
     EXPECT_EQ(platform::RecentFiles(), expected);
+}
+
+// A registry write that the disk cannot hold leaves the old file byte for byte as it was,
+// whether the new contents are larger than the room left (the exit) or the same size (the
+// start's "Ainst"); the exit names the file, the start goes on.
+TEST(Registry, AWriteTheDiskCannotHoldLeavesTheOldFileAsItWas) {
+    enum class Road { Exit, Start };
+    struct Case {
+        const char* name;
+        Road road;
+        long room;  // bytes a file may hold, beyond the size of the old file
+    };
+    const Case cases[] = {
+        {"exit, larger contents", Road::Exit, 1024},
+        {"start, same size", Road::Start, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::RegistrySandbox sandbox;
+        sandbox.Set("ZELT", "ProgramDir", sandbox.Scratch() + "/");
+        sandbox.Set("ZELT", "Ainst", "1");
+        const QString file = sandbox.ConfigFile("ZELT");
+        QMainWindow window;
+        platform::AddRecentFile("/data/a.OUT");
+        platform::SaveRegistryAtExit(window);
+        const QByteArray before = FileBytes(file);
+        ASSERT_TRUE(before.contains("Ainst=1"));
+        for (char name = 'b'; name < 'k'; ++name)
+            platform::AddRecentFile("/data/" + std::string(400, name) + ".OUT");
+        std::string error, dir, problem;
+        {
+            testing::FileSizeLimit disk(before.size() + c.room);
+            try {
+                if (c.road == Road::Exit)
+                    platform::SaveRegistryAtExit(window);
+                else
+                    EXPECT_TRUE(platform::ReadProgramRegistry(dir, problem));
+            } catch (const EInOutError& e) {
+                error = e.what();
+            }
+        }
+        EXPECT_EQ(FileBytes(file), before);
+        if (c.road == Road::Exit)
+            EXPECT_EQ(error.rfind("Cannot write file \"" + file.toStdString() + "\"", 0), 0u)
+                << error;
+        else
+            EXPECT_EQ(error, "");
+        EXPECT_EQ(QDir(QFileInfo(file).path())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"ZELT.conf"})
+            << "no temporary file is left";
+        platform::LoadRecentFiles();
+        EXPECT_EQ(platform::RecentFiles().join('|').toStdString(), "/data/a.OUT");
+    }
 }
 
 }  // namespace
