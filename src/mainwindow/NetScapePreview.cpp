@@ -15,6 +15,7 @@
 #include "common/ui/SelectPrinter.h"
 #include "platform/CommandGuard.h"
 #include "platform/ErrorBox.h"
+#include "platform/PrintTargets.h"
 #include "platform/ReportOutput.h"
 #include "platform/ReportPreviewControl.h"
 #include "platform/ReportPrinter.h"
@@ -161,8 +162,13 @@ void TfrmNetScapePreview::closeEvent(QCloseEvent* event) {
 void TfrmNetScapePreview::btnPrintClick() {
     if (!printer_) return;
     platform::ReportPrinter& printer = *printer_;
+    // Printers may have come or gone since the preview opened: the choice lists them as they
+    // are now, and a removed printer chosen in the printer setup is named before it.
+    printer.setPrinters(platform::CurrentTargets());
     TfrmSelectPrinter dialog(nullptr, printer.printers(), printer.printerIndex());
     if (!ExecPrinterChoice(dialog, this)) return;
+    // The index is one into the dialog's list, which OK renews when a printer went meanwhile.
+    printer.setPrinters(dialog.printers());
     printer.setPrinterIndex(dialog.chosenPrinterIndex());
     const int copies = dialog.copies();
     bool driverMakesCopies = false;

@@ -35,7 +35,13 @@ struct DestFree {
     void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
 };
 
-[[noreturn]] void Refused(const QString& printer) {
+[[noreturn]] void Refused(const QString& printer, bool unknown) {
+    // A queue removed since it was chosen: the job then fails with the text of whatever system
+    // call failed last, which names no printer.
+    if (unknown)
+        throw EPrinterError(
+            ToStd(QString("The printer \"%1\" is no longer available. Nothing was printed.")
+                      .arg(printer)));
     throw EPrinterError(ToStd(QString("Printing to \"%1\" failed: %2")
                                   .arg(printer, QString::fromUtf8(cupsLastErrorString()))));
 }
@@ -50,6 +56,8 @@ void SubmitCupsJob(const QString& printer, const PrintJob& job) {
     CupsOptions options;
     const std::unique_ptr<cups_dest_t, DestFree> dest(cupsGetNamedDest(
         CUPS_HTTP_DEFAULT, queue.constData(), instance.isEmpty() ? nullptr : instance.constData()));
+    // The print system knows no destination of that name (any more).
+    const bool unknown = !dest && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
     if (dest) options.addSaved(*dest);
     if (!job.media.isEmpty()) options.add("media", job.media.toUtf8());
     options.add("copies", QByteArray::number(job.copies));
@@ -57,7 +65,7 @@ void SubmitCupsJob(const QString& printer, const PrintJob& job) {
     const int jobId =
         cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), job.pdfFile.toLocal8Bit().constData(),
                        job.title.toUtf8().constData(), options.count(), options.options());
-    if (jobId <= 0) Refused(printer);
+    if (jobId <= 0) Refused(printer, unknown);
 }
 
 }  // namespace zelt::platform

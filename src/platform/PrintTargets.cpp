@@ -52,6 +52,18 @@ PrintSystem& Printers() {
     return *Current();
 }
 
+std::vector<PrintTarget> CurrentTargets() {
+    std::vector<PrintTarget> targets = Printers().targets();
+    if (targets.empty()) targets.push_back({kPdfTargetName, true});
+    return targets;
+}
+
+bool IsListed(const QString& name, const std::vector<PrintTarget>& targets) {
+    for (const PrintTarget& target : targets)
+        if (target.name == name) return true;
+    return false;
+}
+
 std::unique_ptr<PrintSystem> InstallPrintSystem(std::unique_ptr<PrintSystem> system) {
     std::swap(Current(), system);
     return system;
@@ -76,9 +88,7 @@ QString ProgramPrinter() {
 
 QString MissingProgramPrinter(const std::vector<PrintTarget>& targets) {
     const QString& chosen = ChosenPrinter();
-    if (chosen.isEmpty()) return {};
-    for (const PrintTarget& target : targets)
-        if (target.name == chosen) return {};
+    if (chosen.isEmpty() || IsListed(chosen, targets)) return {};
     return chosen;
 }
 

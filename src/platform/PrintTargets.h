@@ -39,6 +39,11 @@ class PrintSystem {
 };
 
 PrintSystem& Printers();
+// The targets as the print system lists them now (printers come and go while the program runs);
+// the PDF file alone when it lists none.
+std::vector<PrintTarget> CurrentTargets();
+// Whether a target of that name is among `targets`.
+bool IsListed(const QString& name, const std::vector<PrintTarget>& targets);
 // Installs `system` and returns the one it replaces.
 std::unique_ptr<PrintSystem> InstallPrintSystem(std::unique_ptr<PrintSystem> system);
 

@@ -1,6 +1,7 @@
 #include "platform/ReportPrinter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/CopiesPlan.h"
 #include "platform/ReportPainter.h"
@@ -8,12 +9,8 @@
 namespace zelt::platform {
 
 ReportPrinter::ReportPrinter(const ReportLayout& layout, QObject* parent)
-    : QObject(parent),
-      layout_(layout),
-      printedAt_(QDateTime::currentDateTime()),
-      printers_(Printers().targets()) {
-    if (printers_.empty()) printers_.push_back({kPdfTargetName, true});
-    setPrinterIndex(StartingTarget(printers_));
+    : QObject(parent), layout_(layout), printedAt_(QDateTime::currentDateTime()) {
+    setPrinters(CurrentTargets());
 }
 
 void ReportPrinter::prepare() {
@@ -33,6 +30,19 @@ void ReportPrinter::paintPage(QPainter& painter, int index) const {
     context.pageNumber = index + 1;
     context.pageCount = pageCount();
     PaintReportPage(painter, layout_, pages_.at(static_cast<size_t>(index)), context);
+}
+
+void ReportPrinter::setPrinters(std::vector<PrintTarget> printers) {
+    const QString current = printers_.empty() ? QString() : printer().name;
+    printers_ = std::move(printers);
+    if (printers_.empty()) printers_.push_back({kPdfTargetName, true});
+    const auto kept =
+        std::find_if(printers_.begin(), printers_.end(),
+                     [&](const PrintTarget& target) { return target.name == current; });
+    const int index = kept != printers_.end() ? static_cast<int>(kept - printers_.begin())
+                                              : StartingTarget(printers_);
+    // A print system that names no default may answer an index outside the list.
+    printerIndex_ = index >= 0 && index < static_cast<int>(printers_.size()) ? index : 0;
 }
 
 void ReportPrinter::setPrinterIndex(int index) {

@@ -34,6 +34,9 @@ class ReportPrinter : public QObject {
     void paintPage(QPainter& painter, int index) const;
 
     const std::vector<PrintTarget>& printers() const { return printers_; }
+    // Takes `printers` as the list to choose from (the PDF file alone when empty), staying on the
+    // current printer while it is listed, else starting where a print starts (StartingTarget).
+    void setPrinters(std::vector<PrintTarget> printers);
     int printerIndex() const { return printerIndex_; }
     // An index outside the list is ignored.
     void setPrinterIndex(int index);

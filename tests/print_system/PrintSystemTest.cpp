@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -30,6 +31,7 @@
 #include "mainwindow/TimeDiagramCharts.h"
 #include "mainwindow/TimedReport.h"
 #include "platform/CommandGuard.h"
+#include "platform/PrintError.h"
 #include "platform/PrintTargets.h"
 #include "platform/QtText.h"
 #include "platform/ReportPrinting.h"
@@ -135,20 +137,39 @@ class PrintSystem : public ::testing::Test {
         };
     }
 
-    // "Print Pre&view" of the time diagrams, then the preview's Print, answered by `choose`.
-    void PrintFromPreview(const std::function<int(QDialog&)>& choose) {
-        dialogs->execAnswers.push_back(choose);
-        QTimer::singleShot(0, [] {
+    // Once the report preview is open: `meanwhile`, then its Print, then its Close.
+    static void PrintInPreviewOnceOpen(const std::function<void()>& meanwhile) {
+        QTimer::singleShot(0, [meanwhile] {
             if (TfrmNetScapePreview* window = OpenPreview()) {
+                if (meanwhile) meanwhile();
                 window->btnPrint->click();
                 window->btnClose->click();
             }
         });
+    }
+
+    // "Print Pre&view" of the time diagrams, then the preview's Print, answered by `choose`;
+    // `meanwhile` runs while the preview is open, before Print.
+    void PrintFromPreview(const std::function<int(QDialog&)>& choose,
+                          const std::function<void()>& meanwhile = {}) {
+        dialogs->execAnswers.push_back(choose);
+        PrintInPreviewOnceOpen(meanwhile);
         PreviewTimeDiagrams(charts.chart1, charts.chart4, charts.chart3);
     }
 
     // The summary statistics window's Print, as the user opens it from the main window.
-    void PrintSummaryStatistics() {
+    void PrintSummaryStatistics() { RunSummaryStatistics("SbPrint"); }
+
+    // The summary statistics window's preview, then its Print as PrintFromPreview does.
+    void PrintFromSummaryPreview(const std::function<int(QDialog&)>& choose,
+                                 const std::function<void()>& meanwhile) {
+        dialogs->execAnswers.push_back(choose);
+        PrintInPreviewOnceOpen(meanwhile);
+        RunSummaryStatistics("sbPreview");
+    }
+
+    // Opens the summary statistics window from the main window and presses `button`.
+    void RunSummaryStatistics(const QString& button) {
         testing::FakeMainWindow main;
         testing::LoadSummaryFixture("summary_niccomo.TXT", 2, 5);
         testing::PublishRange(2.5, 20);
@@ -157,18 +178,21 @@ class PrintSystem : public ::testing::Test {
         Var.ResultsDir = dir.path().toStdString();
         main.Statistics1Click();
         auto* window = dynamic_cast<TStatForm*>(main.OpenWindows().at(0));
-        QTest::mouseClick(window->ToolButton("SbPrint"), Qt::LeftButton);
+        QTest::mouseClick(window->ToolButton(button), Qt::LeftButton);
         window->Release();
         testing::ProcessDeferredDeletes();
     }
 
-    // The slide print: its preview draws the page, then its Print, answered by `choose`.
-    void PrintSlide(const std::function<int(QDialog&)>& choose = Copies(1)) {
-        dialogs->execAnswers.push_back([](QDialog& dialog) {
+    // The slide print: its preview draws the page, then its Print, answered by `choose`;
+    // `meanwhile` runs while the preview is open, before Print.
+    void PrintSlide(const std::function<int(QDialog&)>& choose = Copies(1),
+                    const std::function<void()>& meanwhile = {}) {
+        dialogs->execAnswers.push_back([meanwhile](QDialog& dialog) {
             auto& preview = dynamic_cast<QPrintPreviewDialog&>(dialog);
             auto* pages = preview.findChild<QPrintPreviewWidget*>();
             pages->updatePreview();
             EXPECT_EQ(pages->pageCount(), 1);
+            if (meanwhile) meanwhile();
             PreviewPrintAction(preview)->trigger();
             return preview.result();
         });
@@ -366,6 +390,100 @@ TEST_F(PrintSystem, APrinterRemovedAfterThePrinterSetupIsNamedAndNothingIsPrinte
         EXPECT_FALSE(choiceBeforeMessage);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
+}
+
+// A printer that leaves the print system while a preview is open: Print, and OK in the printer
+// choice, find it gone. Removed before Print, it is named before the choice and not listed;
+// removed while the choice is shown, OK names it and the choice stays open on the printers that
+// are left, where the print then goes. No job is handed over for the removed printer.
+TEST_F(PrintSystem, APrinterRemovedWhileAPreviewIsOpenIsNamedWhenPrinting) {
+    const QString gone = cupsd->queue() + "-gone";
+    const auto remove = [&] { EXPECT_TRUE(cupsd->removeQueue(gone)); };
+    bool goneListed = true;
+    const auto cancel = [&](QDialog& dialog) {
+        goneListed = dynamic_cast<TfrmSelectPrinter&>(dialog).cbPrinters->findText(gone) >= 0;
+        return static_cast<int>(QDialog::Rejected);
+    };
+    const auto removeBeforeOk = [&](QDialog& dialog) {
+        auto& choice = dynamic_cast<TfrmSelectPrinter&>(dialog);
+        EXPECT_EQ(choice.cbPrinters->currentText(), gone);
+        remove();
+        choice.BitBtn1->click();
+        EXPECT_NE(choice.result(), QDialog::Accepted);
+        goneListed = choice.cbPrinters->findText(gone) >= 0;
+        choice.cbPrinters->setCurrentIndex(choice.cbPrinters->findText(cupsd->queue()));
+        choice.BitBtn1->click();
+        return choice.result();
+    };
+    struct Case {
+        const char* road;
+        std::function<void()> print;
+        bool printed;  // whether the print goes on to the printer left
+    };
+    const std::vector<Case> cases = {
+        {"time diagrams' preview, removed before Print", [&] { PrintFromPreview(cancel, remove); },
+         false},
+        {"time diagrams' preview, removed before OK", [&] { PrintFromPreview(removeBeforeOk); },
+         true},
+        {"summary statistics' preview, removed before Print",
+         [&] { PrintFromSummaryPreview(cancel, remove); }, false},
+        {"summary statistics' preview, removed before OK",
+         [&] { PrintFromSummaryPreview(removeBeforeOk, {}); }, true},
+        {"slide preview, removed before Print", [&] { PrintSlide(cancel, remove); }, false},
+        {"slide preview, removed before OK", [&] { PrintSlide(removeBeforeOk); }, true},
+    };
+    bool choiceBeforeMessage = false;
+    dialogs->whileAsked = [&](const QString&) {
+        const auto& ran = dialogs->executedDialogs;
+        choiceBeforeMessage = std::find(ran.begin(), ran.end(), "frmSelectPrinter") != ran.end();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        ASSERT_TRUE(cupsd->addQueue(gone));
+        platform::SetProgramPrinter(gone);
+        dialogs->messages.clear();
+        dialogs->executedDialogs.clear();
+        goneListed = true;
+        const int jobsBefore = cupsd->jobCountOfEveryQueue();
+        const std::vector<CupsJobRecord> jobs = JobsOf(c.print);
+        EXPECT_EQ(cupsd->jobCountOfEveryQueue(), jobsBefore + (c.printed ? 1 : 0));
+        EXPECT_EQ(jobs.size(), c.printed ? 1u : 0u);
+        EXPECT_EQ(dialogs->messages.size(), 1u);
+        for (const testing::RecordedMessage& message : dialogs->messages) {
+            EXPECT_TRUE(message.text.contains("\"" + gone + "\"")) << message.text.toStdString();
+            EXPECT_TRUE(message.text.contains("no longer available")) << message.text.toStdString();
+            EXPECT_EQ(message.icon, platform::MsgIcon::Warning);
+        }
+        // Removed before Print, it is named before the choice opens.
+        EXPECT_EQ(choiceBeforeMessage, c.printed);
+        EXPECT_FALSE(goneListed);
+        const auto& ran = dialogs->executedDialogs;
+        EXPECT_EQ(std::count(ran.begin(), ran.end(), "frmSelectPrinter"), 1);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// A job handed to a queue removed since it was chosen names the printer, not the last failed
+// system call of the print system.
+TEST_F(PrintSystem, AJobForARemovedQueueNamesThePrinter) {
+    const QString gone = cupsd->queue() + "-gone";
+    ASSERT_TRUE(cupsd->addQueue(gone));
+    ASSERT_TRUE(cupsd->removeQueue(gone));
+    const QString file = dir.filePath("job.pdf");
+    {
+        QFile pdf(file);
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n");
+    }
+    const int jobsBefore = cupsd->jobCountOfEveryQueue();
+    try {
+        platform::Printers().submit({gone, false}, {file, "Report", "A4", 1});
+        ADD_FAILURE() << "the job passed for printed";
+    } catch (const platform::EPrinterError& error) {
+        EXPECT_EQ(std::string(error.what()), "The printer \"" + gone.toStdString() +
+                                                 "\" is no longer available. Nothing was printed.");
+    }
+    EXPECT_EQ(cupsd->jobCountOfEveryQueue(), jobsBefore);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ QString SlidePdfName() {
 // file through the program's own checks. The preview closes once the slide is printed.
 void PrintSlide(QPrintPreviewDialog& preview, const QPrinter& printer,
                 const platform::Chart& chart) {
-    const std::vector<platform::PrintTarget> targets = platform::Printers().targets();
+    const std::vector<platform::PrintTarget> targets = platform::CurrentTargets();
     TfrmSelectPrinter choice(&preview, targets, platform::StartingTarget(targets));
     if (!ExecPrinterChoice(choice, &preview)) return;
     const platform::PrintTarget& target =

@@ -70,14 +70,16 @@ void TfrmSelectPrinter::FormShow() {
     StatusLbl->setText("Please wait...");
     copies_ = std::max(copies_, 1);
     CopiesSe->setValue(copies_);
-    {
-        const QSignalBlocker quiet(cbPrinters);
-        cbPrinters->clear();
-        for (const platform::PrintTarget& target : printers_) cbPrinters->addItem(target.name);
-        cbPrinters->setCurrentIndex(std::clamp(printerIndex_, 0, cbPrinters->count() - 1));
-    }
+    ListPrinters();
     QApplication::processEvents();
     cbPrintersChange();
+}
+
+void TfrmSelectPrinter::ListPrinters() {
+    const QSignalBlocker quiet(cbPrinters);
+    cbPrinters->clear();
+    for (const platform::PrintTarget& target : printers_) cbPrinters->addItem(target.name);
+    cbPrinters->setCurrentIndex(std::clamp(printerIndex_, 0, cbPrinters->count() - 1));
 }
 
 void TfrmSelectPrinter::cbPrintersChange() {
@@ -90,10 +92,33 @@ void TfrmSelectPrinter::cbPrintersChange() {
 }
 
 void TfrmSelectPrinter::BitBtn1Click() {
+    if (!ChosenPrinterListed()) return;
     firstPage_ = 0;
     lastPage_ = 0;
     copies_ = CopiesSe->value();
     accept();
+}
+
+bool TfrmSelectPrinter::ChosenPrinterListed() {
+    const int index = cbPrinters->currentIndex();
+    if (index < 0 || index >= static_cast<int>(printers_.size())) return true;
+    const platform::PrintTarget& chosen = printers_[static_cast<size_t>(index)];
+    if (chosen.pdfFile) return true;
+    std::vector<platform::PrintTarget> now = platform::CurrentTargets();
+    if (platform::IsListed(chosen.name, now)) return true;
+    // The printer went away while the list was shown: the list is renewed and the dialog stays
+    // open, so that the user chooses again or cancels.
+    const QString gone = chosen.name;
+    printers_ = std::move(now);
+    printerIndex_ = platform::StartingTarget(printers_);
+    ListPrinters();
+    cbPrintersChange();
+    platform::ShowMessage(this,
+                          QString("The printer \"%1\" is no longer available. Choose the printer "
+                                  "to print on, or cancel.")
+                              .arg(gone),
+                          platform::MsgIcon::Warning);
+    return false;
 }
 
 bool ExecPrinterChoice(TfrmSelectPrinter& dialog, QWidget* parent) {

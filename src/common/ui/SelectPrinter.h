@@ -28,7 +28,9 @@ class TfrmSelectPrinter : public QDialog {
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
 
-    // What OK leaves: the chosen list index, the copies and the page range (0, 0: all pages).
+    // What OK leaves: the chosen list index (into printers(), which OK renews when the chosen
+    // printer has left the print system since the list was shown), the copies and the page range
+    // (0, 0: all pages).
     int chosenPrinterIndex() const;
     int copies() const { return copies_; }
     int firstPage() const { return firstPage_; }
@@ -41,6 +43,10 @@ class TfrmSelectPrinter : public QDialog {
 
   private:
     void FormShow();
+    void ListPrinters();
+    // False, after a warning naming it and a renewed list, when the chosen printer is no longer
+    // installed.
+    bool ChosenPrinterListed();
 
     std::vector<platform::PrintTarget> printers_;
     int printerIndex_;

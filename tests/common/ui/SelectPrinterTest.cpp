@@ -8,6 +8,7 @@
 #include "common/ui/SelectPrinter.h"
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/ReportSample.h"
+#include "gui_support/ScriptedDialogs.h"
 #include "platform/ReportPrinter.h"
 
 namespace zelt {
@@ -67,6 +68,32 @@ TEST_F(SelectPrinter, ReportPrinterReadsCopiesBackAsTheDriverTakesThem) {
     EXPECT_EQ(printer.copies(), 1);
     printer.setPrinterIndex(7);  // outside the list: ignored
     EXPECT_EQ(printer.printerIndex(), 1);
+}
+
+// The printer chosen in the list left the print system while the list was shown: OK names it
+// and the dialog stays open on the printers left, keeping the copies.
+TEST_F(SelectPrinter, OkOnAPrinterGoneSinceTheListWasShownNamesItAndListsThoseLeft) {
+    testing::ScriptedDialogsGuard dialogs;
+    TfrmSelectPrinter dialog(nullptr, printers->list, 0);
+    dialog.CopiesSe->setValue(4);
+    printers->list = {{"Desk Inkjet", false}, {platform::kPdfTargetName, true}};
+    printers->defaultIndex = 0;
+    dialog.BitBtn1->click();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_TRUE(dialogs->messages[0].text.contains("\"Office Laser\" is no longer available"))
+        << dialogs->messages[0].text.toStdString();
+    EXPECT_EQ(dialogs->messages[0].icon, platform::MsgIcon::Warning);
+    ASSERT_EQ(dialog.cbPrinters->count(), 2);
+    EXPECT_EQ(dialog.cbPrinters->currentText(), "Desk Inkjet");
+    EXPECT_EQ(dialog.StatusLbl->text(), "Printer does not supports multiple copies");
+
+    dialog.BitBtn1->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.printers().at(static_cast<size_t>(dialog.chosenPrinterIndex())).name,
+              "Desk Inkjet");
+    EXPECT_EQ(dialog.copies(), 4);
+    EXPECT_EQ(dialogs->messages.size(), 1u);
 }
 
 TEST(SelectPrinterWithoutPrinters, OffersThePdfFile) {
