@@ -25,6 +25,7 @@ namespace zelt {
 namespace platform {
 class Chart;
 class ChartSeries;
+class PanelScrollArea;
 }  // namespace platform
 
 struct FinometerPreview;
@@ -246,6 +247,11 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
     void WriteViewTimes();
     void SetBottomAxes();
     void AlignDiagrams();
+    // The width of the read-out panel's area in a page `height` pixels high.
+    int ReadoutWidth(int height) const;
+    // Places the read-out panel's area at the right of a page of `width` x `height` pixels;
+    // returns its width.
+    int PlaceReadouts(int width, int height);
 
     // Markers and cursor.
     void Chart1MouseDown(Qt::MouseButton button, QPoint position);
@@ -258,7 +264,8 @@ class TMainForm : public QMainWindow, public MainWindowCommands {
 
     QMdiArea* mdiArea_ = nullptr;
     QWidget* diagramPage_ = nullptr;
-    std::string pendingPath_;  // the file being validated by FileOpen
+    platform::PanelScrollArea* readoutArea_ = nullptr;  // holds Panel5
+    std::string pendingPath_;                           // the file being validated by FileOpen
     QStringList commandLine_;  // the arguments naming the file to load at start
     SettingsStore settings_;
     bool yAutoBoxArmed_ = false;

@@ -1,5 +1,6 @@
 // The components of the main window and its layout: the tool bar above an MDI area whose
-// viewport holds the time-diagram page (side panels, the two diagrams, the intro panel).
+// viewport holds the time-diagram page (side panels, the two diagrams, the intro panel; the
+// read-out panel in a scroll area).
 // Analysis windows open as maximised MDI children over that page.
 #include <QAbstractButton>
 #include <QAction>
@@ -17,6 +18,7 @@
 #include "model/Variable.h"
 #include "platform/Chart.h"
 #include "platform/CommandGuard.h"
+#include "platform/PanelScrollArea.h"
 
 namespace zelt {
 namespace {
@@ -48,7 +50,14 @@ void TMainForm::BuildComponents() {
     Panel8 = new TParameterPanel(diagramPage_);
     Panel8->hide();
     Panel5 = new TReadoutPanel(diagramPage_);
+    readoutArea_ = new platform::PanelScrollArea(*Panel5, diagramPage_);
+    readoutArea_->setObjectName("Panel5Area");
+    // The area shows and hides with the panel.
     Panel5->hide();
+    connect(Panel5, &TReadoutPanel::ContentChanged, this, [this] {
+        platform::RunGuarded(
+            [this] { PlaceReadouts(diagramPage_->width(), diagramPage_->height()); });
+    });
     BuildCharts();
     Uvod = new TIntroPanel(diagramPage_);
     Uvod->hide();
@@ -95,23 +104,38 @@ void TMainForm::Velikost() {
     diagramPage_->setGeometry(QRect(QPoint(0, 0), area));
     // Before the window is first laid out its area may be empty; the diagrams keep a size
     // they can be drawn at.
-    const int width = std::max(area.width(), Panel5->width() + Panel8->width() + 1);
     const int height = std::max(area.height(), 2);
+    const int width = std::max(area.width(), ReadoutWidth(height) + Panel8->width() + 1);
     Uvod->move(width / 2 - Uvod->width() / 2, height / 2 - Uvod->height() / 2);
     for (platform::Chart* chart : {Chart1, Chart4}) {
         chart->leftAxis().setLabelsSize(kLeftLabelsSize);
         chart->leftAxis().setTitleSize(kLeftTitleSize);
     }
     const int left = Panel8->width();
-    const int chartWidth = width - Panel5->width() - left;
+    const int chartWidth = width - PlaceReadouts(width, height) - left;
     const int chartHeight = height / 2;
     Chart1->setGeometry(left, 0, chartWidth, chartHeight);
     Chart4->setGeometry(left, Chart1->y() + Chart1->height() - 1, chartWidth,
                         height - chartHeight + 1);
     Panel8->setGeometry(0, 0, left, height);
-    Panel5->setGeometry(width - Panel5->width(), 0, Panel5->width(), height);
     Panel8->PlaceButtonPanels(Chart1->y(), Chart4->y(), Var.NiccomoInput == 1);
     AlignDiagrams();
+}
+
+int TMainForm::ReadoutWidth(int height) const {
+    // The designed width, and a vertical scroll bar's where the window is too low for the
+    // panel; values wider than designed scroll sideways, so the diagrams keep their width as
+    // the read-outs change.
+    const QSize content = Panel5->ContentSize();
+    const bool tall = content.height() > height;
+    const int most = Panel5->DesignedWidth() + (tall ? readoutArea_->ScrollBarExtent() : 0);
+    return readoutArea_->WidthFor(content, height, most);
+}
+
+int TMainForm::PlaceReadouts(int width, int height) {
+    const int readout = ReadoutWidth(height);
+    readoutArea_->Place({width - readout, 0, readout, height}, Panel5->ContentSize());
+    return readout;
 }
 
 void TMainForm::AlignDiagrams() {

@@ -1,12 +1,14 @@
 #include "mainwindow/ReadoutPanel.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/PanelScrollArea.h"
 #include "platform/WrappingLabel.h"
 
 namespace zelt {
@@ -15,8 +17,8 @@ namespace {
 const QColor kGraph1Text(0x1f, 0x4e, 0x8c);
 const QColor kGraph2Text(0x1f, 0x6f, 0x6f);
 constexpr QSize kSwatchSize(14, 10);
-// The width of a read-out: any value of an ordinary recording fits on one line; a longer one
-// (a value of 1E30 has 34 characters) goes on over more lines, so it is never cut.
+// The width of the read-out column: any value of an ordinary recording fits. A longer one (a
+// value of 1E30 has 34 characters) widens the panel, which then scrolls sideways.
 constexpr const char* kWidestValue = "-0000000.00";
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text) {
@@ -30,7 +32,6 @@ QLabel* Value(QWidget* parent, const char* name) {
     label->setObjectName(name);
     label->setText("0");
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(kWidestValue));
     return label;
 }
 
@@ -74,6 +75,7 @@ QFrame* Group(QWidget* parent, const char* name, const QString& hint, QGridLayou
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
     grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(1, group->fontMetrics().horizontalAdvance(kWidestValue));
     return group;
 }
 
@@ -98,7 +100,6 @@ void SetSwatchColor(QWidget* swatch, const QColor& color) {
 
 TReadoutPanel::TReadoutPanel(QWidget* parent) : QFrame(parent) {
     setObjectName("Panel5");
-    setFixedWidth(kWidth);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(6);
@@ -167,8 +168,22 @@ TReadoutPanel::TReadoutPanel(QWidget* parent) : QFrame(parent) {
     CheckYAuto->setToolTip("Y Axis Autoscale");
     column->addWidget(CheckYAuto);
     column->addStretch(1);
-    // Wide enough for every caption beside the widest read-out, so no text is ever cut.
-    setFixedWidth(std::max(kWidth, column->sizeHint().width()));
+    // Wide enough for every caption beside the widest ordinary read-out.
+    designedWidth_ = std::max(kWidth, column->sizeHint().width());
+    resize(designedWidth_, column->sizeHint().height());
+}
+
+QSize TReadoutPanel::ContentSize() const {
+    // Wider than designed for a value that needs it, so that no value is ever cut.
+    return {std::max(designedWidth_, layout()->totalMinimumSize().width()),
+            platform::ContentHeight(*this)};
+}
+
+bool TReadoutPanel::event(QEvent* event) {
+    const bool handled = QFrame::event(event);
+    // A value's new text has reached the panel's layout.
+    if (event->type() == QEvent::LayoutRequest) emit ContentChanged();
+    return handled;
 }
 
 void TReadoutPanel::SetParameterLabels(const QString& graph1, const QString& graph2) {

@@ -22,6 +22,11 @@ class TReadoutPanel : public QFrame {
     // The cursor read-outs show "0".
     void ResetCursor();
 
+    // The width the panel has with the values of an ordinary recording.
+    int DesignedWidth() const { return designedWidth_; }
+    // The size that shows every caption and value whole.
+    QSize ContentSize() const;
+
     // Cursor ("Cursor Position").
     QLabel* tempT = nullptr;
     QLabel* Label12 = nullptr;
@@ -62,6 +67,16 @@ class TReadoutPanel : public QFrame {
     QCheckBox* CheckYAuto = nullptr;
 
     static constexpr int kWidth = 164;
+
+  signals:
+    // The values' texts have changed the size the panel needs.
+    void ContentChanged();
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    int designedWidth_ = kWidth;
 };
 
 // Shows `color` on a read-out swatch.

@@ -1,5 +1,6 @@
 #include "platform/PanelScrollArea.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QScrollBar>
 #include <QStyle>
@@ -15,6 +16,13 @@ PanelScrollArea::PanelScrollArea(QWidget& panel, QWidget* parent) : QScrollArea(
     setWidget(&panel);
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
         bar->setFocusPolicy(Qt::NoFocus);
+}
+
+bool PanelScrollArea::eventFilter(QObject* watched, QEvent* event) {
+    // The area shows and hides with its panel, so a hidden panel leaves no empty area behind.
+    if (watched == widget() && event->type() == QEvent::ShowToParent) show();
+    if (watched == widget() && event->type() == QEvent::HideToParent) hide();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 int PanelScrollArea::ScrollBarExtent() const {

@@ -1,7 +1,7 @@
 // A scroll area for a panel of values beside or below charts: the panel keeps the size its
 // content needs, the area takes no more room than it is given, and what it cannot show scrolls.
 // So a panel never squeezes the charts for long values or a small window, and never hides a
-// value out of reach.
+// value out of reach. The area shows and hides with the panel.
 #pragma once
 
 #include <QScrollArea>
@@ -25,6 +25,9 @@ class PanelScrollArea : public QScrollArea {
 
     // The width of a vertical scroll bar, the height of a horizontal one.
     int ScrollBarExtent() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // The height `panel`'s content needs at the panel's width: what its layout needs, or, without

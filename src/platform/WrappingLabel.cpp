@@ -26,14 +26,18 @@ QStringList WrappingLabel::Lines(int width) const {
     const QFontMetrics metrics = fontMetrics();
     QStringList lines;
     QString line;
-    for (const QChar character : text()) {
-        if (!line.isEmpty() && metrics.horizontalAdvance(line + character) > width) {
+    bool started = false;
+    for (const QString& word : text().split(QLatin1Char(' '))) {
+        const QString longer = started ? line + QLatin1Char(' ') + word : word;
+        // An empty word is a second space in a row: it stays within its line.
+        if (started && !word.isEmpty() && metrics.horizontalAdvance(longer) > width) {
             lines << line;
-            line.clear();
-        }
-        line += character;
+            line = word;
+        } else
+            line = longer;
+        started = true;
     }
-    if (!line.isEmpty() || lines.isEmpty()) lines << line;
+    lines << line;
     return lines;
 }
 
@@ -43,8 +47,11 @@ QSize WrappingLabel::sizeHint() const {
 }
 
 QSize WrappingLabel::minimumSizeHint() const {
-    return {fontMetrics().horizontalAdvance(QLatin1Char('0')) + MarginsWidth(),
-            fontMetrics().height() + MarginsHeight()};
+    const QFontMetrics metrics = fontMetrics();
+    int widest = 0;
+    for (const QString& word : text().split(QLatin1Char(' ')))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return {widest + MarginsWidth(), metrics.height() + MarginsHeight()};
 }
 
 int WrappingLabel::heightForWidth(int width) const {
@@ -55,7 +62,8 @@ int WrappingLabel::heightForWidth(int width) const {
 void WrappingLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = contentsRect();
-    const int lineHeight = fontMetrics().height();
+    const QFontMetrics metrics = fontMetrics();
+    const int lineHeight = metrics.height();
     const QStringList lines = Lines(std::max(1, area.width()));
     // The lines stand together, placed in the label as its vertical alignment says.
     const int block = static_cast<int>(lines.size()) * lineHeight;
@@ -65,9 +73,11 @@ void WrappingLabel::paintEvent(QPaintEvent*) {
     QRect line(area.left(), top, area.width(), lineHeight);
     painter.setPen(palette().color(foregroundRole()));
     for (const QString& text : lines) {
-        painter.drawText(
-            line, static_cast<int>(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
-            text);
+        // A word wider than the label shows its start, where a number's leading digits are.
+        const int horizontal = metrics.horizontalAdvance(text) > area.width()
+                                   ? Qt::AlignLeft
+                                   : static_cast<int>(alignment() & Qt::AlignHorizontal_Mask);
+        painter.drawText(line, horizontal | Qt::AlignVCenter, text);
         line.translate(0, lineHeight);
     }
 }

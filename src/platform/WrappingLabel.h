@@ -1,6 +1,7 @@
-// A value label that breaks a text too long for its width at any character, so a long number
-// shows whole on several lines instead of being cut; for read-outs whose width must not change
-// as the mouse moves.
+// A value label that breaks a text too long for its width between words only: a number, or a
+// word, always shows whole on one line, never in pieces a reader could take for the value. A
+// word wider than the label goes past its right edge, so the label asks for the widest word as
+// its least width, and a panel that cannot give it that scrolls sideways.
 #pragma once
 
 #include <QLabel>
@@ -13,16 +14,19 @@ class WrappingLabel : public QLabel {
     explicit WrappingLabel(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    // As wide as the widest word, one line high.
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
+
+    // The text's lines for a text width of `width` pixels: broken at spaces only, each word
+    // whole, the space at a break left out.
+    QStringList Lines(int width) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // The text's lines for a text width of `width` pixels.
-    QStringList Lines(int width) const;
     int MarginsWidth() const;
     int MarginsHeight() const;
 };

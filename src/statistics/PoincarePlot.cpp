@@ -13,7 +13,7 @@ namespace {
 using enum PoincareIndex;
 
 constexpr double kHalfRoot2 = std::numbers::sqrt2 / 2;
-// The line of identity always ends here, whatever the data range.
+// The line of identity runs from (0, 0) to here, and on to the farthest beat value beyond.
 constexpr double kIdentityEnd = 2000;
 // The range limits start from these values, not from the first pair, so a range whose
 // differences are all negative has a maximum of 0.
@@ -150,10 +150,21 @@ std::optional<PoincareRegression> AddRegression(const PairView& pairs, Indices& 
                               static_cast<double>(slope)};
 }
 
-PoincareLines LinesOf(double c, double sd1, double sd2) {
+// From (0, 0) to (2000, 2000), longer where beat values lie beyond, so the line crosses every
+// chart that shows points, however far out they lie.
+PlotLine IdentityLine(std::span<const float> beats) {
+    double low = 0, high = kIdentityEnd;
+    for (const float beat : beats) {
+        low = std::min(low, static_cast<double>(beat));
+        high = std::max(high, static_cast<double>(beat));
+    }
+    return {{low, low}, {high, high}};
+}
+
+PoincareLines LinesOf(double c, double sd1, double sd2, const PlotLine& identity) {
     const double a1 = sd1 * kHalfRoot2, a2 = sd2 * kHalfRoot2;
     PoincareLines lines;
-    lines.identity = {{0, 0}, {kIdentityEnd, kIdentityEnd}};
+    lines.identity = identity;
     lines.sd1Axis = PlotLine{{c, c}, {c - a1, c + a1}};
     lines.sd2Axis = PlotLine{{c, c}, {c + a2, c + a2}};
     lines.cross = PlotLine{{c + 3 * a1, c - 3 * a1}, {c - 3 * a1, c + 3 * a1}};
@@ -167,7 +178,7 @@ PoincareGraph ComputePoincareGraph(std::span<const float> beats) {
     const std::size_t count = pairs.Count();
     PoincareGraph graph;
     graph.pairCount = static_cast<int32_t>(count);
-    graph.lines.identity = {{0, 0}, {kIdentityEnd, kIdentityEnd}};
+    graph.lines.identity = IdentityLine(beats);
     if (count == 0) return graph;
     graph.points = DrawnPoints(pairs);
 
@@ -184,7 +195,7 @@ PoincareGraph ComputePoincareGraph(std::span<const float> beats) {
     graph.meanR = r.mean;
     if (t.sd && r.sd) {
         AddSpreads(*t.sd, *r.sd, c, indices);
-        graph.lines = LinesOf(c, *t.sd, *r.sd);
+        graph.lines = LinesOf(c, *t.sd, *r.sd, graph.lines.identity);
         if (count >= 3) graph.ellipse = TraceEllipse(c, *t.sd, *r.sd);
     }
     graph.regression = AddRegression(pairs, indices);

@@ -44,7 +44,8 @@ struct PlotLine {
 };
 
 struct PoincareLines {
-    PlotLine identity;  // always (0, 0) to (2000, 2000), whatever the data range
+    // (0, 0) to (2000, 2000), or on to the lowest and highest beat value where they lie beyond.
+    PlotLine identity;
     // Across the identity through the centroid, 3 SD1 to each side; with the half-axes,
     // nothing while SD1 and SD2 cannot be computed.
     std::optional<PlotLine> cross;

@@ -13,6 +13,7 @@
 
 #include "model/Variable.h"
 #include "platform/TextFit.h"
+#include "platform/WrappingLabel.h"
 
 namespace zelt::testing {
 
@@ -33,6 +34,23 @@ inline void ExpectLabelsWhole(const QWidget& panel, int margin) {
         const int right = label->mapTo(&panel, QPoint(label->width() - 1, 0)).x();
         EXPECT_LE(right, panel.width() - 1 - margin);
     }
+}
+
+// No number or word of the label's text is broken across lines or cut: the label is as wide
+// as its widest word, and where it breaks its text onto lines (a WrappingLabel), every line it
+// shows is whole words of the text, read back in order.
+inline void ExpectWordsWhole(const QLabel& label) {
+    SCOPED_TRACE(label.objectName().toStdString() + " \"" + label.text().toStdString() + '"');
+    const QStringList words = label.text().split(' ', Qt::SkipEmptyParts);
+    const QFontMetrics metrics = label.fontMetrics();
+    const int room = label.contentsRect().width();
+    for (const QString& word : words)
+        EXPECT_GE(room, metrics.horizontalAdvance(word)) << "cut: " << word.toStdString();
+    const auto* wrapping = qobject_cast<const platform::WrappingLabel*>(&label);
+    if (!wrapping) return;
+    QStringList shown;
+    for (const QString& line : wrapping->Lines(room)) shown += line.split(' ', Qt::SkipEmptyParts);
+    EXPECT_EQ(shown, words);
 }
 
 // Each cell's text, in the grid's font and with the item view's margins, fits its column.

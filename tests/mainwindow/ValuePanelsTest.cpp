@@ -3,12 +3,15 @@
 // scrolled to; a value of 1E30 leaves the charts their room.
 #include <gtest/gtest.h>
 
+#include <qcustomplot.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableWidget>
+#include <QTest>
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -19,6 +22,7 @@
 #include "gui_support/ReachableWidgets.h"
 #include "gui_support/WholeLabels.h"
 #include "mainwindow/MainForm.h"
+#include "mainwindow/ReadoutPanel.h"
 #include "model/Variable.h"
 #include "platform/Chart.h"
 
@@ -69,22 +73,25 @@ class ValuePanels : public testing::MainWindowFixture {
         QCoreApplication::processEvents();
     }
 
-    // The mouse over the middle of the upper chart, so that the read-outs show values.
-    static void PointAtUpperChart(TAnalysisFrame& window) {
-        platform::Chart* chart = window.Graph(1);
+    // The mouse over the middle of a chart, so that the read-outs show values.
+    static void PointAtChart(TAnalysisFrame& window, int graph) {
+        platform::Chart* chart = window.Graph(graph);
         if (!chart) return;
         chart->replot();
         emit chart->mouseMoved(chart->plotRect().center());
-        QCoreApplication::processEvents();
+        // Each layout level takes its new size from the one below it in a later pass.
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
     }
+    static void PointAtUpperChart(TAnalysisFrame& window) { PointAtChart(window, 1); }
 
-    // Every label the window shows is whole and in reach.
-    static void ExpectEveryLabelInReach(const TAnalysisFrame& window) {
+    // Every label the window shows is whole and in reach, with no number or word broken.
+    static void ExpectEveryLabelInReach(const QWidget& window) {
         for (QLabel* label : window.findChildren<QLabel*>()) {
             if (!label->isVisibleTo(&window)) continue;
             testing::ExpectReachable(*label, window);
             if (label->text().isEmpty()) continue;
             testing::ExpectWhole(*label);
+            testing::ExpectWordsWhole(*label);
             // (A style sheet's colours would hide the text from the check.)
             if (label->styleSheet().isEmpty()) testing::ExpectTextNotClipped(*label);
         }
@@ -149,6 +156,63 @@ TEST_F(ValuePanels, ValuesOfThirtyDigitsLeaveTheChartsTheirRoom) {
                 ExpectEveryLabelInReach(window);
                 Close(window);
             }
+        }
+}
+
+// In a main window of 800 x 500, with systolic values of 1E30 (30 digits and more), no read-out
+// breaks a number or a word onto two lines or cuts it: each panel widens for its longest value
+// and scrolls, sideways too. The mouse stands over the chart of the huge values, so that the
+// cursor read-outs show them as well.
+TEST_F(ValuePanels, InASmallWindowNoReadoutBreaksANumber) {
+    LoadSample(testing::kSystolicCases[1]);
+    for (const WindowCase& c : kWindows) {
+        SCOPED_TRACE(c.item);
+        TAnalysisFrame& window = Open(c.item, {800, 500});
+        PointAtChart(window, 2);
+        ExpectEveryLabelInReach(window);
+        for (const char* mode : c.modes) {
+            SCOPED_TRACE(mode);
+            window.ToolButton(mode)->click();
+            PointAtChart(window, 2);
+            ExpectEveryLabelInReach(window);
+            window.ToolButton(mode)->click();
+        }
+        Close(window);
+    }
+
+    // The main window's read-outs: cursor, marker and difference of the lower diagram.
+    auto& row = Var.ResampledSeries[static_cast<std::size_t>(Var.Channel2)];
+    std::fill(row.begin(), row.end(), 1e30f);
+    QWidget* plot = form_->Chart4->findChild<QCustomPlot*>();
+    ASSERT_NE(plot, nullptr);
+    const QPoint point = form_->Chart4->plotRect().center();
+    QTest::mouseMove(plot, point);
+    QTest::mouseClick(plot, Qt::LeftButton, {}, point);
+    for (int pass = 0; pass < 4; ++pass) QCoreApplication::processEvents();
+    ASSERT_GT(form_->Panel5->tempY1->text().size(), 30);
+    ExpectEveryLabelInReach(*form_->Panel5->window());
+}
+
+// Opened through another analysis window's launcher, the Poincare window shows every caption
+// and value whole, as it does when opened from the main window, in each display set and at
+// the small sizes the program is used at.
+TEST_F(ValuePanels, ThePoincareCaptionsAreWholeWhenOpenedFromAnotherAnalysisWindow) {
+    LoadSample();
+    for (const QSize size : {QSize(1024, 600), QSize(1000, 560)})
+        for (const char* set : kDisplaySetItems) {
+            SCOPED_TRACE(std::to_string(size.width()) + ", " + set);
+            TAnalysisFrame& histogram = Open("Histogram1", size);
+            histogram.MenuItem(set)->trigger();
+            histogram.ToolButton("sbScat")->click();
+            QCoreApplication::processEvents();
+            QMdiSubWindow* sub = form_->mdiArea()->activeSubWindow();
+            auto* window = sub ? qobject_cast<TAnalysisFrame*>(sub->widget()) : nullptr;
+            ASSERT_NE(window, nullptr);
+            ASSERT_EQ(window->objectName(), "ScatForm");
+            testing::ExpectReachable(*window, *form_->mdiArea());
+            PointAtChart(*window, 2);
+            ExpectEveryLabelInReach(*window);
+            Close(*window);
         }
 }
 

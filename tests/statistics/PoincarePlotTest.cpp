@@ -161,6 +161,21 @@ TEST(PoincarePoints, EachPlaceIsDrawnOnceInAscendingOrder) {
     EXPECT_EQ(DistinctPoints(drawn), (std::vector<PlotPoint>{{-1, 2}, {5, 4}, {5, 6}, {7, 9}}));
 }
 
+// Beat values beyond 0 .. 2000 carry the identity on to them, so it crosses the chart that
+// shows them (a value of 1E30 left the line a dot at the origin); a single beat has a line too.
+TEST(PoincareLines, TheIdentityReachesBeatValuesBeyondItsEnds) {
+    struct Case {
+        std::vector<float> beats;
+        double from, to;
+    };
+    for (const Case& c : {Case{{800, 820, 1e30f, 810, 1e30f}, 0, static_cast<double>(1e30f)},
+                          Case{{-50, 2500, 700}, -50, 2500}, Case{{3000}, 0, 3000}}) {
+        const PoincareGraph graph = ComputePoincareGraph(c.beats);
+        EXPECT_EQ(graph.lines.identity.from, (PlotPoint{c.from, c.from})) << c.to;
+        EXPECT_EQ(graph.lines.identity.to, (PlotPoint{c.to, c.to})) << c.to;
+    }
+}
+
 TEST(PoincareLines, RunFromTheCentroidAndTheIdentityEndsAt2000) {
     const PoincareGraph graph = ComputePoincareGraph(std::vector<float>{800, 820, 800, 820, 800});
     EXPECT_EQ(graph.lines.identity.from, (PlotPoint{0, 0}));

@@ -8,8 +8,9 @@ namespace zelt {
 
 namespace {
 
-// The value panel's area takes at most this part of the window's width; the charts keep the rest.
-constexpr int kValuePanelShare = 3;
+// The value panel's area takes at most this part of the window's width, so the charts keep at
+// least three quarters of the width they have beside ordinary values.
+constexpr int kValuePanelShare = 4;
 
 }  // namespace
 

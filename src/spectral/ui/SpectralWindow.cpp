@@ -163,7 +163,7 @@ void TSpectralWindow::NarisiFFT(int graph) {
     ShowTables();
     const GraphBands shown = BandsOf(graph);
     ShowRatioTexts(ratioLabels[At(graph)], shown.ratios);
-    FitValuePanel();
+    FitValuePanel(true);
     ShowBandTable(graph, shown.bands, shown.absHeading);
     chart1_->update();
     Chart2->update();
@@ -350,11 +350,13 @@ void TSpectralWindow::ChartMouseMove(const platform::Chart& chart, QPoint positi
     }
     DrawCross(chart, position);
     ShowReadout(chart.pixelToValue(QPointF(position)).x());
+    FitValuePanel(false);
 }
 
-void TSpectralWindow::FitValuePanel() {
+void TSpectralWindow::FitValuePanel(bool shrink) {
     // Laying out again puts the band tables back in place, so only a change of width does.
-    if (platform::WidthShowingAll(*Panel3, kPanel3Width) != Panel3->width()) LayOut();
+    const int width = platform::WidthShowingAll(*Panel3, kPanel3Width);
+    if (width > Panel3->width() || (shrink && width < Panel3->width())) LayOut();
 }
 
 void TSpectralWindow::ClearReadout() {

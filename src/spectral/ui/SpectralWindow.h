@@ -176,8 +176,9 @@ class TSpectralWindow : public TAnalysisFrame {
     // The index and its common-set slot.
     void StoreIndex(int value);
     void ClearReadout();
-    // Gives the value panel the width its values need, at least its designed width.
-    void FitValuePanel();
+    // Gives the value panel the width its values need, at least its designed width; without
+    // `shrink` only a wider one (so the panel does not narrow under the mouse).
+    void FitValuePanel(bool shrink);
     void DrawCross(const platform::Chart& under, QPoint position);
     void EraseCross();
     // Lines up the plot areas of both charts and puts each band table the user has not moved

@@ -19,6 +19,7 @@
 #include "platform/QtText.h"
 #include "platform/TextFit.h"
 #include "platform/ToolGlyphs.h"
+#include "platform/WrappingLabel.h"
 #include "statistics/HistogramTexts.h"
 #include "statistics/ui/HistForm.h"
 
@@ -129,16 +130,17 @@ void THistForm::BuildValuePanel() {
         grid->setVerticalSpacing(2);
         int row = 0;
         for (const PanelRow& entry : kPanelRows) {
-            auto* caption = new QLabel(entry.caption, group);
             if (!entry.label) {
-                QFont bold = caption->font();
+                auto* heading = new QLabel(entry.caption, group);
+                QFont bold = heading->font();
                 bold.setBold(true);
-                caption->setFont(bold);
-                grid->addWidget(caption, row++, 0, 1, 2);
+                heading->setFont(bold);
+                grid->addWidget(heading, row++, 0, 1, 2);
                 continue;
             }
-            // A wide value wraps the caption rather than cutting it.
-            caption->setWordWrap(true);
+            // A wide value wraps the caption between its words rather than cutting it.
+            auto* caption = new platform::WrappingLabel(group);
+            caption->setText(entry.caption);
             auto* value = new QLabel(group);
             value->setObjectName(LabelName(entry.label, graph));
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

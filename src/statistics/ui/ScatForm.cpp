@@ -118,7 +118,7 @@ QLabel* AddLabel(QGridLayout& grid, QWidget& parent, const QString& name, const 
     return label;
 }
 
-// A value: a number too long for its column wraps onto more lines, for which the panel grows.
+// A value: always whole on one line; the panel widens for a long one and scrolls sideways.
 QLabel* AddValue(QGridLayout& grid, QWidget& parent, const QString& name, const QString& text,
                  int row, int column) {
     auto* label = new platform::WrappingLabel(&parent);
@@ -286,8 +286,8 @@ void TScatForm::LayOut() {
 }
 
 TScatForm::ValuePlaces TScatForm::PlaceValues(const PoincareLayout& layout, int width) {
-    // Each graph's values take its half of the panel, wider only where a caption needs it (the
-    // panel then scrolls sideways); values too long for their column wrap.
+    // Each graph's values take its half of the panel, wider only where a caption or a long value
+    // needs it (the panel then scrolls sideways).
     ValuePlaces places;
     const int left = layout.chart1.left;
     places.graph2Left = std::max(layout.graph2ValuesLeft,
@@ -305,29 +305,47 @@ int TScatForm::ValuePanelHeight(std::size_t panel, int width) const {
 
 void TScatForm::FitValuePanels(bool shrink) {
     for (std::size_t k = 0; k < valuePanels_.size(); ++k) {
-        const int height = ValuePanelHeight(k, valuePanels_[k]->width());
-        const int now = valuePanels_[k]->height();
-        if (height > now || (shrink && height < now)) {
+        const QWidget& panel = *valuePanels_[k];
+        const int height = ValuePanelHeight(k, panel.width());
+        const int now = panel.height();
+        // A caption's new text may need more than the panel's width.
+        const bool narrow = panel.layout()->totalMinimumSize().width() > panel.width();
+        if (height > now || (shrink && height < now) || narrow || ValueColumnsChanged(k, shrink)) {
             LayOut();
             return;
         }
     }
 }
 
+QList<platform::WrappingLabel*> TScatForm::Values(std::size_t panel) const {
+    return valuePanels_[panel]->findChildren<platform::WrappingLabel*>();
+}
+
+bool TScatForm::ValueColumnsChanged(std::size_t panel, bool shrink) const {
+    for (const platform::WrappingLabel* value : Values(panel)) {
+        const int needed = std::max(valueWidths_[panel], value->minimumSizeHint().width());
+        if (needed > value->minimumWidth() || (shrink && needed < value->minimumWidth()))
+            return true;
+    }
+    return false;
+}
+
 int TScatForm::FitValueColumns(std::size_t panel, int width) {
-    const QList<platform::WrappingLabel*> values =
-        valuePanels_[panel]->findChildren<platform::WrappingLabel*>();
-    for (platform::WrappingLabel* value : values) value->setMinimumWidth(0);
-    // Every caption whole, every value one digit wide.
-    const int least = valuePanels_[panel]->layout()->totalMinimumSize().width();
+    const QList<platform::WrappingLabel*> values = Values(panel);
+    QLayout& grid = *valuePanels_[panel]->layout();
     const QFontMetrics metrics = valuePanels_[panel]->fontMetrics();
     const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
+    // Every caption whole, every value one digit wide.
+    for (platform::WrappingLabel* value : values) value->setMinimumWidth(digit);
+    const int least = grid.totalMinimumSize().width();
     // Room for a value such as 5160.336, so the columns do not move as values change, where the
-    // width allows, and no more: the captions need the rest.
+    // width allows, and no more: the captions need the rest. A longer value takes the width it
+    // needs on one line, and the panel scrolls sideways for it.
     const int designed = metrics.horizontalAdvance("00000.000");
-    const int each = std::clamp(digit + (width - least) / kValueColumns, digit, designed);
-    for (platform::WrappingLabel* value : values) value->setMinimumWidth(each);
-    return std::max(width, least + kValueColumns * (each - digit));
+    valueWidths_[panel] = std::clamp(digit + (width - least) / kValueColumns, digit, designed);
+    for (platform::WrappingLabel* value : values)
+        value->setMinimumWidth(std::max(valueWidths_[panel], value->minimumSizeHint().width()));
+    return std::max(width, grid.totalMinimumSize().width());
 }
 
 std::optional<ChartStyleSlots> TScatForm::StyleSlots(int) const {

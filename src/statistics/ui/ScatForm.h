@@ -4,6 +4,7 @@
 // read-out, the text export in three layouts and the A4 or Letter report.
 #pragma once
 
+#include <QList>
 #include <algorithm>
 #include <array>
 
@@ -22,6 +23,7 @@ namespace zelt {
 namespace platform {
 class ChartSeries;
 class PanelScrollArea;
+class WrappingLabel;
 }  // namespace platform
 
 class TScatForm : public TAnalysisFrame {
@@ -94,11 +96,16 @@ class TScatForm : public TAnalysisFrame {
     // Height of a value panel (0 or 1) at this width: its designed height, or what wrapped
     // values need.
     int ValuePanelHeight(std::size_t panel, int width) const;
-    // Lays the window out again when the values need taller panels (or, with `shrink`, fewer
-    // lines than the panels have).
+    // Lays the window out again when the values need taller panels or wider columns (or, with
+    // `shrink`, less than the panels have).
     void FitValuePanels(bool shrink);
-    // Gives the values of panel 0 or 1 what `width` leaves beside the captions; returns the
-    // width the panel needs to show every caption whole (`width`, or more).
+    // The value labels of panel 0 or 1.
+    QList<platform::WrappingLabel*> Values(std::size_t panel) const;
+    // A value of panel 0 or 1 needs a wider column than it has (or, with `shrink`, a narrower).
+    bool ValueColumnsChanged(std::size_t panel, bool shrink) const;
+    // Gives the values of panel 0 or 1 what `width` leaves beside the captions, and each value
+    // at least its own width; returns the width the panel needs to show every caption and value
+    // whole (`width`, or more).
     int FitValueColumns(std::size_t panel, int width);
     // Where the two value panels stand in PanelScat, and their sizes.
     struct ValuePlaces {
@@ -112,6 +119,7 @@ class TScatForm : public TAnalysisFrame {
     ValuePlaces PlaceValues(const PoincareLayout& layout, int width);
 
     std::array<QFrame*, 2> valuePanels_{};
+    std::array<int, 2> valueWidths_{};  // the least width of a value column of each panel
     platform::PanelScrollArea* valueArea_ = nullptr;  // holds PanelScat
 };
 

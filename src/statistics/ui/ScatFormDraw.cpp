@@ -104,6 +104,9 @@ void TScatForm::NarisiGraf() {
         chart->hideCrossCursor();
     }
     for (const DisplayFlag& flag : ShowFlagCommands()) ShowDisplayFlag(flag, *flag.flag == 1);
+    // The captions name the parameters now: the panels take the width they need for them, also
+    // where no later resize of the window lays it out again.
+    FitValuePanels(true);
 }
 
 void TScatForm::ApplyAxes(int graph) {

@@ -27,6 +27,7 @@
 
 #include "analysis/ui/AnalysisFrame.h"
 #include "gui_support/PdfTools.h"
+#include "gui_support/ReachableWidgets.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "gui_support/WholeLabels.h"
 #include "platform/Chart.h"
@@ -271,7 +272,8 @@ inline void ExpectADisabledBandsAreaIsNotDrawn(TSpectralWindow& window, Scripted
 }
 
 // With the cursor over `chart` at 1280 x 800, every label of the value panel and every cell of
-// the band tables shows its whole text, and the panel stays inside the window.
+// the band tables shows its whole text, and the panel lies inside the window or within reach of
+// its scroll bars.
 inline void ExpectValuesWhole(TAnalysisFrame& window, platform::Chart& chart) {
     window.window()->resize(1280, 800);
     QCoreApplication::processEvents();
@@ -281,7 +283,8 @@ inline void ExpectValuesWhole(TAnalysisFrame& window, platform::Chart& chart) {
     const auto* panel = window.findChild<QWidget*>("Panel3");
     ASSERT_NE(panel, nullptr);
     testing::ExpectLabelsWhole(*panel, 0);
-    EXPECT_LE(panel->geometry().right(), panel->parentWidget()->width() - 1);
+    // Inside the window, or within reach of its scroll bars where the values are long.
+    testing::ExpectReachable(*panel, window);
     for (const QTableWidget* table : window.findChildren<QTableWidget*>())
         if (table->isVisibleTo(&window)) ExpectCellsWhole(*table);
 }

@@ -29,6 +29,7 @@
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
+#include "gui_support/ReachableWidgets.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "gui_support/SettingsWindow.h"
 #include "gui_support/WholeLabels.h"
@@ -186,7 +187,8 @@ TEST_P(HistFormWideValues, ShowWholeInThePanelAndTheClassTables) {
     EXPECT_FALSE(Text(window, "LabelX22").isEmpty());
     const QWidget& panel = *window.findChild<QWidget*>("Panel3");
     testing::ExpectLabelsWhole(panel, 0);
-    EXPECT_LE(panel.geometry().right(), panel.parentWidget()->width() - 1);
+    // Inside the window, or within reach of its scroll bars where the values are long.
+    testing::ExpectReachable(panel, window);
     for (const QTableWidget* table : {window.SGrid1, window.SGrid2}) {
         EXPECT_TRUE(table->isVisible());
         testing::ExpectCellsWhole(*table);

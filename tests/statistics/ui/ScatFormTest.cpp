@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 #include <QAbstractButton>
@@ -17,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -425,8 +428,8 @@ TEST_F(ScatForm, PreferencesEditItsPageOfTheCustomSetAndRestyleTheCharts) {
 }
 
 // Both value panels show every value whole, the cursor read-out among them, also when a
-// systolic value of 1E30 makes the indices some 30 digits long: such values wrap and the
-// panels grow for their lines, inside the window or within reach of its scroll bars.
+// systolic value of 1E30 makes the indices some 30 digits long: such values take the width
+// they need, inside the window or within reach of its scroll bars.
 TEST_F(ScatForm, TheValuePanelsShowEveryValueWhole) {
     for (const testing::SystolicCase& c : testing::kSystolicCases) {
         SCOPED_TRACE(c.name);
@@ -444,6 +447,56 @@ TEST_F(ScatForm, TheValuePanelsShowEveryValueWhole) {
             ASSERT_NE(panel, nullptr);
             testing::ExpectLabelsWhole(*panel, 0);
             testing::ExpectReachable(*panel, window);
+        }
+    }
+}
+
+// Three systolic values of 1E30 make the lower graph's indices some 30 digits long: they stay
+// whole on one line, the value panels scroll sideways for them, and both charts keep at least
+// three quarters of the size they have beside ordinary values. The line of identity crosses the
+// chart of the huge values as it crosses an ordinary one.
+TEST_F(ScatForm, ExtremeValuesLeaveTheChartsTheirRoomAndTheirLineOfIdentity) {
+    const auto extreme = [] {
+        for (const std::size_t beat : {3u, 10u, 20u})
+            Var.BeatSeries[3][beat] = Var.ResampledSeries[3][beat] = 1e30f;
+    };
+    for (const QSize size : {QSize(1024, 600), QSize(1280, 800)}) {
+        std::array<QSize, 2> ordinary{};
+        for (const bool huge : {false, true}) {
+            SCOPED_TRACE(std::to_string(size.width()) + (huge ? ", 1E30" : ", ordinary"));
+            main->resize(size);
+            TScatForm& window = Open("summary_finometer.OUT", 1, 0, -1,
+                                     huge ? std::function<void()>(extreme) : nullptr);
+            QCoreApplication::processEvents();
+            const QString sd1 = Text(window, PoincareValueLabelName(PoincareIndex::SD1, 2).c_str());
+            EXPECT_GE(sd1.size(), huge ? 28 : 4) << sd1.toStdString();
+            for (std::size_t g = 0; g < 2; ++g) {
+                SCOPED_TRACE(g + 1);
+                platform::Chart& chart = g == 0 ? *window.ChartScat : *window.Chart2;
+                if (!huge) ordinary[g] = chart.size();
+                EXPECT_GE(chart.width(), ordinary[g].width() * 3 / 4);
+                EXPECT_GE(chart.height(), ordinary[g].height() * 3 / 4);
+                chart.replot();
+                const ChartSeries& identity = Series(chart, g == 0 ? "Series2" : "Series12");
+                ASSERT_TRUE(identity.active());
+                ASSERT_EQ(identity.count(), 2);
+                const QRectF plot = chart.plotRect();
+                const auto inPlot = [&](int end) {
+                    const QPointF pixel = chart.valueToPixel({identity.x(end), identity.y(end)});
+                    return QPointF(std::clamp(pixel.x(), plot.left(), plot.right()),
+                                   std::clamp(pixel.y(), plot.top(), plot.bottom()));
+                };
+                EXPECT_GT(QLineF(inPlot(0), inPlot(1)).length(), plot.width() / 2);
+            }
+            for (const char* name : {"PanelValues", "Panel5"}) {
+                const auto* panel = window.findChild<QWidget*>(name);
+                ASSERT_NE(panel, nullptr);
+                for (const QLabel* label : panel->findChildren<QLabel*>())
+                    testing::ExpectWordsWhole(*label);
+                testing::ExpectReachable(*panel, window);
+            }
+            window.Release();
+            testing::ProcessDeferredDeletes();
         }
     }
 }

@@ -24,6 +24,7 @@
 #include "gui_support/FakePrintSystem.h"
 #include "gui_support/KeptOutput.h"
 #include "gui_support/PdfTools.h"
+#include "gui_support/ReachableWidgets.h"
 #include "gui_support/ScriptedDialogs.h"
 #include "gui_support/SettingsWindow.h"
 #include "gui_support/TimeAxisLabels.h"
@@ -273,7 +274,8 @@ TEST_F(TrendForm, ThePanelShowsEveryValueWhole) {
         const auto* panel = window.findChild<QWidget*>("Panel3");
         ASSERT_NE(panel, nullptr);
         EXPECT_GE(panel->findChild<QLabel*>("LabelAA2")->text().size(), c.coefficientA2);
-        EXPECT_LE(panel->geometry().right(), panel->parentWidget()->width() - 1);
+        // Inside the window, or within reach of its scroll bars where the values are long.
+        testing::ExpectReachable(*panel, window);
         testing::ExpectLabelsWhole(*panel, 0);
         window.ToolButton("sbValues")->click();
     }
