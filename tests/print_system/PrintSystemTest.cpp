@@ -200,6 +200,14 @@ class PrintSystem : public ::testing::Test {
         PrintGraphAsSlide(nullptr, charts.chart1);
     }
 
+    // Sets `flag` whenever a message is shown after the printer choice has run.
+    void WatchForChoiceBeforeMessage(bool& flag) {
+        dialogs->whileAsked = [this, &flag](const QString&) {
+            const auto& ran = dialogs->executedDialogs;
+            flag = std::find(ran.begin(), ran.end(), "frmSelectPrinter") != ran.end();
+        };
+    }
+
     static std::unique_ptr<testing::PrivateCupsd> cupsd;
     QTemporaryDir dir;
     testing::TimeDiagramCharts charts;
@@ -366,10 +374,7 @@ TEST_F(PrintSystem, APrinterRemovedAfterThePrinterSetupIsNamedAndNothingIsPrinte
         {"Print Graph1 as Slide", [&] { PrintSlide(cancel); }, true},
     };
     bool choiceBeforeMessage = false;
-    dialogs->whileAsked = [&](const QString&) {
-        const auto& ran = dialogs->executedDialogs;
-        choiceBeforeMessage = std::find(ran.begin(), ran.end(), "frmSelectPrinter") != ran.end();
-    };
+    WatchForChoiceBeforeMessage(choiceBeforeMessage);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
         dialogs->messages.clear();
@@ -433,10 +438,7 @@ TEST_F(PrintSystem, APrinterRemovedWhileAPreviewIsOpenIsNamedWhenPrinting) {
         {"slide preview, removed before OK", [&] { PrintSlide(removeBeforeOk); }, true},
     };
     bool choiceBeforeMessage = false;
-    dialogs->whileAsked = [&](const QString&) {
-        const auto& ran = dialogs->executedDialogs;
-        choiceBeforeMessage = std::find(ran.begin(), ran.end(), "frmSelectPrinter") != ran.end();
-    };
+    WatchForChoiceBeforeMessage(choiceBeforeMessage);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
         ASSERT_TRUE(cupsd->addQueue(gone));
