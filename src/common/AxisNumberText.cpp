@@ -36,6 +36,9 @@ std::size_t ExponentFormLength(double value, int places) {
 std::string AxisNumberText(std::string_view picture, double value, double step) {
     if (step > 0 && std::fabs(value) < step * 1e-9) value = 0.0;
     std::string plain = FormatFloat(picture, value);
+    // A picture without a '0' shows no digit for zero ("#.##"); among exponent labels the tick
+    // at zero still reads "0".
+    if (value == 0.0 && FormatFloat(picture, step).size() > kLongestPlainAxisLabel) return "0";
     if (plain.size() <= kLongestPlainAxisLabel || !std::isfinite(value)) return plain;
     const int places = MantissaPlaces(value, step);
     if (ExponentFormLength(value, places) >= plain.size()) return plain;

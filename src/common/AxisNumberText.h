@@ -15,7 +15,8 @@ namespace zelt {
 // ticks a hundred apart at 1E12 keep their plain digits (1000000000100). No text shows more than
 // 15 significant digits: ticks closer than that merge in either form. A value within a
 // billionth of the step of zero is the tick at zero, come out of the tick arithmetic as a
-// residue such as 1E-17.
+// residue such as 1E-17; it reads "0" where the ticks beside it take the exponent form, also in a
+// picture that shows no digit for zero ("#.##").
 std::string AxisNumberText(std::string_view picture, double value, double step);
 
 }  // namespace zelt

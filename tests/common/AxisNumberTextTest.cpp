@@ -54,6 +54,11 @@ TEST(AxisNumberText, LongLabelsTakeTheShortestFormThatKeepsTheirDigits) {
         // The tick at zero, come out of the tick arithmetic as a residue.
         {"###0", 1e14, 1e29, "0"},
         {"###0.###", -1e-17, 0.1, "0"},
+        // Among exponent labels zero reads "0", also where the picture shows no digit for it.
+        {"#.##", 0, 1e29, "0"},
+        {"#.#", -1e14, 1e29, "0"},
+        {"#.##", 0, 0.5, ""},
+        {"#.##", 0, 1e11, ""},
     };
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(std::string(c.picture) + " " + FloatToStr(c.value) + " step " +
@@ -77,6 +82,7 @@ TEST(AxisNumberText, DistinctTicksOfOneAxisNeverShareALabel) {
         {"###0", 1e30, 2e25, "1E+30 1.00002E+30"},
         {"###0.###", 123456789, 0.001, "123456789 123456789.001"},
         {"###0", -2e30, 2e29, "-2E+30 -1.8E+30"},
+        {"#.##", -1e29, 1e28, "-1E+29 -9E+28"},
         {"###0", 4.2e15, 1e12, "4.2E+15 4.201E+15"},
     };
     for (const AxisCase& c : cases) {
