@@ -11,9 +11,11 @@ namespace {
 
 // Picture texts up to this many characters stay as they are.
 constexpr std::size_t kLongestPlainAxisLabel = 12;
-// Mantissa places: four significant digits at least, fifteen (all a double holds) at most.
+// Significant digits a text shows at most (all a double holds), and the mantissa places: four
+// significant digits at least, all of them at most.
+constexpr int kSignificantDigits = 15;
 constexpr int kLeastMantissaPlaces = 3;
-constexpr int kMostMantissaPlaces = 14;
+constexpr int kMostMantissaPlaces = kSignificantDigits - 1;
 
 // The places a mantissa needs so that values `step` apart round to different texts: down to
 // the place of the step's first digit (a step of 2.5E+25 at 1E+30 needs five).
@@ -43,6 +45,12 @@ std::string AxisNumberText(std::string_view picture, double value, double step) 
     const int places = MantissaPlaces(value, step);
     if (ExponentFormLength(value, places) >= plain.size()) return plain;
     return ExponentText(value, places);
+}
+
+double LeastDistinctAxisStep(double lower, double upper) {
+    const double farther = std::max(std::fabs(lower), std::fabs(upper));
+    if (!(farther > 0) || !std::isfinite(farther)) return 0.0;
+    return std::pow(10.0, DecimalExponent(farther) - (kSignificantDigits - 1));
 }
 
 }  // namespace zelt

@@ -19,4 +19,9 @@ namespace zelt {
 // picture that shows no digit for zero ("#.##").
 std::string AxisNumberText(std::string_view picture, double value, double step);
 
+// The least tick step over lower..upper whose labels stay apart: the place of the 15th
+// significant digit of the end farther from zero (10 over 1E15..1E15+50). 0 for a range that is
+// zero or not finite.
+double LeastDistinctAxisStep(double lower, double upper);
+
 }  // namespace zelt

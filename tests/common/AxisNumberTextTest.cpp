@@ -96,5 +96,21 @@ TEST(AxisNumberText, DistinctTicksOfOneAxisNeverShareALabel) {
     }
 }
 
+TEST(AxisNumberText, TicksStayNoCloserThanTheFifteenthDigit) {
+    const struct {
+        double lower, upper, least;
+    } cases[] = {
+        {1e15, 1e15 + 50, 10}, {-1e30, 5, 1e16}, {0, 999, 1e-12}, {-0.5, 0.25, 1e-15}, {0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(FloatToStr(c.lower) + ".." + FloatToStr(c.upper));
+        EXPECT_DOUBLE_EQ(LeastDistinctAxisStep(c.lower, c.upper), c.least);
+    }
+    // Ticks of that step keep their own labels where a finer step would merge them.
+    const double step = LeastDistinctAxisStep(1e15, 1e15 + 50);
+    EXPECT_NE(AxisNumberText("###0", 1e15 + step, step), AxisNumberText("###0", 1e15, step));
+    EXPECT_EQ(AxisNumberText("###0", 1e15 + 5, 5), AxisNumberText("###0", 1e15 + 10, 5));
+}
+
 }  // namespace
 }  // namespace zelt
