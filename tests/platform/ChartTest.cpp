@@ -660,8 +660,8 @@ TEST(ChartAxisLabels, ValuesBeyondTwelveCharactersTakeAShortExponentForm) {
 }
 
 // Fixed axes over huge values, each with a tenth of its span as increment: every tick the
-// chart draws has a label of its own, the tick at zero too, and neighbouring labels do not
-// overlap.
+// chart draws has a label of its own, the tick at zero too, neighbouring labels do not overlap
+// and the last one has room before the border.
 TEST(ChartAxisLabels, DrawnTicksOfHugeAxesHaveLabelsOfTheirOwnThatDoNotOverlap) {
     const struct {
         const char* picture;
@@ -700,7 +700,12 @@ TEST(ChartAxisLabels, DrawnTicksOfHugeAxesHaveLabelsOfTheirOwnThatDoNotOverlap) 
             EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size()) << drawn;
             if (a.lower <= 0 && a.upper >= 0) EXPECT_TRUE(labels.contains("0")) << drawn;
             if (axis != plot->xAxis) continue;
+            // The chart hides a label that the border would cut.
             const QFontMetrics metrics(axis->tickLabelFont());
+            EXPECT_LE(
+                axis->coordToPixel(ticks.back()) + metrics.horizontalAdvance(labels.back()) / 2,
+                kChartSize.width())
+                << drawn;
             for (qsizetype i = 1; i < labels.size(); ++i) {
                 const double apart =
                     axis->coordToPixel(ticks[i]) - axis->coordToPixel(ticks[i - 1]);
