@@ -13,7 +13,8 @@ namespace zelt {
 // apart; a step of 0 (unknown, or a single value) gives the mantissa three places. The exponent
 // form ("9.923E+30", "1.00001E+30") is taken only where it is shorter than the picture text, so
 // ticks a hundred apart at 1E12 keep their plain digits (1000000000100). No text shows more than
-// 15 significant digits: ticks closer than that merge in either form. A value within a
+// 15 significant digits: ticks closer than that merge in either form, so an axis keeps its step
+// no finer than LeastDistinctAxisStep. A value within a
 // billionth of the step of zero is the tick at zero, come out of the tick arithmetic as a
 // residue such as 1E-17; it reads "0" where the ticks beside it take the exponent form, also in a
 // picture that shows no digit for zero ("#.##").
