@@ -14,10 +14,10 @@ namespace zelt {
 // form ("9.923E+30", "1.00001E+30") is taken only where it is shorter than the picture text, so
 // ticks a hundred apart at 1E12 keep their plain digits (1000000000100). No text shows more than
 // 15 significant digits: ticks closer than that merge in either form, so an axis keeps its step
-// no finer than LeastDistinctAxisStep. A value within a
-// billionth of the step of zero is the tick at zero, come out of the tick arithmetic as a
-// residue such as 1E-17; it reads "0" where the ticks beside it take the exponent form, also in a
-// picture that shows no digit for zero ("#.##").
+// no finer than LeastDistinctAxisStep. A value within a billionth of the step of zero is the
+// tick at zero, come out of the tick arithmetic as a residue such as 1E-17; it reads "0" where
+// the ticks beside it take the exponent form, also in a picture that shows no digit for zero
+// ("#.##").
 std::string AxisNumberText(std::string_view picture, double value, double step);
 
 // The least tick step over lower..upper whose labels stay apart: the place of the 15th
