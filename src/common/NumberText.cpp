@@ -129,6 +129,14 @@ std::string FixedDigits(double x, int decimals, char separator) {
     return text;
 }
 
+// The first digit, the locale's decimal separator and the other digits: "1.5" of 0.15 x 10^1.
+std::string MantissaText(const DecimalDigits& d) {
+    std::string text = d.negative ? "-" : "";
+    text += d.digits.front();
+    if (d.digits.size() > 1) text += CurrentNumberLocale().decimalSeparator + d.digits.substr(1);
+    return text;
+}
+
 std::string RightAligned(std::string text, int width) {
     if (width > static_cast<int>(text.size()))
         text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
@@ -289,20 +297,31 @@ std::string FloatToStr(double x) {
     DecimalDigits d = ExactDigits(x);
     RoundToLength(d, kSignificantDigits);
     if (d.IsZero()) return "0";
+    // Exponent form below 1E-4 and from 1E15 on, where the fixed form would need more than
+    // 15 integer digits or four leading zeros after the point.
+    if (d.exponent > kSignificantDigits || d.exponent < -3)
+        return MantissaText(d) + "E" + std::to_string(d.exponent - 1);
     const char separator = CurrentNumberLocale().decimalSeparator;
     std::string text = d.negative ? "-" : "";
     const int digitCount = static_cast<int>(d.digits.size());
-    // Exponent form below 1E-4 and from 1E15 on, where the fixed form would need more than
-    // 15 integer digits or four leading zeros after the point.
-    if (d.exponent > kSignificantDigits || d.exponent < -3) {
-        text += d.digits.front();
-        if (digitCount > 1) text += separator + d.digits.substr(1);
-        return text + "E" + std::to_string(d.exponent - 1);
-    }
     const std::string integer = IntegerDigits(d);
     text += integer.empty() ? "0" : integer;
     if (digitCount > d.exponent) text += separator + FractionDigits(d, digitCount - d.exponent);
     return text;
+}
+
+std::string ExponentText(double x, int decimals) {
+    DecimalDigits d = ExactDigits(x);
+    RoundToLength(d, std::min(std::max(decimals, 0) + 1, kSignificantDigits));
+    if (d.IsZero()) return "0E+0";
+    const int exponent = d.exponent - 1;
+    return MantissaText(d) + (exponent < 0 ? "E-" : "E+") + std::to_string(std::abs(exponent));
+}
+
+int DecimalExponent(double x) {
+    DecimalDigits d = ExactDigits(x);
+    RoundToLength(d, kSignificantDigits);
+    return d.IsZero() ? 0 : d.exponent - 1;
 }
 
 std::string FormatFloat(std::string_view pattern, double x) {

@@ -36,6 +36,17 @@ std::string FormatPattern(std::string_view pattern, double x);
 // "0.0001".
 std::string FloatToStr(double x);
 
+// Exponent form with at most `decimals` places in the mantissa, trailing zeros dropped, and a
+// signed exponent: "1.106E+12", "-4.41E+29", "1E+30", "1.5E-7". The value is rounded once, half
+// away from zero, at the mantissa's last place or at its 15th significant digit where that comes
+// first; a carry moves the exponent (9.9996E+12 with three places is "1E+13"). Locale decimal
+// separator; zero is "0E+0".
+std::string ExponentText(double x, int decimals);
+
+// The power of ten of the first significant digit of x as the texts show it, rounded at the 15th
+// digit: 2 for 123.4, -7 for 1.5E-7, 13 for 9.9999999999999999E+12; 0 for zero.
+int DecimalExponent(double x);
+
 // Picture formats: "###0", "###0.###", "#.#", "#.##", "#.###", "#,###". '#' is an optional
 // digit, '0' a digit always shown, ',' asks for thousands separators; without a '0' before the
 // point a value below 1 has no leading zero ("#.##" of 0.5 is ".5", "#.#" of 0 is empty).

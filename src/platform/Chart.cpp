@@ -140,6 +140,12 @@ void Chart::prepare() const {
     rebuildLegend();
     applyMargins();
     plot_->relayout();
+    // The last label the layout placed can be longer than those of the range's ends (a fine
+    // step gives exponent labels more places): a second layout gives it its room, as the chart
+    // hides a label that the border would cut.
+    const QMargins assumed = plot_->axisRect()->minimumMargins();
+    applyMargins();
+    if (plot_->axisRect()->minimumMargins() != assumed) plot_->relayout();
     FitAxisTitles(*plot_, left_->settings(), bottom_->settings());
     laidOutSize_ = plot_->viewport().size();
 }
@@ -168,8 +174,11 @@ void Chart::applyMargins() const {
     }
     const QFontMetrics bottomMetrics(plot_->xAxis->tickLabelFont());
     const QCPRange shown = plot_->xAxis->range();
-    const int endLabel = std::max(bottomMetrics.horizontalAdvance(bottom_->labelText(shown.lower)),
-                                  bottomMetrics.horizontalAdvance(bottom_->labelText(shown.upper)));
+    int endLabel = std::max(bottomMetrics.horizontalAdvance(bottom_->labelText(shown.lower)),
+                            bottomMetrics.horizontalAdvance(bottom_->labelText(shown.upper)));
+    const QVector<QString> drawn = plot_->xAxis->tickVectorLabels();
+    if (!drawn.isEmpty())
+        endLabel = std::max(endLabel, bottomMetrics.horizontalAdvance(drawn.back()));
     const int rightRoom = endLabel / 2 + kEndLabelPad;
     const int topRoom = QFontMetrics(plot_->yAxis->tickLabelFont()).height() / 2 + kEndLabelPad;
     plot_->axisRect()->setMinimumMargins(QMargins(std::max(leftRoom, alignedMargins_.left()),

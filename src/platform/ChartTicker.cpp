@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
-#include "common/NumberText.h"
+#include "common/AxisNumberText.h"
 #include "common/TimeText.h"
 #include "platform/QtText.h"
 
@@ -34,45 +35,42 @@ double NiceStep(double span, int count, double unit) {
     return 10 * magnitude * unit;
 }
 
-// A value whose picture text runs past this many characters (beyond 1E11 with "###0") is
-// labelled in exponent form, so that its labels leave the plot its room.
-constexpr std::size_t kLongestPlainAxisLabel = 12;
-
-// Four significant digits and a signed exponent: 9.923E+30, -1.5E+12.
-std::string ExponentAxisText(double value) {
-    int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    double mantissa = value / std::pow(10.0, exponent);
-    // 9.9996 would read "10": carry into the exponent.
-    if (std::fabs(std::round(mantissa * 1000) / 1000) >= 10) {
-        ++exponent;
-        mantissa /= 10;
-    }
-    return FormatFloat("###0.###", mantissa) + (exponent < 0 ? "E-" : "E+") +
-           std::to_string(std::abs(exponent));
-}
+// Ticks measured for one step at most; a step finer than this leaves each label less than a
+// pixel anyway.
+constexpr double kMostMeasuredTicks = 1000;
 
 }  // namespace
 
-QString AxisLabelText(const AxisLabelFormat& format, double value) {
+QString AxisLabelText(const AxisLabelFormat& format, double value, double step) {
     if (format.timeOfDay) return ToQ(TimeOfDayAxisText(value * format.secondsPerUnit));
-    std::string text = FormatFloat(ToStd(format.picture), value);
-    if (text.size() > kLongestPlainAxisLabel && std::isfinite(value))
-        text = ExponentAxisText(value);
-    return ToQ(text);
+    return ToQ(AxisNumberText(ToStd(format.picture), value, step));
 }
 
-int ChartTicker::labelRoom(const QCPRange& range) const {
+// Pixels of the widest label drawn: at both ends of the range when the step is not known yet,
+// else at every tick of the step in the range.
+int ChartTicker::widestLabel(const QCPRange& range, double step) const {
+    const QFontMetrics metrics(axis_.tickLabelFont());
+    const auto width = [&](double value) {
+        return metrics.horizontalAdvance(AxisLabelText(format_, value, step));
+    };
+    if (!(step > 0) || !(range.size() / step <= kMostMeasuredTicks))
+        return std::max(width(range.lower), width(range.upper));
+    // The ticks are whole multiples of the step, as the chart places them.
+    const double first = std::ceil(range.lower / step);
+    const int count = static_cast<int>(std::floor(range.upper / step) - first) + 1;
+    int widest = 0;
+    for (int i = 0; i < count; ++i) widest = std::max(widest, width((first + i) * step));
+    return widest;
+}
+
+// How many labels fit along the axis.
+int ChartTicker::labelRoom(const QCPRange& range, double step) const {
     const QCPAxisRect* rect = axis_.axisRect();
     const bool horizontal = axis_.orientation() == Qt::Horizontal;
     const int length = rect == nullptr ? 0 : (horizontal ? rect->width() : rect->height());
     if (length <= 0) return kDefaultLabelCount;
-    const QFontMetrics metrics(axis_.tickLabelFont());
-    int labelSize = 2 * metrics.height();
-    if (horizontal) {
-        labelSize =
-            kLabelGap + std::max(metrics.horizontalAdvance(AxisLabelText(format_, range.lower)),
-                                 metrics.horizontalAdvance(AxisLabelText(format_, range.upper)));
-    }
+    const int labelSize = horizontal ? kLabelGap + widestLabel(range, step)
+                                     : 2 * QFontMetrics(axis_.tickLabelFont()).height();
     return std::max(1, length / std::max(labelSize, 1));
 }
 
@@ -84,21 +82,37 @@ double ChartTicker::timeStep(const QCPRange& range, int room) const {
     return NiceStep(seconds, room, 86400) / format_.secondsPerUnit;
 }
 
+double ChartTicker::stepFor(const QCPRange& range, int room) const {
+    const double span = range.size();
+    if (format_.timeOfDay && format_.secondsPerUnit > 0) return timeStep(range, room);
+    // A fixed increment is the least step; it grows by 2, 5, 10, ... where labels would collide.
+    if (increment_ > 0) {
+        return span / increment_ <= room ? increment_
+                                         : increment_ * NiceStep(span / increment_, room, 1.0);
+    }
+    return NiceStep(span, room, 1.0);
+}
+
 double ChartTicker::getTickStep(const QCPRange& range) {
     const double span = range.size();
     if (!(span > 0) || !std::isfinite(span)) return lastStep_ = 1.0;
-    const int room = labelRoom(range);
-    if (format_.timeOfDay && format_.secondsPerUnit > 0) {
-        lastStep_ = timeStep(range, room);
-    } else if (increment_ > 0) {
-        // A fixed increment is the least step; it grows by 2, 5, 10, ... where labels would
-        // collide.
-        lastStep_ = span / increment_ <= room ? increment_
-                                              : increment_ * NiceStep(span / increment_, room, 1.0);
-    } else {
-        lastStep_ = NiceStep(span, room, 1.0);
+    // Ticks closer than the 15th significant digit of their values would read alike: the room
+    // holds no more of them than the span has steps of that place.
+    const double least = LeastDistinctAxisStep(range.lower, range.upper);
+    const int most = least > 0 && span / least < std::numeric_limits<int>::max()
+                         ? std::max(1, static_cast<int>(span / least))
+                         : std::numeric_limits<int>::max();
+    const auto roomFor = [&](double step) { return std::min(labelRoom(range, step), most); };
+    // A finer step can lengthen the labels (a mantissa takes the places the step needs): the
+    // labels of each step are measured, and the step grows until they fit. The room shrinks at
+    // every turn, so this ends.
+    int room = roomFor(0.0);
+    double step = stepFor(range, room);
+    for (int fits = roomFor(step); fits < room; fits = roomFor(step)) {
+        room = fits;
+        step = stepFor(range, room);
     }
-    return lastStep_;
+    return lastStep_ = step;
 }
 
 int ChartTicker::getSubTickCount(double) {
@@ -107,9 +121,7 @@ int ChartTicker::getSubTickCount(double) {
 }
 
 QString ChartTicker::getTickLabel(double tick, const QLocale&, QChar, int) {
-    // A tick that should be zero can come out as a rounding residue such as 1e-17.
-    if (std::fabs(tick) < lastStep_ * 1e-9) tick = 0.0;
-    return AxisLabelText(format_, tick);
+    return AxisLabelText(format_, tick, lastStep_);
 }
 
 }  // namespace zelt::platform

@@ -18,7 +18,9 @@ struct AxisLabelFormat {
     double secondsPerUnit = 1.0;
 };
 
-QString AxisLabelText(const AxisLabelFormat& format, double value);
+// The label of `value` on an axis whose ticks stand `step` apart (0 when unknown); see
+// AxisNumberText for numbers.
+QString AxisLabelText(const AxisLabelFormat& format, double value, double step = 0.0);
 
 class ChartTicker : public QCPAxisTicker {
   public:
@@ -37,7 +39,9 @@ class ChartTicker : public QCPAxisTicker {
                          int precision) override;
 
   private:
-    int labelRoom(const QCPRange& range) const;
+    int labelRoom(const QCPRange& range, double step) const;
+    int widestLabel(const QCPRange& range, double step) const;
+    double stepFor(const QCPRange& range, int room) const;
     double timeStep(const QCPRange& range, int room) const;
 
     const QCPAxis& axis_;

@@ -215,6 +215,51 @@ TEST_F(NumberTextTest, FloatToStrUsesTheLocaleDecimalSeparator) {
     EXPECT_EQ(FloatToStr(1234567), "1234567");
 }
 
+struct ExponentCase {
+    double x;
+    int decimals;
+    const char* expected;
+};
+
+TEST_F(NumberTextTest, ExponentTextRoundsTheExactValueOnce) {
+    const std::vector<ExponentCase> cases = {
+        {1105500000000, 3, "1.106E+12"},
+        {-1105500000000, 3, "-1.106E+12"},
+        // 1.005 is stored just below the half.
+        {1.005, 2, "1E+0"},
+        {1.015625, 5, "1.01563E+0"},
+        {9.9996e12, 3, "1E+13"},
+        {1e30, 5, "1E+30"},
+        {1.00001e30, 5, "1.00001E+30"},
+        {1.5e-7, 3, "1.5E-7"},
+        {-0.000123456, 2, "-1.23E-4"},
+        {0, 3, "0E+0"},
+        {1234.5, 0, "1E+3"},
+        {1234.5, -2, "1E+3"},
+        // 15 significant digits at most.
+        {1234567890123456789.0, 20, "1.23456789012346E+18"},
+    };
+    for (const ExponentCase& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(ExponentText(c.x, c.decimals), c.expected);
+    }
+    UseDecimalComma();
+    EXPECT_EQ(ExponentText(1105500000000, 3), "1,106E+12");
+}
+
+TEST_F(NumberTextTest, DecimalExponentReadsTheRoundedValue) {
+    const std::vector<std::pair<double, int>> cases = {
+        {123.4, 2},
+        {-1e30, 30},
+        {1.5e-7, -7},
+        {0.001, -3},
+        {0, 0},
+        {1e23, 23},
+        {9.9999999999999999e12, 13},
+    };
+    for (const auto& [x, exponent] : cases) EXPECT_EQ(DecimalExponent(x), exponent) << x;
+}
+
 TEST_F(NumberTextTest, FormatFloatFollowsThePicture) {
     const std::vector<PatternCase> cases = {
         {"###0", 2.5, "3"},

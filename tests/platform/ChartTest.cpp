@@ -659,6 +659,65 @@ TEST(ChartAxisLabels, ValuesBeyondTwelveCharactersTakeAShortExponentForm) {
     for (const auto& c : cases) EXPECT_EQ(axis.labelText(c.value), QString(c.text)) << c.value;
 }
 
+// Fixed axes over huge values, each with a tenth of its span as increment: every tick the
+// chart draws has a label of its own, the tick at zero too, neighbouring labels do not overlap
+// and the last one has room before the border.
+TEST(ChartAxisLabels, DrawnTicksOfHugeAxesHaveLabelsOfTheirOwnThatDoNotOverlap) {
+    const struct {
+        const char* picture;
+        double lower, upper;
+    } axes[] = {
+        {"###0", 1e12, 1e12 + 1000},
+        {"###0", 1e30, 1.0001e30},
+        {"###0.###", 123456789, 123456789.01},
+        {"###0", -1e30, 1e30},
+        {"###0", 0, 1e30},
+        {"#.##", -1e30, 1e30},
+        // Ticks a fifth of the 15th digit apart would read alike.
+        {"###0", 1e15, 1e15 + 50},
+    };
+    for (const auto& a : axes) {
+        SCOPED_TRACE(FloatToStr(a.lower) + ".." + FloatToStr(a.upper));
+        Chart chart;
+        chart.resize(kChartSize);
+        chart.addSeries(SeriesKind::Point, "Series1")
+            .setData(std::vector<double>{a.lower, a.upper}, std::vector<double>{a.lower, a.upper});
+        for (ChartAxis* axis : {&chart.bottomAxis(), &chart.leftAxis()}) {
+            axis->setValueFormat(a.picture);
+            axis->setRange(a.lower, a.upper);
+            axis->setIncrement((a.upper - a.lower) / 10);
+        }
+        auto* plot = chart.findChild<QCustomPlot*>();
+        ASSERT_NE(plot, nullptr);
+        chart.replot();
+        plot->replot(QCustomPlot::rpImmediateRefresh);
+        for (QCPAxis* axis : {plot->xAxis, plot->yAxis}) {
+            const QVector<double> ticks = axis->tickVector();
+            const QStringList labels = axis->tickVectorLabels().toList();
+            const std::string drawn = labels.join(' ').toStdString();
+            ASSERT_EQ(ticks.size(), labels.size());
+            ASSERT_GE(labels.size(), 2) << drawn;
+            EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size()) << drawn;
+            if (a.lower <= 0 && a.upper >= 0) EXPECT_TRUE(labels.contains("0")) << drawn;
+            if (axis != plot->xAxis) continue;
+            // The chart hides a label that the border would cut.
+            const QFontMetrics metrics(axis->tickLabelFont());
+            EXPECT_LE(
+                axis->coordToPixel(ticks.back()) + metrics.horizontalAdvance(labels.back()) / 2,
+                kChartSize.width())
+                << drawn;
+            for (qsizetype i = 1; i < labels.size(); ++i) {
+                const double apart =
+                    axis->coordToPixel(ticks[i]) - axis->coordToPixel(ticks[i - 1]);
+                const int halves = (metrics.horizontalAdvance(labels[i - 1]) +
+                                    metrics.horizontalAdvance(labels[i])) /
+                                   2;
+                EXPECT_GT(apart, halves) << drawn;
+            }
+        }
+    }
+}
+
 TEST_F(ChartFixture, SavesAReadableBmpOfItsSize) {
     QTemporaryDir folder;
     const QString path = folder.filePath("graph.bmp");
