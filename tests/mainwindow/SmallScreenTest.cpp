@@ -37,7 +37,8 @@ bool OnAnXServer() {
 // does.
 void WaitForTheFrame(const QWidget& window) {
     if (OnAnXServer())
-        QTest::qWaitFor([&window] { return window.frameGeometry() != window.geometry(); }, 5000);
+        (void)QTest::qWaitFor([&window] { return window.frameGeometry() != window.geometry(); },
+                              5000);
 }
 
 // The main window as the program starts it without a stored placement: shown at the size it
@@ -49,7 +50,7 @@ class SmallScreen : public ::testing::Test {
         platform::ShowWithFrameInsideScreen(*form);
         WaitForTheFrame(*form);
         // The frame may be fitted to the screen once it is known.
-        QTest::qWaitFor([this] { return FrameInsideTheFreeArea(); }, 2000);
+        (void)QTest::qWaitFor([this] { return FrameInsideTheFreeArea(); }, 2000);
         ASSERT_TRUE(form->FileNalozi(kSample, 1));
         QCoreApplication::processEvents();
     }
@@ -69,7 +70,7 @@ class SmallScreen : public ::testing::Test {
         const QRect wanted(form->screen()->availableGeometry().topLeft(), frame);
         form->move(wanted.topLeft());
         form->resize(frame - border);
-        QTest::qWaitFor([&] { return form->frameGeometry() == wanted; }, 3000);
+        (void)QTest::qWaitFor([&] { return form->frameGeometry() == wanted; }, 3000);
         QCoreApplication::processEvents();
         ASSERT_EQ(form->frameGeometry(), wanted);
     }
